@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace nestwell {
+
+/// A sound effect or a piece of music by name, or none.
+class Sound {
+ public:
+  Sound() = default;
+
+  /// The resource "audio/<name>.ogg"; none when there is no such sound.
+  static Sound Find(std::string_view name);
+
+  explicit operator bool() const { return !name_.empty(); }
+  bool operator==(const Sound&) const = default;
+  const std::string& Name() const { return name_; }
+
+ private:
+  std::string name_;
+};
+
+}  // namespace nestwell

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/geometry.h"
+#include "engine/graphics/color.h"
+#include "engine/graphics/sprite.h"
+
+namespace nestwell {
+
+enum class TextAlign { Left, Centre, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+enum class FontWeight { Medium, Bold };
+
+/// How a text is set. Lengths are in the units of the box it is set in.
+struct TextStyle {
+  float size = 40;
+  float minSize = 16;  ///< a text too big for its box shrinks, down to this
+  FontWeight weight = FontWeight::Bold;
+  TextAlign align = TextAlign::Centre;  ///< mirrored for a right-to-left text
+  VerticalAlign valign = VerticalAlign::Middle;
+  bool wrap = false;
+  /// Reads `<size=60%>`, `<color=#rrggbb>`, `<b>`, their closing tags and `<sprite=name>`. Never set for
+  /// text from outside.
+  bool rich = false;
+  float lineSpacing = 1;
+  Color color;
+  float outline = 0;
+  Color outlineColor = kBlack;
+  Vec2 shadow{};
+  Color shadowColor = kClear;
+
+  bool operator==(const TextStyle&) const = default;
+};
+
+struct TextMetrics {
+  Vec2 size{};             ///< what the lines take up, after shrinking
+  bool overflows = false;  ///< too big for the box even at the smallest size
+};
+
+struct TextPicture {
+  Sprite sprite;  ///< none when there is nothing to see
+  Rect rect;      ///< where to draw it, from the box's bottom left
+};
+
+/// Shapes, wraps and paints text in any of the game's scripts. A side of the box that is 0 sets no limit:
+/// the text is then aligned about that edge.
+namespace Typesetter {
+
+TextMetrics Measure(std::string_view text, const TextStyle& style, Vec2 box);
+
+/// Paints at `pixels_per_unit`; only the first `visible` code points show (all, when negative), in the
+/// places they have in the whole text. Recent results are cached.
+TextPicture Render(std::string_view text, const TextStyle& style, Vec2 box, float pixels_per_unit,
+                   int visible = -1);
+
+/// The language code, such as "ja" or "zh-TW", that picks between the regional forms of a glyph.
+void SetLanguage(std::string_view code);
+
+}  // namespace Typesetter
+}  // namespace nestwell

@@ -1,0 +1,85 @@
+#include "platform/resources.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace nestwell::Resources {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::weak_ptr<const Archive>> mounted;
+
+fs::path& RootFolder() {
+  static fs::path root = fs::read_symlink("/proc/self/exe").parent_path() / "res";
+  return root;
+}
+
+bool IsPlainName(std::string_view name) {
+  return !name.empty() && !name.starts_with('/') && name.find("..") == std::string_view::npos &&
+         name.find('\0') == std::string_view::npos;
+}
+
+bool IsBuiltIn(std::string_view name) {
+  std::error_code ignored;
+  return IsPlainName(name) && fs::is_regular_file(Root() / name, ignored);
+}
+
+const std::string* FindMounted(std::string_view name) {
+  for (const auto& entry : mounted) {
+    const auto archive = entry.lock();
+    if (!archive) continue;
+    if (const auto file = archive->find(name); file != archive->end()) return &file->second;
+  }
+  return nullptr;
+}
+
+std::optional<std::string> ReadFile(const fs::path& path, std::size_t limit) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  if (!file) return std::nullopt;
+  std::string bytes(std::min(static_cast<std::size_t>(file.tellg()), limit), '\0');
+  if (!file.seekg(0).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace
+
+void SetRoot(fs::path folder) { RootFolder() = std::move(folder); }
+
+const fs::path& Root() { return RootFolder(); }
+
+bool Exists(std::string_view name) { return IsBuiltIn(name) || FindMounted(name) != nullptr; }
+
+std::optional<std::string> Read(std::string_view name, std::size_t limit) {
+  if (IsBuiltIn(name)) return ReadFile(Root() / name, limit);
+  if (const std::string* bytes = FindMounted(name)) return bytes->substr(0, limit);
+  return std::nullopt;
+}
+
+std::vector<std::string> List(std::string_view folder) {
+  std::vector<std::string> names;
+  if (!IsPlainName(folder)) return names;
+
+  std::error_code missing;
+  for (const auto& entry : fs::recursive_directory_iterator(Root() / folder, missing)) {
+    if (entry.is_regular_file()) names.push_back(entry.path().lexically_relative(Root()).generic_string());
+  }
+  const std::string prefix = std::string(folder) + '/';
+  for (const auto& entry : mounted) {
+    const auto archive = entry.lock();
+    if (!archive) continue;
+    for (const auto& [name, bytes] : *archive) {
+      if (name.starts_with(prefix)) names.push_back(name);
+    }
+  }
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
+void Mount(const std::shared_ptr<const Archive>& archive) {
+  std::erase_if(mounted, [](const auto& entry) { return entry.expired(); });
+  mounted.push_back(archive);
+}
+
+}  // namespace nestwell::Resources

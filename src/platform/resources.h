@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Read-only files by relative name, such as "art/ui/coin.png": those baked into `res/` beside the
+/// program, and those of the mounted bundles. A name that is absolute or holds ".." names nothing.
+namespace nestwell::Resources {
+
+/// The bytes of a bundle's files, by name.
+using Archive = std::map<std::string, std::string, std::less<>>;
+
+/// Replaces the folder of built-in resources.
+void SetRoot(std::filesystem::path folder);
+const std::filesystem::path& Root();
+
+bool Exists(std::string_view name);
+
+/// The file's bytes, or at most its first `limit`; none when there is no such file.
+std::optional<std::string> Read(std::string_view name, std::size_t limit = std::string::npos);
+
+/// The names of all files below `folder`, at any depth, sorted.
+std::vector<std::string> List(std::string_view folder);
+
+/// Adds the archive's files for as long as the caller keeps it alive. Built-in files win over them.
+void Mount(const std::shared_ptr<const Archive>& archive);
+
+}  // namespace nestwell::Resources
