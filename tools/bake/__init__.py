@@ -1,0 +1,1 @@
+"""Turns the sources in assets/ into the files that the game loads. See docs/assets.md."""
