@@ -1,7 +1,8 @@
 #include "platform/resources.h"
 
 #include <algorithm>
-#include <fstream>
+
+#include "platform/files.h"
 
 namespace nestwell::Resources {
 namespace {
@@ -34,14 +35,6 @@ const std::string* FindMounted(std::string_view name) {
   return nullptr;
 }
 
-std::optional<std::string> ReadFile(const fs::path& path, std::size_t limit) {
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file) return std::nullopt;
-  std::string bytes(std::min(static_cast<std::size_t>(file.tellg()), limit), '\0');
-  if (!file.seekg(0).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
-  return bytes;
-}
-
 }  // namespace
 
 void SetRoot(fs::path folder) { RootFolder() = std::move(folder); }
@@ -51,7 +44,7 @@ const fs::path& Root() { return RootFolder(); }
 bool Exists(std::string_view name) { return IsBuiltIn(name) || FindMounted(name) != nullptr; }
 
 std::optional<std::string> Read(std::string_view name, std::size_t limit) {
-  if (IsBuiltIn(name)) return ReadFile(Root() / name, limit);
+  if (IsBuiltIn(name)) return Files::Read(Root() / name, limit);
   if (const std::string* bytes = FindMounted(name)) return bytes->substr(0, limit);
   return std::nullopt;
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/date_time.h"
+
+/// The wall clocks of the device and of the embedded server: the only source of dates in the game.
+/// They follow the machine's, or are virtual and move only when told. Safe to read from any thread.
+namespace nestwell::Clock {
+
+/// The device's time, in its zone and in UTC.
+DateTime Now();
+DateTime UtcNow();
+
+DateTime ServerUtcNow();
+
+/// How far the device's zone is ahead of UTC at that moment.
+TimeSpan ZoneOffset(DateTime utc);
+
+/// Sets both clocks, or one alone; they run on from there. A moment of no kind counts as local.
+void Set(DateTime moment);
+void SetDevice(DateTime moment);
+void SetServer(DateTime moment);
+
+/// Fixes the device's zone; none follows the machine's.
+void SetZone(std::optional<TimeSpan> offset);
+
+/// Stops both clocks at 2027-01-04 09:00 UTC, a Monday, in the zone of UTC.
+void UseVirtual();
+
+/// Goes back to the machine's time and zone.
+void UseReal();
+
+bool IsVirtual();
+
+/// Moves both clocks on.
+void Advance(TimeSpan span);
+
+}  // namespace nestwell::Clock

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/failure.h"
+
+/// Whole files on disk, read and written without exceptions.
+namespace nestwell::Files {
+
+/// The file's bytes, or at most its first `limit`; none when it is not a file that can be read.
+std::optional<std::string> Read(const std::filesystem::path& path, std::size_t limit = std::string::npos);
+
+/// Creates the folders above it, then replaces the file in one step: a reader never sees half of it.
+[[nodiscard]] Failure Write(const std::filesystem::path& path, std::string_view bytes);
+
+/// Whether a name from outside is safe to join to a folder: one segment, neither hidden nor a parent.
+bool IsPlainSegment(std::string_view name);
+
+}  // namespace nestwell::Files

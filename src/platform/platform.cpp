@@ -1,0 +1,85 @@
+#include "platform/platform.h"
+
+#include <cstdlib>
+
+#include <fmt/core.h>
+
+#include "platform/clock.h"
+#include "platform/localization.h"
+#include "platform/prefs.h"
+#include "platform/settings.h"
+#include "platform/temporary_folder.h"
+
+namespace nestwell::Platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool started = false;
+Options start_options;
+fs::path data_folder;
+std::optional<TemporaryFolder> temporary_folder;
+std::optional<Prefs::Transaction> frame_saves;
+
+fs::path UserDataFolder() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return fs::path(xdg) / "nestwell";
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/nestwell";
+  return {};
+}
+
+Failure OpenDataFolder(const Options& options) {
+  if (options.dataFolder.empty() && options.savesInMemory) return std::nullopt;
+  const fs::path folder = options.dataFolder.empty() ? UserDataFolder() : options.dataFolder;
+  if (folder.empty()) return "there is no home folder to save in; name a folder with --data";
+
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) return fmt::format("cannot create the data folder {}: {}", folder.string(), error.message());
+  if (!options.savesInMemory) {
+    if (Failure failure = Prefs::Open(folder / "prefs.db")) return failure;
+  }
+  data_folder = fs::absolute(folder);
+  return std::nullopt;
+}
+
+}  // namespace
+
+Failure Start(const Options& options) {
+  Stop();
+  if (Failure failure = Settings::Load(options.settingsFile)) return failure;
+  if (Failure failure = OpenDataFolder(options)) return failure;
+  options.virtualClock ? Clock::UseVirtual() : Clock::UseReal();
+  Localization::Reload();
+  start_options = options;
+  started = true;
+  return std::nullopt;
+}
+
+void BeginFrame(double real_seconds) {
+  if (Clock::IsVirtual()) Clock::Advance(TimeSpan::FromSeconds(real_seconds));
+  frame_saves.emplace();
+}
+
+void EndFrame() { frame_saves.reset(); }
+
+void Stop() {
+  EndFrame();
+  Prefs::Close();
+  data_folder.clear();
+  temporary_folder.reset();
+  start_options = {};
+  started = false;
+}
+
+bool IsStarted() { return started; }
+
+const Options& StartOptions() { return start_options; }
+
+const fs::path& DataFolder() {
+  if (data_folder.empty()) data_folder = temporary_folder.emplace().Path();
+  return data_folder;
+}
+
+bool DevMode() { return start_options.dev; }
+
+}  // namespace nestwell::Platform

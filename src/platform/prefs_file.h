@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+
+#include "platform/failure.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace nestwell {
+
+/// The SQLite file behind the preference store. One process holds it at a time, and a write is all or
+/// nothing.
+class PrefsFile {
+ public:
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  using Value = std::variant<int, float, std::string>;
+  using Values = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+  using Keys = std::set<std::string, std::less<>>;
+
+  explicit PrefsFile(std::string path);
+  ~PrefsFile();
+
+  /// Takes the file, creating it if need be, and reads it. A damaged one is moved aside; `values` then
+  /// holds the rows that could still be read.
+  Failure Load(Values& values);
+
+  /// Stores the `changed` keys; those that `values` lacks are deleted.
+  Failure Write(const Values& values, const Keys& changed);
+
+  Failure Sync();
+
+ private:
+  struct Closer {
+    void operator()(sqlite3* database) const;
+    void operator()(sqlite3_stmt* statement) const;
+  };
+  using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
+
+  Failure Lock();
+  int Connect(Values& values);
+  int ReadRows(Values& values);
+  void Disconnect();
+  Failure StartAfresh(const Values& rescued);
+  bool WriteRow(const std::string& key, const Values& values);
+  int Execute(const char* sql);
+  int Prepare(const char* sql, Statement& statement);
+  std::string Trouble(std::string_view action) const;
+
+  std::string path_;
+  int lock_ = -1;
+  std::unique_ptr<sqlite3, Closer> database_;
+  Statement store_;
+  Statement erase_;
+};
+
+}  // namespace nestwell
