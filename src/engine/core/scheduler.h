@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/core/task.h"
+
+namespace nestwell {
+
+class Component;
+
+/// Keeps the started tasks and the delayed invocations of all components, and runs them in the order they
+/// were made. Game code reaches it through `Component`.
+class Scheduler {
+ public:
+  static TaskHandle Start(Component& owner, Task task);
+  static void StopTasksOf(Component& owner);
+
+  /// Repeats every `period` seconds when that is above 0.
+  static void Invoke(Component& owner, std::string_view name, double delay, double period,
+                     std::function<void()> action);
+  /// An empty name stands for all.
+  static void CancelInvocations(const Component& owner, std::string_view name);
+  static bool IsInvoking(const Component& owner, std::string_view name);
+
+  static void RunInvocations();
+  static void ResumeTasks();
+  static void ResumeEndOfFrameTasks();
+
+ private:
+  static void Resume(bool end_of_frame);
+};
+
+}  // namespace nestwell

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+namespace nestwell {
+
+/// The frame clock, in seconds. Dates and times of day come from `Clock`.
+class Time {
+ public:
+  /// However long a frame really took, the game moves on by at most this.
+  static constexpr float kLongestFrame = 0.1f;
+
+  /// How fast game time runs: 0 pauses it. A change applies from the next frame.
+  static inline float scale = 1;
+
+  /// This frame's length in game time.
+  static float Delta() { return delta_; }
+  static float UnscaledDelta() { return unscaled_delta_; }
+  /// Game time since the start.
+  static double Now() { return now_; }
+  /// Time since the start, neither scaled nor capped.
+  static double Real() { return real_; }
+  static std::int64_t Frame() { return frame_; }
+
+  static void Advance(double real_seconds) {
+    unscaled_delta_ = real_seconds < kLongestFrame ? static_cast<float>(real_seconds) : kLongestFrame;
+    delta_ = unscaled_delta_ * scale;
+    now_ += delta_;
+    real_ += real_seconds;
+    ++frame_;
+  }
+
+ private:
+  static inline float delta_ = 0;
+  static inline float unscaled_delta_ = 0;
+  static inline double now_ = 0;
+  static inline double real_ = 0;
+  static inline std::int64_t frame_ = 0;
+};
+
+}  // namespace nestwell
