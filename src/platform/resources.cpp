@@ -26,11 +26,9 @@ bool IsBuiltIn(std::string_view name) {
   return IsPlainName(name) && fs::is_regular_file(Root() / name, ignored);
 }
 
-const std::string* FindMounted(std::string_view name) {
+std::shared_ptr<const Archive> FindMounted(std::string_view name) {
   for (const auto& entry : mounted) {
-    const auto archive = entry.lock();
-    if (!archive) continue;
-    if (const auto file = archive->find(name); file != archive->end()) return &file->second;
+    if (auto archive = entry.lock(); archive && archive->contains(name)) return archive;
   }
   return nullptr;
 }
@@ -45,7 +43,7 @@ bool Exists(std::string_view name) { return IsBuiltIn(name) || FindMounted(name)
 
 std::optional<std::string> Read(std::string_view name, std::size_t limit) {
   if (IsBuiltIn(name)) return Files::Read(Root() / name, limit);
-  if (const std::string* bytes = FindMounted(name)) return bytes->substr(0, limit);
+  if (const auto archive = FindMounted(name)) return archive->find(name)->second.substr(0, limit);
   return std::nullopt;
 }
 
@@ -68,6 +66,10 @@ std::vector<std::string> List(std::string_view folder) {
   std::sort(names.begin(), names.end());
   names.erase(std::unique(names.begin(), names.end()), names.end());
   return names;
+}
+
+std::shared_ptr<const Archive> ArchiveOf(std::string_view name) {
+  return IsBuiltIn(name) ? nullptr : FindMounted(name);
 }
 
 void Mount(const std::shared_ptr<const Archive>& archive) {

@@ -29,6 +29,9 @@ std::optional<std::string> Read(std::string_view name, std::size_t limit = std::
 /// The names of all files below `folder`, at any depth, sorted.
 std::vector<std::string> List(std::string_view folder);
 
+/// The mounted archive that serves the file; none for a built-in or missing one.
+std::shared_ptr<const Archive> ArchiveOf(std::string_view name);
+
 /// Adds the archive's files for as long as the caller keeps it alive. Built-in files win over them.
 void Mount(const std::shared_ptr<const Archive>& archive);
 

@@ -16,6 +16,8 @@ class Sound {
   explicit operator bool() const { return !name_.empty(); }
   bool operator==(const Sound&) const = default;
   const std::string& Name() const { return name_; }
+  /// The name of its resource.
+  std::string File() const;
 
  private:
   std::string name_;

@@ -1,0 +1,178 @@
+#include "engine/audio/mixer.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <span>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/core/geometry.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+
+namespace nestwell::Mixer {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferFrames = 1024;
+constexpr int kVoices = 32;
+constexpr int kForever = -1;
+constexpr float kMinPitch = 0.25f;
+constexpr float kMaxPitch = 4;
+/// Copies of one effect that start closer together than this would only add up to a louder one.
+constexpr Uint64 kMinRepeatMilliseconds = 30;
+
+/// A left and a right sample.
+using Frame = glm::vec<2, Sint16>;
+
+struct Effect {
+  std::vector<Frame> frames;
+  Uint64 nextStart = 0;
+};
+
+struct Voice {
+  std::vector<Frame> frames;
+  Mix_Chunk chunk{};
+};
+
+/// What exists only while the device is open.
+struct Output {
+  std::map<std::string, Effect> effects;
+  std::array<Voice, kVoices> voices;
+  std::string musicBytes;
+  std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream{nullptr, Mix_FreeMusic};
+};
+
+std::unique_ptr<Output> output;
+std::vector<Recorder*> recorders;
+Sound music;
+float music_volume = 1;
+
+int Level(float volume) { return static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)); }
+
+SDL_RWops* StreamOver(const std::string& bytes) {
+  return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+void WarnUnplayable(const Sound& sound) { Log::Warning("Cannot play {}: {}", sound.File(), Mix_GetError()); }
+
+std::vector<Frame> Decode(const Sound& sound) {
+  const std::string bytes = Resources::Read(sound.File()).value_or("");
+  const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(
+      Mix_LoadWAV_RW(StreamOver(bytes), SDL_TRUE), Mix_FreeChunk);
+  if (!chunk) {
+    WarnUnplayable(sound);
+    return {};
+  }
+  const auto* first = reinterpret_cast<const Frame*>(chunk->abuf);
+  return {first, first + chunk->alen / sizeof(Frame)};
+}
+
+std::vector<Frame> Resample(std::span<const Frame> frames, double pitch) {
+  std::vector<Frame> result;
+  for (double at = 0; at + 1 < static_cast<double>(frames.size()); at += pitch) {
+    const auto before = static_cast<std::size_t>(at);
+    result.emplace_back(
+        Lerp<Vec2>(frames[before], frames[before + 1], static_cast<float>(at - std::floor(at))));
+  }
+  return result;
+}
+
+/// A silent channel, or else the one that has played longest, cut short.
+int TakeChannel() {
+  const int idle = Mix_GroupAvailable(-1);
+  const int channel = idle >= 0 ? idle : std::max(Mix_GroupOldest(-1), 0);
+  Mix_HaltChannel(channel);
+  return channel;
+}
+
+void StartVoice(std::vector<Frame> frames, float volume) {
+  if (frames.empty()) return;
+  const int channel = TakeChannel();
+  Voice& voice = output->voices[channel];
+  voice.frames = std::move(frames);
+  voice.chunk = {.abuf = reinterpret_cast<Uint8*>(voice.frames.data()),
+                 .alen = static_cast<Uint32>(voice.frames.size() * sizeof(Frame)),
+                 .volume = static_cast<Uint8>(Level(volume))};
+  Mix_PlayChannel(channel, &voice.chunk, 0);
+}
+
+void RestartMusic() {
+  output->stream.reset();
+  if (!music) return;
+  output->musicBytes = Resources::Read(music.File()).value_or("");
+  output->stream.reset(Mix_LoadMUS_RW(StreamOver(output->musicBytes), SDL_TRUE));
+  Mix_VolumeMusic(Level(music_volume));
+  if (!output->stream || Mix_PlayMusic(output->stream.get(), kForever) != 0) WarnUnplayable(music);
+}
+
+void Record(const Sound& sound, float volume, float pitch) {
+  for (Recorder* recorder : recorders) recorder->played.push_back({sound.Name(), volume, pitch});
+}
+
+}  // namespace
+
+Device::Device() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+      Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, Frame::length(), kBufferFrames, nullptr, 0) != 0) {
+    Log::Info("Playing without sound: {}", SDL_GetError());
+    return;
+  }
+  Mix_AllocateChannels(kVoices);
+  output = std::make_unique<Output>();
+  RestartMusic();
+}
+
+Device::~Device() {
+  if (output) {
+    Mix_HaltChannel(-1);
+    output.reset();
+    Mix_CloseAudio();
+    Mix_Quit();
+  }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void PlayEffect(const Sound& sound, float volume, float pitch) {
+  if (!sound) return;
+  Record(sound, volume, pitch);
+  if (!output || volume <= 0) return;
+
+  const auto [entry, is_new] = output->effects.try_emplace(sound.Name());
+  Effect& effect = entry->second;
+  if (is_new) effect.frames = Decode(sound);
+  if (SDL_GetTicks64() < effect.nextStart) return;
+  effect.nextStart = SDL_GetTicks64() + kMinRepeatMilliseconds;
+  StartVoice(pitch == 1 ? effect.frames : Resample(effect.frames, std::clamp(pitch, kMinPitch, kMaxPitch)),
+             volume);
+}
+
+void PlayMusic(const Sound& sound, float volume) {
+  music = sound;
+  music_volume = volume;
+  if (sound) Record(sound, volume, 1);
+  if (output) RestartMusic();
+}
+
+void SetMusicVolume(float volume) {
+  music_volume = volume;
+  if (output) Mix_VolumeMusic(Level(volume));
+}
+
+const Sound& Music() { return music; }
+
+float MusicVolume() { return music_volume; }
+
+Recorder::Recorder() { recorders.push_back(this); }
+
+Recorder::~Recorder() { std::erase(recorders, this); }
+
+std::vector<std::string> Recorder::Names() const {
+  std::vector<std::string> names;
+  for (const Entry& entry : played) names.push_back(entry.name);
+  return names;
+}
+
+}  // namespace nestwell::Mixer

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "engine/graphics/sprite.h"
+
+namespace nestwell {
+
+/// What the first bytes of a PNG file tell without decoding it.
+struct PngHeader {
+  /// Enough of a file to hold all of this.
+  static constexpr std::size_t kBytes = 128;
+  static constexpr int kMaxSide = 8192;
+
+  int width = 0;
+  int height = 0;
+  /// From a text chunk "slice" right after the header chunk: "left top right bottom".
+  Insets slice;
+
+  /// None for anything but the start of a PNG of a sane size.
+  static std::optional<PngHeader> Read(std::string_view bytes);
+};
+
+}  // namespace nestwell

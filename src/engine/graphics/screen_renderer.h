@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <SDL_render.h>
+
+#include "engine/graphics/draw_runs.h"
+
+namespace nestwell {
+
+/// Where the logical screen lies in an area of another size: as large as fits, and centred.
+struct Letterbox {
+  Letterbox(Vec2 logical_size, Vec2 area);
+
+  /// Between logical pixels from the bottom left and the area's pixels from the top left.
+  Vec2 ToArea(Vec2 point) const { return {origin.x + point.x * zoom, origin.y - point.y * zoom}; }
+  Vec2 ToLogical(Vec2 point) const { return Vec2(point.x - origin.x, origin.y - point.y) / zoom; }
+
+  float zoom;
+  Vec2 origin;
+};
+
+/// Draws lists into a window, keeping a texture for each picture in use.
+class ScreenRenderer {
+ public:
+  /// Throws when the window cannot be drawn to.
+  ScreenRenderer(SDL_Window* window, Vec2 logical_size);
+
+  void Present(const DrawList& list);
+  Letterbox Fit() const;
+  bool HasVsync() const;
+
+  /// For when the device has lost them.
+  void ForgetTextures() { textures_.clear(); }
+
+ private:
+  struct TextureDeleter {
+    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+  };
+  using Texture = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
+  struct CachedTexture {
+    Texture texture;
+    std::weak_ptr<Picture> picture;
+    Picture::CacheClock::time_point lastUse;
+  };
+
+  void DrawTriangles(const DrawList& list, const Letterbox& fit);
+  void DrawSnapshot(const DrawList& list, const Letterbox& fit);
+  SDL_Texture* TextureFor(const std::shared_ptr<Picture>& picture, Rendition rendition);
+  Texture Upload(int width, int height, const void* pixels);
+  void DropUnusedTextures();
+
+  Rect screen_;
+  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_;
+  std::map<std::pair<const Picture*, Rendition>, CachedTexture> textures_;
+  std::vector<SDL_Vertex> vertices_;
+};
+
+}  // namespace nestwell

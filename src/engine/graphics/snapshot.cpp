@@ -1,0 +1,99 @@
+#include "engine/graphics/snapshot.h"
+
+#include <array>
+
+#include "engine/graphics/draw_runs.h"
+
+namespace nestwell {
+namespace {
+
+// Corners snap to a fine grid and edges are tested in whole numbers, so a pixel on an edge that two
+// triangles share belongs to exactly one of them.
+using GridPoint = glm::vec<2, std::int64_t>;
+constexpr std::int64_t kGrid = 256;
+constexpr float kFarthest = 1 << 20;
+
+GridPoint Snap(Vec2 point) {
+  const auto snap = [](float value) {
+    return std::llround(std::fmin(std::fmax(value, -kFarthest), kFarthest) * kGrid);
+  };
+  return {snap(point.x), snap(point.y)};
+}
+
+GridPoint CentreOf(int x, int y) { return GridPoint(x, y) * kGrid + kGrid / 2; }
+
+struct Edge {
+  GridPoint from;
+  GridPoint to;
+
+  /// Twice the area between the edge and the point; positive on its left.
+  std::int64_t Side(GridPoint point) const {
+    return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+  }
+
+  bool OwnsItsPixels() const { return to.y < from.y || (to.y == from.y && to.x > from.x); }
+};
+
+/// Where and with what one run is drawn.
+struct Brush {
+  Rect clip;
+  Blend blend;
+  std::shared_ptr<const Texels> texels;
+};
+
+void BlendInto(Texels::Texel& target, glm::vec4 source, Blend blend) {
+  const float kept = blend == Blend::Add ? 1 : 1 - source.a / Texels::kFull;
+  target = Texels::Round(source + glm::vec4(target) * kept);
+}
+
+void FillTriangle(Texels& canvas, const Brush& brush, Vertex a, Vertex b, Vertex c) {
+  if (Edge{Snap(a.position), Snap(b.position)}.Side(Snap(c.position)) < 0) std::swap(b, c);
+  const GridPoint pa = Snap(a.position), pb = Snap(b.position), pc = Snap(c.position);
+  const std::array<Edge, 3> edges{{{pb, pc}, {pc, pa}, {pa, pb}}};
+  const auto area = static_cast<float>(edges[0].Side(pa));
+  const Rect bounds = brush.clip.Intersection(
+      {Vec2(std::min({pa.x, pb.x, pc.x}) / kGrid, std::min({pa.y, pb.y, pc.y}) / kGrid),
+       Vec2(std::max({pa.x, pb.x, pc.x}) / kGrid + 1, std::max({pa.y, pb.y, pc.y}) / kGrid + 1)});
+  if (area == 0 || bounds.IsEmpty()) return;
+
+  const glm::vec4 tint = Texels::Premultiplied(a.color);
+  const glm::vec4 tint_to_b = Texels::Premultiplied(b.color) - tint;
+  const glm::vec4 tint_to_c = Texels::Premultiplied(c.color) - tint;
+  const glm::ivec2 first(bounds.min + 0.5f), end(bounds.max + 0.5f);
+  for (int y = first.y; y < end.y; ++y) {
+    for (int x = first.x; x < end.x; ++x) {
+      const GridPoint centre = CentreOf(x, y);
+      const auto excludes = [&](const Edge& edge) { return edge.Side(centre) + edge.OwnsItsPixels() <= 0; };
+      if (excludes(edges[0]) || excludes(edges[1]) || excludes(edges[2])) continue;
+
+      const float to_b = static_cast<float>(edges[1].Side(centre)) / area;
+      const float to_c = static_cast<float>(edges[2].Side(centre)) / area;
+      const Vec2 uv = a.uv + (b.uv - a.uv) * to_b + (c.uv - a.uv) * to_c;
+      const glm::vec4 texel = brush.texels ? brush.texels->Sample(uv) : glm::vec4(Texels::kFull);
+      if (texel.a == 0) continue;
+      BlendInto(canvas.At(x, canvas.height - 1 - y), texel * (tint + tint_to_b * to_b + tint_to_c * to_c),
+                brush.blend);
+    }
+  }
+}
+
+}  // namespace
+
+Bitmap Snapshot(const DrawList& list, int width, int height) {
+  const Rect screen{{0, 0}, Vec2(width, height)};
+  const glm::vec4 background = Texels::Premultiplied(list.Background().WithAlpha(1)) * Texels::kFull;
+  Texels canvas = Texels::Filled(width, height, Texels::Round(background));
+
+  const auto& vertices = list.Vertices();
+  for (const auto& [batch, rendition, indices] : SplitIntoRuns(list, 1)) {
+    const auto& picture = batch.paint.sprite.GetPicture();
+    const Brush brush{screen.Intersection(batch.clip.value_or(screen)), batch.paint.blend,
+                      picture ? picture->GetTexels(rendition) : nullptr};
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+      FillTriangle(canvas, brush, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
+    }
+  }
+  return canvas.ToBitmap();
+}
+
+}  // namespace nestwell

@@ -1,0 +1,179 @@
+#include "engine/graphics/text/text_layout.h"
+
+#include <pango/pangocairo.h>
+
+namespace nestwell {
+namespace {
+
+// Lines have our own height, in ems, because the fallback fonts ask for up to twice that of the main one.
+// With these two, capitals and digits sit in the middle of a line.
+constexpr float kAscent = 0.95f;
+constexpr float kDescent = 0.25f;
+/// More room between the lines of scripts that stack marks above and below their letters.
+constexpr float kTallScriptGap = 0.25f;
+constexpr float kSpriteHeight = 1.1f;
+constexpr int kShrinkSteps = 7;
+/// Keeps a text from shrinking in a box that was sized by measuring it.
+constexpr float kFitTolerance = 1.001f;
+
+PangoContext* CreateContext() {
+  PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  pango_cairo_context_set_font_options(context, options);
+  cairo_font_options_destroy(options);
+  pango_context_set_round_glyph_positions(context, FALSE);
+  return context;
+}
+
+PangoLayout* CreateLayout(std::string_view language) {
+  static PangoContext* const context = CreateContext();
+  pango_context_set_language(context, pango_language_from_string(std::string(language).c_str()));
+  return pango_layout_new(context);
+}
+
+std::string Families(bool bold, std::string_view language) {
+  const char* region = language == "ja" ? "JP" : language == "ko" ? "KR" : language == "zh-TW" ? "TC" : "SC";
+  return std::string(bold ? "Quicksand" : "Quicksand Medium") +
+         ",Noto Sans,Noto Sans Arabic,Noto Sans Thai,Noto Sans CJK " + region;
+}
+
+RichText ReadText(std::string_view text, const TextStyle& style) {
+  const std::unique_ptr<char, decltype(&g_free)> valid(g_utf8_make_valid(std::string(text).c_str(), -1),
+                                                       g_free);
+  return style.rich ? RichText::Parse(valid.get(), style.size) : RichText{valid.get()};
+}
+
+std::vector<PangoGlyphItem*> RunsOf(const PangoLayoutLine* line) {
+  std::vector<PangoGlyphItem*> runs;
+  for (const GSList* link = line->runs; link != nullptr; link = link->next) {
+    runs.push_back(static_cast<PangoGlyphItem*>(link->data));
+  }
+  return runs;
+}
+
+float WidthOf(const PangoGlyphItem* run) {
+  return static_cast<float>(pango_glyph_string_get_width(run->glyphs)) / PANGO_SCALE;
+}
+
+bool IsTall(const PangoGlyphItem* run) {
+  const int script = run->item->analysis.script;
+  return script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_THAI;
+}
+
+/// The share of the free space that lies before the text, for either kind of alignment.
+template <class Align>
+float ShareBefore(Align align) {
+  return static_cast<float>(align) / 2;
+}
+
+}  // namespace
+
+TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box, std::string_view language)
+    : style_(style),
+      box_(box),
+      text_(ReadText(text, style)),
+      layout_(CreateLayout(language), g_object_unref) {
+  pango_layout_set_text(layout_.get(), text_.plain.c_str(), -1);
+  ApplyLooks(language);
+  ShrinkToFit();
+  PlaceRuns();
+}
+
+int TextLayout::BytesOf(int count) const {
+  const char* plain = text_.plain.c_str();
+  if (count < 0 || count >= g_utf8_strlen(plain, -1)) return static_cast<int>(text_.plain.size());
+  return static_cast<int>(g_utf8_offset_to_pointer(plain, count) - plain);
+}
+
+Rect TextLayout::SpriteRect(const RichText::Look& look) {
+  const float em = kEm * look.scale;
+  const Vec2 size = look.sprite.Size() * (em * kSpriteHeight / look.sprite.Size().y);
+  const float bottom = (em * (kAscent - kDescent) - size.y) / 2;
+  return {{0, bottom}, {size.x, bottom + size.y}};
+}
+
+void TextLayout::ApplyLooks(std::string_view language) {
+  PangoAttrList* attributes = pango_attr_list_new();
+  pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
+  for (std::size_t i = 0; i < text_.spans.size(); ++i) {
+    const auto& [begin, look] = text_.spans[i];
+    const auto add = [&](PangoAttribute* attribute) {
+      attribute->start_index = begin;
+      if (i + 1 < text_.spans.size()) attribute->end_index = text_.spans[i + 1].begin;
+      pango_attr_list_insert(attributes, attribute);
+    };
+    const bool bold = look.bold || style_.weight == FontWeight::Bold;
+    add(pango_attr_family_new(Families(bold, language).c_str()));
+    add(pango_attr_weight_new(bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM));
+    add(pango_attr_size_new_absolute(pango_units_from_double(kEm * look.scale)));
+    // The painter takes the colour from the look; this only makes Pango end a run where the colour does.
+    if (look.color) add(pango_attr_foreground_new(static_cast<guint16>(i), 0, 0));
+    if (look.sprite) {
+      const PangoRectangle room{.width = pango_units_from_double(SpriteRect(look).Size().x)};
+      add(pango_attr_shape_new(&room, &room));
+    }
+  }
+  pango_layout_set_attributes(layout_.get(), attributes);
+  pango_attr_list_unref(attributes);
+}
+
+void TextLayout::ShrinkToFit() {
+  float too_big = style_.size;
+  if (TrySize(too_big)) return;
+
+  float fitting = std::min(style_.minSize, style_.size);
+  if (!TrySize(fitting)) {
+    // Only now, with no smaller size left, may a word be broken.
+    pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
+    metrics_.overflows = !TrySize(fitting);
+    return;
+  }
+  for (int step = 0; step < kShrinkSteps; ++step) {
+    const float size = (fitting + too_big) / 2;
+    (TrySize(size) ? fitting : too_big) = size;
+  }
+  TrySize(fitting);
+}
+
+bool TextLayout::TrySize(float size) {
+  scale_ = size / kEm;
+  const Vec2 room = box_ * kFitTolerance;
+  if (style_.wrap && room.x > 0 && size > 0) {
+    pango_layout_set_width(layout_.get(), pango_units_from_double(room.x / scale_));
+  }
+
+  lines_.clear();
+  Vec2 extent{};
+  for (int i = 0; i < pango_layout_get_line_count(layout_.get()); ++i) {
+    const PangoLayoutLine* line = pango_layout_get_line_readonly(layout_.get(), i);
+    const auto runs = RunsOf(line);
+    float width = 0;
+    float em = runs.empty() ? size : 0;
+    for (const PangoGlyphItem* run : runs) {
+      width += WidthOf(run) * scale_;
+      em = std::max(em, size * text_.LookAt(run->item->offset).scale);
+    }
+    const float gap = (kAscent + kDescent) * (style_.lineSpacing - 1) +
+                      (std::ranges::any_of(runs, IsTall) ? kTallScriptGap : 0);
+    lines_.push_back({line, width, extent.y + em * (i == 0 ? kAscent : kAscent + gap)});
+    extent = {std::max(extent.x, width), lines_.back().baseline + em * kDescent};
+  }
+  metrics_.size = extent;
+  return (room.x <= 0 || extent.x <= room.x) && (room.y <= 0 || extent.y <= room.y);
+}
+
+void TextLayout::PlaceRuns() {
+  const float top = box_.y - (box_.y - metrics_.size.y) * ShareBefore(style_.valign);
+  for (const auto& [line, width, baseline] : lines_) {
+    const float share = ShareBefore(style_.align);
+    float x = (box_.x - width) * (line->resolved_dir == PANGO_DIRECTION_RTL ? 1 - share : share);
+    for (const PangoGlyphItem* run : RunsOf(line)) {
+      runs_.push_back({run, &text_.LookAt(run->item->offset), {x, top - baseline}});
+      x += WidthOf(run) * scale_;
+    }
+  }
+}
+
+}  // namespace nestwell

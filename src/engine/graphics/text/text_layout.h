@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include <pango/pango.h>
+
+#include "engine/graphics/text/rich_text.h"
+#include "engine/graphics/typesetter.h"
+
+namespace nestwell {
+
+/// A text shaped, wrapped, shrunk and aligned in its box. It is always shaped at one size, unhinted, and
+/// scaled from there, so lines break alike at every resolution.
+class TextLayout {
+ public:
+  /// The font size at which glyphs are shaped.
+  static constexpr float kEm = 64;
+
+  /// Glyphs of one font and look.
+  struct Run {
+    const PangoGlyphItem* glyphs;
+    const RichText::Look* look;
+    Vec2 origin;  ///< the left end of its baseline, in the box
+  };
+
+  TextLayout(std::string_view text, const TextStyle& style, Vec2 box, std::string_view language);
+
+  const TextMetrics& Metrics() const { return metrics_; }
+  const std::vector<Run>& Runs() const { return runs_; }
+  /// The box's units to one unit of the shaped glyphs.
+  float Scale() const { return scale_; }
+  /// Where the first `count` code points end, in bytes; a negative count means all.
+  int BytesOf(int count) const;
+
+  /// The box of a span's sprite around the origin of its run, in the units of the shaped glyphs.
+  static Rect SpriteRect(const RichText::Look& look);
+
+ private:
+  struct Line {
+    const PangoLayoutLine* line;
+    float width;
+    float baseline;  ///< down from the top of the text
+  };
+
+  void ApplyLooks(std::string_view language);
+  void ShrinkToFit();
+  /// Breaks the lines for a font size and says whether they fit.
+  bool TrySize(float size);
+  void PlaceRuns();
+
+  TextStyle style_;
+  Vec2 box_;
+  RichText text_;
+  std::unique_ptr<PangoLayout, void (*)(void*)> layout_;
+  std::vector<Line> lines_;
+  std::vector<Run> runs_;
+  TextMetrics metrics_;
+  float scale_ = 1;
+};
+
+}  // namespace nestwell

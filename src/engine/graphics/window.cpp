@@ -1,0 +1,115 @@
+#include "engine/graphics/window.h"
+
+#include <stdexcept>
+
+#include <SDL.h>
+
+#include "engine/graphics/screen_renderer.h"
+
+namespace nestwell {
+namespace {
+
+using Kind = WindowEvent::Kind;
+using WindowHandle = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
+
+[[noreturn]] void FailToOpen(const std::string& reason) {
+  throw std::runtime_error("Cannot open a window: " + reason);
+}
+
+/// Keeps SDL's video running.
+struct Video {
+  Video() {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen(SDL_GetError());
+  }
+  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+/// With no display SDL falls back on a driver that shows nothing, and the game would seem to hang.
+bool FellBackToNoDisplay() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr && (driver == "offscreen" || driver == "dummy");
+}
+
+WindowHandle OpenWindow(const std::string& title, glm::ivec2 size) {
+  if (FellBackToNoDisplay()) FailToOpen("no display was found");
+  WindowHandle window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                       size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                      SDL_DestroyWindow);
+  if (!window) FailToOpen(SDL_GetError());
+  return window;
+}
+
+void SetIcon(SDL_Window* window, Bitmap icon) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                            icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
+std::optional<WindowEvent> Translate(const SDL_Event& event, const Letterbox& fit) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+      return WindowEvent{event.button.state == SDL_PRESSED ? Kind::PointerDown : Kind::PointerUp,
+                         fit.ToLogical({event.button.x, event.button.y})};
+    case SDL_MOUSEMOTION:
+      return WindowEvent{Kind::PointerMove, fit.ToLogical({event.motion.x, event.motion.y})};
+    case SDL_MOUSEWHEEL:
+      return WindowEvent{Kind::Wheel,
+                         fit.ToLogical({event.wheel.mouseX, event.wheel.mouseY}),
+                         {event.wheel.preciseX, event.wheel.preciseY}};
+    case SDL_KEYDOWN:
+      return WindowEvent{.kind = Kind::KeyDown,
+                         .text = SDL_GetKeyName(event.key.keysym.sym),
+                         .repeat = event.key.repeat != 0};
+    case SDL_TEXTINPUT: return WindowEvent{.kind = Kind::Text, .text = event.text.text};
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return WindowEvent{Kind::FocusLost};
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) return WindowEvent{Kind::FocusGained};
+      return std::nullopt;
+    case SDL_QUIT: return WindowEvent{Kind::Quit};
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+struct Window::Native {
+  Native(const std::string& title, glm::ivec2 size)
+      : logicalSize(size), window(OpenWindow(title, size)), renderer(window.get(), size) {}
+
+  Vec2 logicalSize;
+  Video video;
+  WindowHandle window;
+  ScreenRenderer renderer;
+};
+
+Window::Window(const std::string& title, int width, int height, const Sprite& icon)
+    : native_(std::make_unique<Native>(title, glm::ivec2(width, height))) {
+  if (icon) SetIcon(native_->window.get(), icon.GetPicture()->GetTexels()->ToBitmap());
+}
+
+Window::~Window() = default;
+
+void Window::Present(const DrawList& list) { native_->renderer.Present(list); }
+
+std::vector<WindowEvent> Window::PollEvents() {
+  std::vector<WindowEvent> events;
+  for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+    if (event.type == SDL_RENDER_DEVICE_RESET) native_->renderer.ForgetTextures();
+    // The pointer moves in the window's points, which a dense display divides into several pixels.
+    glm::ivec2 points{};
+    SDL_GetWindowSize(native_->window.get(), &points.x, &points.y);
+    if (auto known = Translate(event, {native_->logicalSize, points})) events.push_back(std::move(*known));
+  }
+  return events;
+}
+
+float Window::Zoom() const { return native_->renderer.Fit().zoom; }
+
+bool Window::HasVsync() const { return native_->renderer.HasVsync(); }
+
+}  // namespace nestwell

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/draw_list.h"
+
+namespace nestwell {
+
+struct WindowEvent {
+  enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, Text, FocusLost, FocusGained, Quit };
+
+  Kind kind;
+  Vec2 position{};  ///< of the pointer, in logical pixels from the bottom left
+  Vec2 wheel{};     ///< in notches, right and up
+  /// The key's name ("Escape", "Backspace", "Return", "F1", "A"), or the typed text in UTF-8.
+  std::string text;
+  bool repeat = false;  ///< the key was already held
+};
+
+/// The game's window. Its logical size never changes: resizing scales the picture and adds bars.
+class Window {
+ public:
+  /// Throws `std::runtime_error`, with a message for the player, when no window can be opened.
+  Window(const std::string& title, int width, int height, const Sprite& icon = {});
+  ~Window();
+
+  void Present(const DrawList& list);
+  std::vector<WindowEvent> PollEvents();
+
+  /// Real pixels to a logical one; text painted this much finer stays sharp.
+  float Zoom() const;
+
+  /// Whether `Present` is meant to wait for the display. Some drivers promise it and do not.
+  bool HasVsync() const;
+
+ private:
+  struct Native;
+  std::unique_ptr<Native> native_;
+};
+
+}  // namespace nestwell

@@ -1,0 +1,82 @@
+#include "engine/graphics/snapshot.h"
+
+#include <array>
+#include <set>
+
+#include <gtest/gtest.h>
+
+namespace nestwell {
+namespace {
+
+using Rgb = std::array<int, 3>;
+constexpr int kSide = 16;
+constexpr Rect kScreen{{0, 0}, {kSide, kSide}};
+
+Rgb PixelAt(const Bitmap& bitmap, int x, int y) {
+  const auto* pixel = &bitmap.pixels[((bitmap.height - 1 - y) * bitmap.width + x) * 4];
+  return {pixel[0], pixel[1], pixel[2]};
+}
+
+std::set<Rgb> ColorsOf(const DrawList& list) {
+  const Bitmap bitmap = Snapshot(list, kSide, kSide);
+  std::set<Rgb> colors;
+  for (int i = 0; i < kSide * kSide; ++i) colors.insert(PixelAt(bitmap, i % kSide, i / kSide));
+  return colors;
+}
+
+TEST(Snapshot, NeighbouringTrianglesCoverEveryPixelOnce) {
+  for (const float angle : {0.0f, 30.0f, 45.0f, 180.0f}) {
+    const Placement placement{{Direction(angle), -Direction(angle + 90), {8.5f, 8.5f}}};
+    DrawList list;
+    for (const Vec2 corner : {Vec2(-20, -20), Vec2(20, -20), Vec2(20, 20), Vec2(-20, 20)}) {
+      list.AddQuad(placement, {}, {{0, 0}, corner}, kWhite.WithAlpha(0.4f));
+    }
+    EXPECT_EQ(ColorsOf(list), (std::set<Rgb>{{102, 102, 102}})) << angle;
+  }
+}
+
+TEST(Snapshot, PaintsBlendOverTheBackground) {
+  const Sprite red = Sprite::FromBitmap({1, 1, {200, 0, 0, 255}});
+  const struct {
+    Paint paint;
+    Color tint;
+    Rgb expected;
+  } cases[] = {{{red}, {0.5f, 1, 1, 1}, {100, 0, 0}},
+               {{red}, kWhite.WithAlpha(0.2f), {40, 0, 204}},
+               {{red, Blend::Add}, kWhite.WithAlpha(0.5f), {100, 0, 255}},
+               {{.sprite = red, .grey = true}, kWhite, {60, 60, 60}}};
+  for (const auto& [paint, tint, expected] : cases) {
+    DrawList list;
+    list.Clear({0, 0, 1, 1});
+    list.AddQuad({.tint = tint}, paint, kScreen);
+    EXPECT_EQ(ColorsOf(list), std::set{expected});
+  }
+}
+
+TEST(Snapshot, PicturesAndClipsCountFromTheBottomLeft) {
+  const Sprite red_over_green = Sprite::FromBitmap({1, 2, {255, 0, 0, 255, 0, 255, 0, 255}});
+  DrawList list;
+  list.AddQuad({.clip = Rect{{0, 0}, {4, 14}}}, {red_over_green}, kScreen);
+  const Bitmap shot = Snapshot(list, kSide, kSide);
+  EXPECT_EQ(PixelAt(shot, 3, 0), (Rgb{0, 255, 0}));
+  EXPECT_EQ(PixelAt(shot, 3, 13), (Rgb{255, 0, 0}));
+  EXPECT_EQ(PixelAt(shot, 3, 14), Rgb{});
+  EXPECT_EQ(PixelAt(shot, 4, 0), Rgb{});
+}
+
+TEST(Snapshot, AShrunkPictureNeitherShimmersNorDarkens) {
+  // Every fourth column is white; the others are clear black.
+  Bitmap stripes{kSide * 4, kSide * 4, std::vector<std::uint8_t>(kSide * kSide * 16 * 4)};
+  for (std::size_t i = 0; i < stripes.pixels.size(); i += 16) std::fill_n(&stripes.pixels[i], 4, 255);
+  const Paint paint{Sprite::FromBitmap(stripes)};
+
+  for (const float shift : {0.0f, 0.2f, 0.4f}) {
+    DrawList list;
+    list.Clear({1, 0, 0, 1});
+    list.AddQuad({{.origin = {shift, 0}}}, paint, kScreen);
+    EXPECT_EQ(ColorsOf(list), (std::set<Rgb>{{255, 64, 64}})) << shift;
+  }
+}
+
+}  // namespace
+}  // namespace nestwell

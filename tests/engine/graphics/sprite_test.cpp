@@ -1,0 +1,55 @@
+#include "engine/graphics/sprite.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/resources.h"
+
+namespace nestwell {
+namespace {
+
+using namespace std::string_literals;
+
+/// Red above half-clear blue.
+const Bitmap kFlag{1, 2, {255, 0, 0, 255, 0, 0, 255, 51}};
+constexpr std::size_t kAfterHeaderChunk = 33;
+
+std::shared_ptr<const Resources::Archive> MountPicture(const std::string& png) {
+  auto archive = std::make_shared<const Resources::Archive>(Resources::Archive{{"art/test/flag.png", png}});
+  Resources::Mount(archive);
+  return archive;
+}
+
+TEST(Bitmap, OnlyAWholePngOfASaneSizeIsDecoded) {
+  const std::string png = kFlag.ToPng();
+  EXPECT_EQ(Bitmap::FromPng(png).value().pixels, kFlag.pixels);
+
+  const std::string huge = std::string(png).replace(16, 4, "\x7f\xff\xff\xff");
+  for (const std::string& bad : {""s, "GIF89a"s, png.substr(0, 20), png.substr(0, png.size() - 20), huge}) {
+    EXPECT_FALSE(Bitmap::FromPng(bad));
+  }
+}
+
+TEST(Sprite, SizeAndSliceComeFromTheHeaderAlone) {
+  const auto archive = MountPicture(kFlag.ToPng().substr(0, kAfterHeaderChunk) +
+                                    "\0\0\0\x10tEXtslice\0001 22 3.5 4"s + "9876");
+  const Sprite sprite = Sprite::Find("test/flag");
+  EXPECT_EQ(sprite.Size(), Vec2(1, 2));
+  const auto [left, top, right, bottom] = sprite.Slice();
+  EXPECT_EQ((std::vector{left, top, right, bottom}), (std::vector<float>{1, 22, 3.5f, 4}));
+  EXPECT_EQ(sprite.ColorAt({0.5f, 0.5f}), kClear) << "a damaged picture is clear";
+}
+
+TEST(Sprite, ABundledPictureIsFoundWhileMountedAndDrawsWhileHeld) {
+  auto archive = MountPicture(kFlag.ToPng());
+  const Sprite sprite = Sprite::Find("test/flag");
+  EXPECT_EQ(Sprite::Find("test/flag"), sprite);
+
+  archive.reset();
+  EXPECT_FALSE(Sprite::Find("test/flag"));
+  EXPECT_EQ(sprite.ColorAt({1, 1}), (Color{1, 0, 0, 1}));
+  EXPECT_EQ(sprite.ColorAt({0, 0}), (Color{0, 0, 1, 0.2f}));
+  EXPECT_EQ(sprite.ColorAt({0.5f, 1.01f}), kClear);
+}
+
+}  // namespace
+}  // namespace nestwell

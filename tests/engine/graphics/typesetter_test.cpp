@@ -1,0 +1,64 @@
+#include "engine/graphics/typesetter.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/graphics/text/rich_text.h"
+
+namespace nestwell {
+namespace {
+
+using Typesetter::Measure;
+using Typesetter::Render;
+
+/// The opacity of the picture summed over a vertical strip of it.
+float InkBetween(const TextPicture& picture, float left, float right) {
+  float ink = 0;
+  for (float u = left; u < right; u += 0.01f) {
+    for (float v = 0; v < 1; v += 0.02f) ink += picture.sprite.ColorAt({u, v}).a;
+  }
+  return ink;
+}
+
+TEST(Typesetter, ShrinksBeforeItBreaksAWordAndBreaksBeforeItOverflows) {
+  const TextStyle style{.size = 40, .minSize = 20, .wrap = true};
+  const Vec2 word = Measure("Wohnzimmer", style, {}).size;
+  EXPECT_EQ(Measure("Wohnzimmer", style, word).size, word);
+  EXPECT_EQ(Measure("Wohnzimmer Wohnzimmer", style, {word.x * 1.5f, 0}).size.y, word.y * 2);
+  EXPECT_NEAR(Measure("Wohnzimmer", style, {word.x * 0.75f, 500}).size.y, word.y * 0.75f, 0.5f);
+
+  const TextMetrics broken = Measure("Wohnzimmer", style, {word.x * 0.4f, 500});
+  EXPECT_EQ(broken.size.y, word.y);
+  EXPECT_FALSE(broken.overflows);
+  EXPECT_TRUE(Measure("Wohnzimmer", style, {word.x * 0.4f, word.y * 0.6f}).overflows);
+}
+
+TEST(Typesetter, ArabicStartsOnTheRightAndKeepsItsDigitsInOrder) {
+  const TextStyle style{.align = TextAlign::Left};
+  EXPECT_LT(Render("Level", style, {600, 60}, 1).rect.max.x, 300);
+  EXPECT_GT(Render("مستوى", style, {600, 60}, 1).rect.min.x, 300);
+
+  // The number stands left of the letter, and its first digit is its leftmost.
+  const TextPicture first_digit = Render("م 125", style, {600, 60}, 1, 3);
+  EXPECT_GT(InkBetween(first_digit, 0, 0.15f), 0);
+  EXPECT_EQ(InkBetween(first_digit, 0.25f, 0.6f), 0);
+}
+
+TEST(Typesetter, TagsCountOnlyInRichText) {
+  const float plain = Measure("big", {}, {}).size.x;
+  EXPECT_NEAR(Measure("<size=200%>big</size>", {.rich = true}, {}).size.x, plain * 2, 0.5f);
+  EXPECT_GT(Measure("<size=200%>big</size>", {}, {}).size.x, plain * 4);
+
+  const TextPicture mixed = Render("<color=#ff0000>l</color>", {.size = 100, .rich = true}, {}, 1);
+  EXPECT_EQ(mixed.sprite.ColorAt({0.5f, 0.5f}), (Color{1, 0, 0, 1}));
+}
+
+TEST(Typesetter, MalformedTextIsShownRatherThanLost) {
+  for (const char* text : {"1 < 2 > 0", "<size=big>", "<color=#12>", "<sprite=no/such>", "<b"}) {
+    EXPECT_EQ(RichText::Parse(text, 40).plain, text);
+  }
+  EXPECT_TRUE(Render("caf\xe9", {}, {}, 1).sprite);
+  EXPECT_FALSE(Render(" \n ", {}, {}, 1).sprite);
+}
+
+}  // namespace
+}  // namespace nestwell
