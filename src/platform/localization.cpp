@@ -19,7 +19,7 @@ constexpr Language kLanguages[] = {
     {"Portuguese", "pt-BR"}, {"Italian", "it"},
     {"Russian", "ru"},       {"Japanese", "ja"},
     {"Chinese", "zh"},       {"Chinese Traditional", "zh-TW"},
-    {"Korean", "ko"},        {"Arabic", "ar", true},
+    {"Korean", "ko"},        {"Arabic", "ar"},
     {"Polish", "pl"},        {"Thai", "th"},
     {"Indonesian", "id"},    {"Turkish", "tr"},
 };

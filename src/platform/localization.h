@@ -14,7 +14,6 @@ namespace nestwell::Localization {
 struct Language {
   std::string_view name;
   std::string_view code;
-  bool rightToLeft = false;
 };
 
 /// All sixteen, in the order of the language screen.

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "platform/clock.h"
+#include "platform/http.h"
 #include "platform/localization.h"
 #include "platform/prefs.h"
 #include "platform/settings.h"
@@ -15,7 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool started = false;
 Options start_options;
 fs::path data_folder;
 std::optional<TemporaryFolder> temporary_folder;
@@ -51,27 +51,25 @@ Failure Start(const Options& options) {
   options.virtualClock ? Clock::UseVirtual() : Clock::UseReal();
   Localization::Reload();
   start_options = options;
-  started = true;
   return std::nullopt;
 }
 
 void BeginFrame(double real_seconds) {
   if (Clock::IsVirtual()) Clock::Advance(TimeSpan::FromSeconds(real_seconds));
+  Http::Poll();
   frame_saves.emplace();
 }
 
 void EndFrame() { frame_saves.reset(); }
 
 void Stop() {
+  Http::AbortAll();
   EndFrame();
   Prefs::Close();
   data_folder.clear();
   temporary_folder.reset();
   start_options = {};
-  started = false;
 }
-
-bool IsStarted() { return started; }
 
 const Options& StartOptions() { return start_options; }
 

@@ -6,7 +6,7 @@
 #include "platform/failure.h"
 
 /// Starts, paces and stops the platform's services. A program that never starts them gets saves in memory,
-/// the default settings and the real clock, writes no journals and opens no links.
+/// the default settings and the real clock, and opens no links.
 namespace nestwell::Platform {
 
 struct Options {
@@ -30,8 +30,6 @@ void EndFrame();
 
 /// Aborts downloads, and syncs and closes the saves.
 void Stop();
-
-bool IsStarted();
 
 /// What `Start` was given.
 const Options& StartOptions();

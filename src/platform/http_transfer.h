@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <curl/curl.h>
+
+#include "platform/http.h"
+
+namespace nestwell::Http {
+
+/// One exchange with a server, through curl. It checks its peer before it sends anything.
+class Transfer {
+ public:
+  Transfer(std::string url, std::optional<std::string> json, Limits limits);
+  ~Transfer();
+  Transfer(const Transfer&) = delete;
+  Transfer& operator=(const Transfer&) = delete;
+
+  /// Does what can be done without waiting, starting the exchange if need be.
+  void Step();
+  void RunToEnd();
+
+  /// Ends it, unless it has ended already.
+  void Fail(std::string reason);
+
+  bool IsLoopback() const { return loopback_; }
+
+  bool done = false;
+  Failure error;
+  int status = 0;
+  float progress = 0;
+  std::map<std::string, std::string> headers;  ///< by lower-case name
+  std::string body;
+
+ private:
+  struct Cleanup {
+    void operator()(CURLU* address) const { curl_url_cleanup(address); }
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+  };
+
+  static std::size_t Receive(char* bytes, std::size_t size, std::size_t count, void* self);
+
+  void Start();
+  void Configure();
+  void Finish(CURLcode result);
+  void Release();
+
+  std::unique_ptr<CURLU, Cleanup> address_;
+  std::unique_ptr<curl_slist, Cleanup> sent_headers_;
+  std::optional<std::string> json_;
+  Limits limits_;
+  bool loopback_ = false;
+  Failure refusal_;
+  CURL* easy_ = nullptr;
+  CURLM* multi_ = nullptr;
+};
+
+}  // namespace nestwell::Http

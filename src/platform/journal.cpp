@@ -1,0 +1,46 @@
+#include "platform/journal.h"
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "platform/strings.h"
+
+namespace nestwell::Journal {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uintmax_t kMaxBytes = 4 << 20;
+
+fs::path PathOf(std::string_view name) { return Platform::DataFolder() / fmt::format("{}.jsonl", name); }
+
+void RetireIfLarge(const fs::path& path) {
+  std::error_code error;
+  if (fs::file_size(path, error) > kMaxBytes && !error) fs::rename(path, path.string() + ".old", error);
+}
+
+}  // namespace
+
+void Append(std::string_view name, std::initializer_list<Field> fields) {
+  nlohmann::ordered_json line = {{"time", Clock::UtcNow().ToString() + 'Z'}};
+  for (const auto& [key, value] : fields) {
+    std::visit([&](auto plain) { line[std::string(key)] = plain; }, value);
+  }
+
+  const fs::path path = PathOf(name);
+  RetireIfLarge(path);
+  std::ofstream file(path, std::ios::app);
+  file << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  if (!file.flush()) Log::Warning("cannot write {}", path.string());
+}
+
+std::vector<std::string> Read(std::string_view name) {
+  return Strings::SplitTrimmed(Files::Read(PathOf(name)).value_or(""), '\n');
+}
+
+}  // namespace nestwell::Journal
