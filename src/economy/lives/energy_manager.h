@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/component.h"
+#include "platform/date_time.h"
+
+namespace nestwell {
+
+/// The game's lives. One comes back every period, by the device's clock, also while the game is closed; they
+/// can be unlimited for a time or bought for good. Callers decide when one is lost.
+class EnergyManager : public Component {
+ public:
+  static inline Ref<EnergyManager> Instance;
+
+  /// As last read or written.
+  int energyCount = 0;
+  int maxEnergyCount = 5;
+  int energyUpdateTimeInMinutes = 30;
+
+  /// The stored count. Both also set `energyCount`.
+  int MyEnergyCount();
+  void SetMyEnergyCount(int count);
+  int MaxEnergyCount() const { return maxEnergyCount; }
+
+  void LoseEnergy();
+  /// A life arrives by the timer, which then runs on for the next.
+  void GainEnergy();
+  /// A life from elsewhere; the timer is left alone.
+  void AddEnergy();
+
+  /// Fills the lives and makes them unlimited until `end`, plus what is left of a running period.
+  void ActivateInfiniteLife(DateTime end);
+  bool InfiniteLifeActive() const;
+  /// Lives for good.
+  void BuyButton();
+  bool IsPurchased() const;
+
+  /// The time to the next life, or to the end of unlimited lives: "29:59", "26:00:00".
+  const std::string& DifferenceTime() const { return differenceTime; }
+  int timeRemaingMin() const { return difference.Minutes(); }
+  int timeRemaingSec() const { return difference.Seconds(); }
+  /// Seconds until the lives are full.
+  std::int64_t NotificationDuration() const;
+  /// Brings the next life forward to at most this many minutes.
+  void ClampTimer(int maxTimer);
+  void EnableTimer() { timerActive = true; }
+  void DisableTimer() { timerActive = false; }
+  void UpdateTimerData();
+
+  /// Deletes every preference.
+  void ResetPlayerPrefs();
+
+  void Describe(Schema& schema) override;
+
+ private:
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnFocus(bool focused) override;
+
+  void Reload();
+  void ScheduleNextLife(DateTime time);
+
+  std::string differenceTime;
+  DateTime currentSystemDateTime;
+  DateTime energyUpdateSystemDateTime;
+  DateTime infiniteDateTime;
+  TimeSpan difference;
+  bool timerActive = false;
+  bool deviceActive = true;
+};
+
+}  // namespace nestwell

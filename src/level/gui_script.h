@@ -1,0 +1,217 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/graphics/sprite.h"
+#include "match3/rules/playing_mode.h"
+
+namespace nestwell {
+
+class Button;
+class DinaLabel;
+class Label;
+
+/// The controller of the level scene. It prepares the scene, pays for a win, sells lives and bombs, leaves
+/// the level, and holds the flags through which the rule, the boosters and the pages keep in step. Its flags
+/// only move forward: another level is another load of the scene.
+class gui_script : public Component {
+ public:
+  using BuyBombDelegate = Signal<>;
+
+  static inline Ref<gui_script> ins;
+  /// After every attempt to buy head-start bombs, paid or not.
+  static inline BuyBombDelegate BuyBomb;
+
+  // How far the level has come
+
+  /// The map has scheduled the opening of the level.
+  bool levelStart_bool = false;
+  /// Play was pressed, at this game time.
+  bool gameStarted = false;
+  double gameStartTime = 0;
+  /// A move or a booster was used, or the level ended: from here on, losing costs a life.
+  bool setGameStarted = false;
+  /// The goals were reached.
+  bool gameOver_bool = false;
+  /// The player gave up.
+  bool gameLose_bool = false;
+  /// The win, or the lose screen, is under way.
+  bool gameWinAlready = false;
+  bool askedForceWin = false;
+  int currentLevel = 0;
+  int currentMovesLeft_int = 0;
+  /// Their dialogue, not the Play button, has the head-start bombs placed.
+  std::vector<int> tutorialLevels{46, 103, 113, 174, 546, 730};
+
+  // What the board is doing
+
+  bool chipsMoving = false;
+  bool moveFinished = true;
+  bool dynamiteReset = false;
+  PlayingMode curPlayingMode = PlayingMode::NA;
+  PlayingMode runningPlayingMode = PlayingMode::NA;
+
+  // Head-start bombs
+
+  /// The cell of a head-start cake kept from an interrupted level.
+  std::string headStartBoosterSlot;
+  /// Bombs are being placed, which keeps the input blocker up.
+  bool usedBooster = false;
+  bool doingHeadstartBoostres = false;
+  bool bombAnimatinDone = false;
+  /// Placed bombs whose sparkle is still due, in the world.
+  std::vector<Vec2> boosterPositions;
+  int levelStartMovesCount = 0;
+  bool headStartBooster1TimerWasON = false;
+  bool headStartBooster2TimerWasON = false;
+  bool headStartBooster3TimerWasON = false;
+  Sprite fireballHeadstartBooster;
+  Ref<Node> bombParticleEffect;
+  Ref<Node> bombBoostPanel;
+  Ref<Node> buyBombPanel, buyBomb1, buyBomb2, buyBomb3;
+
+  // Play
+
+  Ref<Node> play_match3_panel;
+  /// The invisible blockers over the board and over the pause button.
+  Ref<Node> touch, pauseOverlayButton;
+  Ref<Node> pauseButton, pauseButtonObject;
+  Ref<Node> boostersObject, gemsContainer, livesBar;
+  Ref<Node> forceWinButton;
+  Ref<Button> watchAdFor3MovesButton;
+  Ref<Label> movesTextElement;
+  Ref<DinaLabel> movesTextDinaElement;
+  Ref<Node> notificationPanel;
+  Ref<Label> nofiticationText;
+
+  // Popups
+
+  Ref<Node> pausePanel, pauseLayout;
+  Ref<Node> sfxOnButton, sfxOffButton, musicOnButton, musicOffButton;
+  Ref<Node> quitConfirmation, quitConfirmationHeartForever;
+  Ref<Node> livesPanel, noLivesUI, notEnoughLivesPanel;
+  Ref<Node> notificationPermissionPanel, noAdsAvailablePanel;
+  Ref<Node> newLevelComingSoon, endMoreGames;
+  Ref<Node> buyBoosterPanel, buyBoosterGems, questionGems;
+
+  // The end screens
+
+  Ref<Node> scoreWinPanel, keyWinPanel, scoreWinLowEndPanel, keyWinLowEndPanel;
+  Ref<Node> gameWinExitButton, gameWinContinueButton, loseRestartButton, loseExitButton;
+  Ref<Node> winScreenLowEnd, loseScreenLowEnd;
+  Ref<Node> piggyUI;
+  Ref<Label> currentCoins_text;
+
+  // Level numbers and gem balances
+
+  Ref<Label> quitPanelLevelnum, outOfMovesLevelNum, winLevelNum, loseLevelNum, winRoundLevelNum, inLevelNum;
+  Ref<Label> gemsText, buyPanelGemsText, questionPanelGemsText;
+
+  void Describe(Schema& schema) override;
+
+  // During play (gui_script.cpp)
+
+  bool IsTutorialLevel() const;
+  /// The blocker stays up while bombs are placed, and stays down for the last move.
+  void EnableInput(bool shouldEnable);
+  /// Blocks the board for a moment.
+  void CancelBooster();
+  void ShowHidePauseButton(bool show);
+  void ShowHidePlayButton(bool show);
+  void ShowNotification(std::string_view msg);
+  void HideNotification();
+  void ShowNotificationPermission();
+  void AcceptNotification();
+  void DeclinePermission();
+  void ShowHideNoAdsAvailable(bool show);
+  void ShowNoLivesUI();
+  /// Stores the profile's booster counts and redraws the counters.
+  void RefreshBoosters();
+  void UpdateSfxAndMusicButtons();
+  void ToggleSFX();
+  void ToggleMusic();
+
+  // The start of play (gui_script_head_start.cpp)
+
+  void ShowBombAnimations();
+  /// Counts the level as started once a move was used, or at its end, and charges the placed bombs then.
+  void SetGameStarted(bool gameEnd);
+
+  // Winning (gui_script_win.cpp)
+
+  void CheckIfAllGoalsComplete();
+  void ForceWin();
+  void DisableForceWin();
+  /// Advances the level and pays for it.
+  void ActiveEndScreen_func();
+  void ShowMoreGames(float delay);
+  void ShowMoreGamesDelayed();
+  void OnTurnOffDuringPiggyAnimation();
+
+  // Losing and leaving (gui_script_leave.cpp)
+
+  void ActivateLoseScreen();
+  void ShowQuitConfirmation();
+  void YesOnQuit();
+  void NoOnQuit();
+  /// Gives the level up.
+  void play_match3_panel_true();
+  void ExitBeforeStarting();
+  void ExitToRoom();
+  void OkayOnNewLevelsComingSoon();
+  void StartLevelNext();
+  void RestartLevel();
+
+  // Purchases (gui_script_purchases.cpp)
+
+  void BuyExtraLives();
+  /// Refused while the board is busy or the level is over.
+  void OpenStore();
+  void OpenStoreForced();
+  void UpdateGems();
+  /// Bombs are numbered 1 to 3.
+  void OpenBombPurchase(int bomb);
+  void BuyBombs(int bomb);
+
+  // Developer tools (gui_script_debug.cpp)
+
+  void AddMoves(int value);
+  void Cheat();
+  /// Shows the win page without paying or advancing.
+  void Skip();
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnFocus(bool focused) override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  void DescribeReferences(Schema& schema);
+  void DescribeActions(Schema& schema);
+  void PrepareResume();
+  void WriteLevelNumbers();
+  void ResetPauseScale();
+  Task BlockInput(double seconds);
+
+  Task PlaceBombs();
+  Task SetGameStartedDelay(float delay);
+
+  Task OfferForceWin();
+  Task WinRoutine();
+  void PayReward();
+
+  Task FailAtNextWait();
+  Task BackToRoom();
+  Task BackToBuiltInRoom();
+  Task Reload();
+
+  void ReadDebugKeys();
+  Task SkipRoutine();
+};
+
+}  // namespace nestwell

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+
+namespace nestwell {
+
+class Button;
+class Label;
+
+/// The panel that offers more moves. It holds the player's answer until the rule reads it.
+class Question : public Component {
+ public:
+  static constexpr int kContinue = 0;
+  static constexpr int kGiveUp = 1;
+  static constexpr int kWatchAd = 2;
+
+  /// Set even while the panel is hidden.
+  static inline Ref<Question> main;
+
+  Ref<Label> descritpion;
+  Ref<Label> title;
+  std::vector<Ref<Button>> answerButtons;
+  /// From the question until the answer.
+  bool wainting = false;
+  int Result = kContinue;
+
+  /// Opens the panel, which shows the wording of the scene. There must be at least one answer.
+  void Ask(std::string_view title, std::string_view question, const std::vector<std::string>& answers);
+  void SetResult(int i);
+  bool Wait() const { return wainting; }
+  int GetResult() const { return Result; }
+
+  /// The ad for extra moves was watched to its end.
+  void AdSuccess();
+  void AdSuccessInvoke();
+
+  void Describe(Schema& schema) override;
+
+ private:
+  void OnAttach() override;
+  void Answer(int result);
+};
+
+/// Hides the pause button while the question is up.
+class QuestionBackButtonHandler : public Component {
+ public:
+  Ref<Node> pauseButton;
+
+  void Describe(Schema& schema) override;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace nestwell
