@@ -1,0 +1,46 @@
+#include "liveops/date_time_handler.h"
+
+#include "platform/log.h"
+#include "platform/prefs.h"
+
+namespace nestwell {
+namespace {
+
+struct StoredPart {
+  std::string_view suffix;
+  int DateTimeHandler::* field;
+  int (DateTime::*of)() const;
+
+  std::string Key(std::string_view id) const { return std::string(id).append(suffix); }
+};
+
+constexpr StoredPart kParts[] = {
+    {"dateTime.Day", &DateTimeHandler::day, &DateTime::Day},
+    {"dateTime.Month", &DateTimeHandler::month, &DateTime::Month},
+    {"dateTime.Year", &DateTimeHandler::year, &DateTime::Year},
+    {"dateTime.Hour", &DateTimeHandler::hour, &DateTime::Hour},
+    {"dateTime.Minute", &DateTimeHandler::minute, &DateTime::Minute},
+    {"dateTime.Second", &DateTimeHandler::second, &DateTime::Second},
+};
+
+constexpr DateTime kNever;
+
+}  // namespace
+
+DateTime DateTimeHandler::GetDateTimeData(std::string_view id) {
+  for (const StoredPart& part : kParts) this->*part.field = Prefs::GetInt(part.Key(id), (kNever.*part.of)());
+  const auto moment = DateTime::FromParts(year, month, day, hour, minute, second);
+  if (!moment) Log::Warning("the stored date \"{}\" is not a real date, and is ignored", id);
+  kestDataTime = moment.value_or(kNever);
+  return kestDataTime;
+}
+
+void DateTimeHandler::SetDateTimeData(std::string_view id, DateTime moment) {
+  const Prefs::Transaction together;
+  for (const StoredPart& part : kParts) {
+    this->*part.field = (moment.*part.of)();
+    Prefs::SetInt(part.Key(id), this->*part.field);
+  }
+}
+
+}  // namespace nestwell

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "platform/date_time.h"
+
+namespace nestwell {
+
+/// Remembers moments across launches, each under an id, to the second and without their zone.
+class DateTimeHandler : public Component {
+ public:
+  /// The start of year 1 when the id was never stored, or when what is stored makes no moment.
+  DateTime GetDateTimeData(std::string_view id);
+
+  /// All six parts are saved together.
+  void SetDateTimeData(std::string_view id, DateTime moment);
+
+  // The moment last read or written.
+  int day = 1;
+  int month = 1;
+  int year = 1;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+
+  /// The moment last read.
+  DateTime kestDataTime;
+};
+
+}  // namespace nestwell

@@ -1,0 +1,57 @@
+#include "shell/kest_player_prefs.h"
+
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+
+namespace nestwell {
+namespace {
+
+std::filesystem::path GeneralLegacyFile() { return Platform::DataFolder() / "SaveData.es3"; }
+
+}  // namespace
+
+int KestPlayerPrefs::GetInt(std::string_view key, int default_value) {
+  return Prefs::GetInt(key, default_value);
+}
+
+void KestPlayerPrefs::SetInt(std::string_view key, int value) { Prefs::SetInt(key, value); }
+
+std::string KestPlayerPrefs::GetString(std::string_view key, std::string_view default_value) {
+  return Prefs::GetString(key, default_value);
+}
+
+void KestPlayerPrefs::SetString(std::string_view key, std::string_view value) {
+  Prefs::SetString(key, value);
+}
+
+int KestPlayerPrefs::GetIntFromFile(std::string_view key, std::string_view /*file_name*/, int default_value) {
+  return GetInt(key, default_value);
+}
+
+void KestPlayerPrefs::SetIntToFile(std::string_view key, int value, std::string_view /*file_name*/) {
+  SetInt(key, value);
+}
+
+std::string KestPlayerPrefs::GetStringFromFile(std::string_view key, std::string_view /*file_name*/,
+                                               std::string_view default_value) {
+  return GetString(key, default_value);
+}
+
+void KestPlayerPrefs::SetStringToFile(std::string_view key, std::string_view value,
+                                      std::string_view /*file_name*/) {
+  SetString(key, value);
+}
+
+std::string KestPlayerPrefs::GetRawData() { return Files::Read(GeneralLegacyFile()).value_or(""); }
+
+void KestPlayerPrefs::SetRawData(std::string_view bytes) {
+  if (const Failure failure = Files::Write(GeneralLegacyFile(), bytes)) Log::Warning("{}", *failure);
+}
+
+void KestPlayerPrefs::OnCreate() {
+  ClaimInstance(instance);
+  Log::Info("{}", Platform::DataFolder().string());
+}
+
+}  // namespace nestwell
