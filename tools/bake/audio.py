@@ -84,15 +84,17 @@ def _synthesise(start: float, effects: list[str], track: Path) -> Path:
 
 
 def _perform(score: Path, work: Path) -> Path:
-    midi, track = work / "score.mid", work / "score.wav"
+    """Plays the score at full scale, which is what the levels of any other layers are relative to."""
+    midi, played, track = work / "score.mid", work / "played.wav", work / "score.wav"
     report = run_tool("abc2midi", score, "-o", midi).decode()
     # abc2midi plays on through a bar of the wrong length or a stray sign, and reports success.
     if faults := re.findall(r"^(?:Error|Warning).*", report, re.MULTILINE):
         raise BakeError("; ".join(faults))
     if not Path(SOUND_FONT).exists():
         raise BakeError(f"{SOUND_FONT} is not installed")
-    settings = ("-o", "synth.dynamic-sample-loading=1", "-o", "synth.reverb.room-size=0.55", "-g", "0.6")
-    run_tool("fluidsynth", "-niq", *settings, "-r", RATE, "-O", "float", "-F", track, SOUND_FONT, midi)
+    settings = ("-o", "synth.dynamic-sample-loading=1", "-o", "synth.reverb.room-size=0.55", "-g", "0.4")
+    run_tool("fluidsynth", "-niq", *settings, "-r", RATE, "-O", "float", "-F", played, SOUND_FONT, midi)
+    _sox(played, track, "norm", "-1")
     return track
 
 
