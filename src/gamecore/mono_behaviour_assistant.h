@@ -2,10 +2,10 @@
 
 #include "engine/core/component.h"
 
-namespace nestwell {
+namespace nestwell::inline Quorvin::inline GameCore {
 
-/// Base of the kit's managers. `main` is the one that joined a scene last, hidden or not, and is set before
-/// any creation callback of that scene runs.
+/// The base of the kit's managers. `main` is the one that joined a scene last, shown or hidden, and is set
+/// before any `OnCreate` of that scene.
 template <class T>
 class MonoBehaviourAssistant : public Component {
  public:
@@ -15,4 +15,4 @@ class MonoBehaviourAssistant : public Component {
   void OnAttach() override { main = static_cast<T*>(this); }
 };
 
-}  // namespace nestwell
+}  // namespace nestwell::inline Quorvin::inline GameCore
