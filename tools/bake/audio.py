@@ -118,5 +118,5 @@ def _fold_loop(mix: Path, seconds: float) -> Path:
     """Lays whatever rings on past the end over the beginning, so that the loop has no seam."""
     body, tail = mix.with_name("body.wav"), mix.with_name("tail.wav")
     _sox(mix, body, "trim", "0", str(seconds))
-    _sox(mix, tail, "trim", str(seconds))
+    _sox(mix, tail, "trim", str(seconds), str(seconds))
     return _mix([body, tail], mix.with_name("loop.wav"))

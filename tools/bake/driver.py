@@ -43,7 +43,7 @@ def bake(stages: Sequence[Sequence[ModuleType]], folders: Folders, cache: Cache)
         records: dict[str, Record] = {}
         errors: list[str] = []
         for kinds in stages:
-            errors = errors or _bake_stage(kinds, folders, cache, previous, records)
+            errors = errors or _bake_stage(kinds, folders, cache, previous, records) + _drop_clashes(records)
         if not errors:
             _remove_strays(folders.build, records)
         json.dump(records, ledger)
@@ -135,6 +135,18 @@ def _in_parallel(calls: list[Callable[[], Record | str]]) -> list[Record | str]:
     _calls[:] = calls
     with multiprocessing.get_context("fork").Pool(min(len(calls), len(os.sched_getaffinity(0)))) as pool:
         return pool.map(_call, range(len(calls)), chunksize=1)
+
+
+def _drop_clashes(records: dict[str, Record]) -> list[str]:
+    """Reports each file that several jobs wrote, and forgets them all, since it may hold the work of any."""
+    makers: dict[str, list[str]] = {}
+    for name, record in records.items():
+        for output in record["outputs"]:
+            makers.setdefault(output, []).append(name)
+    clashes = {output: names for output, names in makers.items() if len(names) > 1}
+    for name in {name for names in clashes.values() for name in names}:
+        del records[name]
+    return [f"{output} is made by {' and by '.join(map(str.strip, names))}" for output, names in clashes.items()]
 
 
 def _remove_strays(build: Path, records: dict[str, Record]) -> None:

@@ -49,7 +49,7 @@ def main() -> None:
     parser.add_argument("--background", default="#b9cfd0")
     arguments = parser.parse_args()
 
-    pictures = [found for path in arguments.paths for found in (sorted(path.rglob("*.png")) if path.is_dir() else [path])]
+    pictures = [png for path in arguments.paths for png in (sorted(path.rglob("*.png")) if path.is_dir() else [path])]
     if not pictures:
         parser.error("no pictures there")
     svg = sheet(pictures, arguments.size, arguments.width, arguments.background)
