@@ -1,0 +1,46 @@
+#include "platform/device.h"
+
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "platform/files.h"
+#include "platform/journal.h"
+#include "platform/links.h"
+#include "platform/platform.h"
+
+namespace nestwell {
+namespace {
+
+TEST(Device, ReadsItsLanguageFromTheLocale) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"C.UTF-8", "English"}, {"pt_PT.UTF-8", "Portuguese"},    {"de", "German"},
+      {"zh_CN", "Chinese"},   {"zh_TW", "Chinese Traditional"}, {"kok_IN", "Unknown"},
+  };
+  for (const auto& [locale, language] : cases) {
+    setenv("LC_ALL", locale, 1);
+    EXPECT_EQ(Device::SystemLanguage(), language) << locale;
+  }
+}
+
+TEST(Device, KeepsItsIdInTheDataFolder) {
+  const std::string id = Device::Id();
+  EXPECT_EQ(Files::Read(Platform::DataFolder() / "device_id"), id);
+
+  const std::string earlier(id.size(), 'a');
+  ASSERT_FALSE(Files::Write(Platform::DataFolder() / "device_id", earlier));
+  EXPECT_EQ(Device::Id(), earlier);
+}
+
+TEST(Links, OnlyAllowedSchemesAreOpened) {
+  ASSERT_FALSE(Platform::Start({.virtualClock = true, .savesInMemory = true}));
+  for (const char* url : {"file:///etc/passwd", "--help", "httpsx://a.example", "https://a.example/\n"}) {
+    EXPECT_FALSE(Links::Open(url)) << url;
+  }
+  EXPECT_TRUE(Links::Open("HTTPS://a.example/\"\xff"));
+  EXPECT_THAT(Journal::Read("links"),
+              testing::ElementsAre(R"({"time":"2027-01-04T09:00:00Z","url":"HTTPS://a.example/\"�"})"));
+}
+
+}  // namespace
+}  // namespace nestwell

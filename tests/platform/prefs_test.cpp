@@ -1,0 +1,209 @@
+#include "platform/prefs.h"
+
+#include <cmath>
+#include <csignal>
+#include <limits>
+#include <random>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/files.h"
+#include "platform/persisted.h"
+#include "platform/platform.h"
+#include "platform/temporary_folder.h"
+#include "support/warnings.h"
+
+namespace nestwell {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Optional;
+
+class Saves : public testing::Test {
+ protected:
+  ~Saves() override { Platform::Stop(); }
+
+  Failure Start() { return Platform::Start({.dataFolder = folder_.Path()}); }
+  void Launch() { ASSERT_EQ(Start(), std::nullopt); }
+
+  /// Plays in another process, which must be killed. Returns once `play` has called `ready`.
+  pid_t Spawn(const std::function<void(std::function<void()> ready)>& play) {
+    int ends[2];
+    EXPECT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      if (Start()) _exit(1);
+      play([&] { EXPECT_EQ(write(ends[1], "!", 1), 1); });
+      while (true) pause();
+    }
+    close(ends[1]);
+    char signal = 0;
+    EXPECT_EQ(read(ends[0], &signal, 1), 1);
+    close(ends[0]);
+    return child;
+  }
+
+  static void Kill(pid_t child) {
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+  }
+
+  TemporaryFolder folder_;
+  const std::string path_ = folder_.Path() / "prefs.db";
+  Warnings warnings_;
+};
+
+TEST_F(Saves, ValuesKeepTheirTypeAndEveryByteAcrossLaunches) {
+  Launch();
+  Prefs::SetInt("int", std::numeric_limits<int>::min());
+  Prefs::SetFloat("whole", 3);
+  Prefs::SetFloat("tenth", 0.1f);
+  Prefs::SetFloat("nan", NAN);
+  Prefs::SetString("digits", "007");
+  Prefs::SetString("'; DROP TABLE prefs\0"s, "a\0\xff"s);
+  Prefs::SetString("", "");
+  Prefs::SetInt("gone", 1);
+  Prefs::DeleteKey("gone");
+
+  Launch();
+  EXPECT_EQ(Prefs::GetInt("int"), std::numeric_limits<int>::min());
+  EXPECT_EQ(Prefs::GetFloat("whole"), 3);
+  EXPECT_EQ(Prefs::GetFloat("tenth"), 0.1f);
+  EXPECT_TRUE(std::isnan(Prefs::GetFloat("nan")));
+  EXPECT_EQ(Prefs::GetString("digits"), "007");
+  EXPECT_EQ(Prefs::GetString("'; DROP TABLE prefs\0"s), "a\0\xff"s);
+  EXPECT_EQ(Prefs::TypeOf(""), Prefs::Type::String);
+  EXPECT_FALSE(Prefs::HasKey("gone"));
+  EXPECT_EQ(Prefs::GetInt("whole", -1), -1);
+  EXPECT_EQ(Prefs::GetString("int", "fallback"), "fallback");
+
+  Prefs::DeleteAll();
+  Launch();
+  EXPECT_TRUE(Prefs::Keys().empty());
+}
+
+TEST_F(Saves, AKillAtAnyMomentLeavesWholePairs) {
+  const auto receipt = [](int coins) { return std::string(5000, 'x') + std::to_string(coins); };
+  std::mt19937 random(1);
+  int last = 0;
+  for (int round = 0; round < 40; ++round) {
+    const pid_t child = Spawn([&](auto ready) {
+      for (bool first = true;; first = false) {
+        Platform::BeginFrame(0);
+        Prefs::SetInt("coins", Prefs::GetInt("coins") + 1);
+        Prefs::SetString("receipt", receipt(Prefs::GetInt("coins")));
+        Platform::EndFrame();
+        if (first) ready();
+      }
+    });
+    usleep(random() % 8000);
+    Kill(child);
+
+    Launch();
+    ASSERT_GT(Prefs::GetInt("coins"), last);
+    last = Prefs::GetInt("coins");
+    ASSERT_TRUE(Prefs::GetString("receipt") == receipt(last)) << "round " << round;
+    Platform::Stop();
+  }
+  EXPECT_TRUE(warnings_.lines.empty());
+}
+
+TEST_F(Saves, AFrameHoldsBackWhatWasNotCommitted) {
+  Kill(Spawn([](auto ready) {
+    Prefs::SetInt("before the frame", 1);
+    Platform::BeginFrame(0);
+    Prefs::SetInt("committed", 1);
+    Prefs::Commit();
+    {
+      const Prefs::Transaction inner;
+      Prefs::SetInt("held back", 1);
+    }
+    ready();
+  }));
+  Launch();
+  EXPECT_THAT(Prefs::Keys(), ElementsAre("before the frame", "committed"));
+}
+
+TEST_F(Saves, ASecondCopyIsRefusedUntilTheFirstEnds) {
+  const pid_t first = Spawn([](auto ready) { ready(); });
+  EXPECT_THAT(Start(), Optional(HasSubstr("another copy of the game")));
+  Kill(first);
+  Launch();
+}
+
+TEST_F(Saves, DamagedFilesAreMovedAsideAndNeverOverwritten) {
+  for (const std::string& junk : {"first"s + std::string(5000, '?'), "second"s + std::string(5000, '?')}) {
+    ASSERT_FALSE(Files::Write(path_, junk));
+    Launch();
+    Prefs::SetInt("coins", 5);
+    Launch();
+    EXPECT_EQ(Prefs::GetInt("coins"), 5);
+    Platform::Stop();
+  }
+  EXPECT_THAT(warnings_.lines, ElementsAre(HasSubstr("is damaged"), HasSubstr("is damaged")));
+  EXPECT_EQ(Files::Read(path_ + ".damaged", 5), "first");
+  EXPECT_EQ(Files::Read(path_ + ".damaged-2", 6), "second");
+}
+
+TEST_F(Saves, RowsBeforeTheDamageAreRescued) {
+  Launch();
+  Prefs::SetInt("Coins", 900);
+  for (int i = 100; i < 400; ++i) Prefs::SetString("slot" + std::to_string(i), std::string(100, 'x'));
+  Platform::Stop();
+  std::string bytes = Files::Read(path_).value();
+  bytes.replace(bytes.size() - 4096, 4096, 4096, '\xff');
+  ASSERT_FALSE(Files::Write(path_, bytes));
+
+  Launch();
+  Launch();
+  EXPECT_EQ(Prefs::GetInt("Coins"), 900);
+  EXPECT_THAT(warnings_.lines, ElementsAre(HasSubstr("is damaged")));
+  EXPECT_TRUE(Files::Read(path_ + ".damaged") == bytes);
+}
+
+TEST_F(Saves, AWriteThatTheDiskRefusesIsReportedOnceAndRetried) {
+  Launch();
+  rlimit room{};
+  getrlimit(RLIMIT_FSIZE, &room);
+  const rlimit full{0, room.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  Prefs::SetInt("coins", 5);
+  const bool committed = Prefs::Commit();
+  setrlimit(RLIMIT_FSIZE, &room);
+  EXPECT_FALSE(committed);
+  EXPECT_THAT(warnings_.lines, ElementsAre(HasSubstr("cannot save to")));
+
+  Launch();
+  EXPECT_EQ(Prefs::GetInt("coins"), 5);
+}
+
+TEST(Persisted, ReadsAndAssignsLikeAVariable) {
+  constexpr Persisted<int> coins{"coins", 525};
+  coins += 5;
+  PersistedAt<int>("cop"s + 'y') = coins;
+  --coins;
+  EXPECT_EQ(coins, 529);
+  EXPECT_EQ(Prefs::GetInt("copy"), 530);
+  coins += std::numeric_limits<int>::max();
+  EXPECT_EQ(coins, std::numeric_limits<int>::max());
+
+  constexpr Persisted<std::string> room{"room", "Story1"};
+  constexpr Persisted<std::string> last_room{"last room"};
+  last_room = room;
+  room = "Story2";
+  EXPECT_TRUE(last_room == "Story1" && room != "Story1");
+
+  constexpr Persisted<bool> flag{"flag", true};
+  EXPECT_TRUE(flag);
+  Prefs::SetInt("flag", 2);
+  EXPECT_FALSE(flag);
+}
+
+}  // namespace
+}  // namespace nestwell
