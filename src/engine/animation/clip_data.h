@@ -1,0 +1,47 @@
+#pragma once
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "engine/animation/easing.h"
+#include "engine/audio/sound.h"
+
+namespace nestwell {
+
+/// A clip as its file gives it. What the values mean is settled only when it is bound to a node.
+struct ClipData {
+  struct Key {
+    float time = 0;
+    std::string value;
+    Easing easing = Easing::Linear;  ///< of the way to this key
+  };
+
+  struct Track {
+    std::string origin;  ///< "file:line"
+    std::string node;
+    std::string property;
+    std::vector<Key> keys;    ///< at least one, in order of time
+    mutable std::any values;  ///< the keys' values, once they have been read
+  };
+
+  /// Runs actions or plays a sound.
+  struct Cue {
+    std::string origin;
+    float time = 0;
+    std::string actions;
+    Sound sound;
+    float volume = 1;
+    float pitch = 1;
+  };
+
+  std::string origin;
+  std::string name;
+  float length = 0;
+  bool loop = false;
+  std::string next;
+  std::vector<Track> tracks;
+  std::vector<Cue> cues;  ///< in order of time
+};
+
+}  // namespace nestwell

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/view/drawable.h"
+
+namespace nestwell {
+
+/// A band of light that sweeps over the first drawable of its node, within that one's outline. It must come
+/// after it on the node, and runs in real time.
+class Shine : public Drawable {
+ public:
+  float duration = 0.8f;
+  bool loop = true;
+  /// Between sweeps.
+  float pause = 1.6f;
+  /// As a share of the way across.
+  float width = 0.45f;
+  /// The direction in which it travels.
+  float angle = -25;
+  bool playOnEnable = true;
+
+  Shine();
+
+  /// From the start of a sweep.
+  void Play();
+  void Stop() { started_.reset(); }
+  bool IsPlaying() const;
+
+  void Draw(DrawList& list, const Placement& placement, const ViewState& state) const override;
+  void Describe(Schema& schema) override;
+
+ private:
+  void OnEnable() override;
+  /// How far the present sweep has come; above 1 during the pause.
+  float Progress() const;
+
+  std::optional<double> started_;
+};
+
+}  // namespace nestwell
