@@ -13,6 +13,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # Fused multiply-adds would let one seed give different games on different processors.
 add_compile_options(-ffp-contract=off -fdebug-compilation-dir=.
                     -Wall -Wextra -Wno-missing-field-initializers -Werror)
+# libstdc++ 12's own stable_sort calls a deprecated function, and clang blames the caller.
+add_compile_options(-Wno-deprecated-declarations)
 
 find_program(CCACHE ccache)
 if(CCACHE)

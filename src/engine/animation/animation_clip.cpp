@@ -2,12 +2,11 @@
 
 #include <map>
 
-#include <pugixml.hpp>
-
 #include "engine/animation/clip_data.h"
 #include "engine/core/field.h"
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "platform/xml.h"
 
 namespace nestwell {
 namespace {
@@ -53,15 +52,13 @@ class FileReader {
 
   void ReadInto(Library& library) {
     pugi::xml_document document;
-    if (const auto result = document.load_buffer(xml_.data(), xml_.size()); !result) {
-      MoveTo(result.offset);
-      return Log::Error("{}: {}", origin_, result.description());
-    }
+    if (const Failure failure = Xml::Parse(xml_, document)) return Log::Error("{}, {}", file_, *failure);
     for (const pugi::xml_node element : document.document_element().children()) {
       try {
         ClipData clip = ReadClip(element);
         const auto [entry, is_new] = library.try_emplace(clip.name, clip);
-        if (!is_new) Log::Error("{}: \"{}\" is already defined at {}", clip.origin, clip.name, entry->second.origin);
+        if (!is_new)
+          Log::Error("{}: \"{}\" is already defined at {}", clip.origin, clip.name, entry->second.origin);
       } catch (const std::invalid_argument& fault) {
         Log::Error("{}: {}", origin_, fault.what());
       }
@@ -69,12 +66,10 @@ class FileReader {
   }
 
  private:
-  void MoveTo(std::ptrdiff_t offset) {
-    origin_ = fmt::format("{}:{}", file_, std::ranges::count(xml_.substr(0, offset), '\n') + 1);
-  }
+  void MoveTo(pugi::xml_node element) { origin_ = fmt::format("{}:{}", file_, Xml::LineOf(xml_, element)); }
 
   ClipData ReadClip(pugi::xml_node element) {
-    MoveTo(element.offset_debug());
+    MoveTo(element);
     if (std::string_view(element.name()) != "clip") RejectField(element.name(), "a <clip>");
     AllowOnly(element, {"name", "length", "loop", "next"});
     ClipData clip{origin_, Attribute<std::string>(element, "name"), Attribute<float>(element, "length"),
@@ -90,13 +85,14 @@ class FileReader {
   }
 
   void ReadChild(pugi::xml_node element, ClipData& clip) {
-    MoveTo(element.offset_debug());
+    MoveTo(element);
     const std::string_view kind = element.name();
     if (kind == "track") {
       ReadTracks(element, clip);
     } else if (kind == "event") {
       AllowOnly(element, {"time", "do"});
-      clip.cues.push_back({origin_, Attribute<float>(element, "time"), Attribute<std::string>(element, "do")});
+      clip.cues.push_back(
+          {origin_, Attribute<float>(element, "time"), Attribute<std::string>(element, "do")});
     } else if (kind == "sound") {
       AllowOnly(element, {"time", "name", "volume", "pitch"});
       clip.cues.push_back({origin_, Attribute<float>(element, "time"), "", Attribute<Sound>(element, "name"),
@@ -111,7 +107,8 @@ class FileReader {
     for (const pugi::xml_attribute attribute : element.attributes()) {
       const std::string property = attribute.name();
       if (property == "node" || property == "ease") continue;
-      clip.tracks.push_back({origin_, element.attribute("node").value(), property, ReadKeys(attribute.value(), usual)});
+      clip.tracks.push_back(
+          {origin_, element.attribute("node").value(), property, ReadKeys(attribute.value(), usual)});
     }
   }
 
@@ -148,7 +145,9 @@ AnimationClip AnimationClip::Parse(std::string_view name) {
   return clip;
 }
 
-void AnimationClip::Define(std::string_view xml, std::string_view file) { FileReader(xml, file).ReadInto(Clips()); }
+void AnimationClip::Define(std::string_view xml, std::string_view file) {
+  FileReader(xml, file).ReadInto(Clips());
+}
 
 const std::string& AnimationClip::Name() const { return Data().name; }
 

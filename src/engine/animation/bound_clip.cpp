@@ -90,7 +90,8 @@ Actions::Call BindCall(std::string_view text, Node& root) {
   Actions::Call call{FindActor(root, owner, action), nullptr, std::string(action)};
   if (!call.target) RejectField(text, "an action");
   if (bracket != text.npos) call.argument = text.substr(bracket + 1, text.size() - bracket - 2);
-  if (const auto check = Schema::ActionOf(*call.target, action)->check) check(TextSource(call.argument.value_or("")));
+  if (const auto check = Schema::ActionOf(*call.target, action)->check)
+    check(TextSource(call.argument.value_or("")));
   return call;
 }
 
@@ -116,14 +117,16 @@ BoundClip::BoundClip(const ClipData& clip, Node& root) : clip_(clip) {
   for (const ClipData::Cue& cue : clip.cues) {
     Actions& actions = actions_.emplace_back();
     Report(cue.origin, root, [&] {
-      for (const std::string_view call : Pieces(cue.actions, ';')) actions.calls.push_back(BindCall(call, root));
+      for (const std::string_view call : Pieces(cue.actions, ';'))
+        actions.calls.push_back(BindCall(call, root));
     });
   }
 }
 
 BoundClip::Channel BoundClip::Bind(const Track& track, Node& node) {
   const auto [type, name] = SplitOwner(track.property);
-  if (track.property == "active") return {node, Drive<bool>(track, [&node](bool on) { node.SetActive(on); }), false};
+  if (track.property == "active")
+    return {node, Drive<bool>(track, [&node](bool on) { node.SetActive(on); }), false};
   if (track.property == "offset") {
     Offset& offset = *offsets_.emplace_back(std::make_unique<Offset>(Offset{node}));
     return {node, Drive<Vec2>(track, [&offset](Vec2 shift) { offset.Apply(shift); })};
@@ -134,10 +137,12 @@ BoundClip::Channel BoundClip::Bind(const Track& track, Node& node) {
   }
 
   const bool is_switch = name == "enabled" && !type.empty();
-  Object* owner = FirstOn(node, type, [&](Object& each) { return is_switch || Schema(each).FindField(name); });
+  Object* owner =
+      FirstOn(node, type, [&](Object& each) { return is_switch || Schema(each).FindField(name); });
   if (owner == nullptr) RejectField(track.property, "a field of " + node.name + " or its components");
   if (!is_switch) return BindField(track, *owner, name);
-  return {owner, Drive<bool>(track, [owner](bool on) { static_cast<Component*>(owner)->SetEnabled(on); }), false};
+  return {owner, Drive<bool>(track, [owner](bool on) { static_cast<Component*>(owner)->SetEnabled(on); }),
+          false};
 }
 
 BoundClip::Channel BoundClip::BindField(const Track& track, Object& owner, std::string_view name) {
@@ -147,7 +152,9 @@ BoundClip::Channel BoundClip::BindField(const Track& track, Object& owner, std::
   if (Color* color = field.As<Color>()) return {owner, DriveField(track, *color)};
 
   // Any other kind jumps from key to key. Reading them all now finds the faulty ones, and ends on the first.
-  const auto read = [&track, field](std::size_t key) { field.type->read(field.value, TextSource(track.keys[key].value)); };
+  const auto read = [&track, field](std::size_t key) {
+    field.type->read(field.value, TextSource(track.keys[key].value));
+  };
   for (std::size_t key = track.keys.size(); key-- > 0;) read(key);
   return {owner, [&track, read](float time) { read(KeyAt(track, time)); }, false};
 }

@@ -85,7 +85,8 @@ Particles::Flight Particles::FlightOf(float age, Random& random) const {
 
   const Vec2 terminal = gravity / drag;
   const float kept = std::exp(-drag * age);
-  return {start + terminal * age + (launch - terminal) * ((1 - kept) / drag), terminal + (launch - terminal) * kept};
+  return {start + terminal * age + (launch - terminal) * ((1 - kept) / drag),
+          terminal + (launch - terminal) * kept};
 }
 
 void Particles::Draw(DrawList& list, const Placement& placement, const ViewState& state) const {
@@ -108,7 +109,8 @@ void Particles::DrawParticle(const Particle& particle, DrawList& list, Placement
 
   const Transform own{right * width * facing, Vec2(-right.y, right.x) * height, flight.position};
   placement.toScreen = placement.toScreen * particle.birthplace * own;
-  list.AddQuad(placement, {sprite, additive ? Blend::Add : Blend::Normal, grey}, {Vec2(-0.5f), Vec2(0.5f)}, tint);
+  list.AddQuad(placement, {sprite, additive ? Blend::Add : Blend::Normal, grey}, {Vec2(-0.5f), Vec2(0.5f)},
+               tint);
 }
 
 void Particles::Describe(Schema& schema) {

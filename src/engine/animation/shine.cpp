@@ -26,9 +26,10 @@ Polygon Cut(const Polygon& polygon, float limit, float side) {
     if (inside) kept.push_back(from);
     if (inside == ((to.place - limit) * side >= 0)) continue;
     const float share = InverseLerp(from.place, to.place, limit);
-    kept.push_back({{Lerp(from.vertex.position, to.vertex.position, share), Lerp(from.vertex.uv, to.vertex.uv, share),
-                     Lerp(from.vertex.color, to.vertex.color, share)},
-                    limit});
+    kept.push_back(
+        {{Lerp(from.vertex.position, to.vertex.position, share), Lerp(from.vertex.uv, to.vertex.uv, share),
+          Lerp(from.vertex.color, to.vertex.color, share)},
+         limit});
   }
   return kept;
 }
@@ -39,7 +40,8 @@ void AddLight(DrawList& list, const Placement& placement, const Paint& paint, co
   for (const auto& [vertex, place] : polygon) {
     const int index = static_cast<int>(vertices.size());
     if (index >= 2) indices.insert(indices.end(), {0, index - 1, index});
-    vertices.push_back({vertex.position, vertex.uv, kWhite.WithAlpha(vertex.color.a * (1 - std::abs(place)))});
+    vertices.push_back(
+        {vertex.position, vertex.uv, kWhite.WithAlpha(vertex.color.a * (1 - std::abs(place)))});
   }
   list.AddTriangles(placement, paint, vertices, indices);
 }
@@ -85,7 +87,8 @@ void Shine::Draw(DrawList& list, const Placement& placement, const ViewState& st
         const Vertex& vertex = shape.Vertices()[index];
         triangle.push_back({vertex, (distance(vertex) - middle) / half_width});
       }
-      for (const float side : {-1.0f, 1.0f}) AddLight(list, on_screen, light, Cut(Cut(triangle, 0, side), side, -side));
+      for (const float side : {-1.0f, 1.0f})
+        AddLight(list, on_screen, light, Cut(Cut(triangle, 0, side), side, -side));
     }
   }
 }

@@ -151,7 +151,8 @@ Tween Tween::ThenWait(float seconds) const {
 }
 
 Tween Tween::ThenCall(std::function<void()> action) const {
-  return Edit([&](TweenState& state) { Then(Tween(state.target, 0, nullptr).OnComplete(std::move(action))); });
+  return Edit(
+      [&](TweenState& state) { Then(Tween(state.target, 0, nullptr).OnComplete(std::move(action))); });
 }
 
 Tween Tween::Ease(Easing easing) const {
@@ -196,8 +197,9 @@ void Tween::Kill(Ref<Object> target) {
 }
 
 bool Tween::IsTweening(Ref<Object> target) {
-  return target &&
-         std::ranges::any_of(tweens, [&](const auto& tween) { return tween->IsRunning() && tween->Concerns(*target); });
+  return target && std::ranges::any_of(tweens, [&](const auto& tween) {
+           return tween->IsRunning() && tween->Concerns(*target);
+         });
 }
 
 Wait Tween::operator co_await() const {
@@ -216,7 +218,8 @@ void Tween::AdvanceAll() {
     }
   }
   // A step stays for as long as its sequence holds it.
-  std::erase_if(tweens, [](const auto& tween) { return tween->isStep ? tween.use_count() == 1 : !tween->IsRunning(); });
+  std::erase_if(
+      tweens, [](const auto& tween) { return tween->isStep ? tween.use_count() == 1 : !tween->IsRunning(); });
 }
 
 }  // namespace nestwell

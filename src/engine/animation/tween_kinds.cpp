@@ -33,7 +33,8 @@ Tween Tween::OfAxis(Ref<Node> node, int axis, float to, float seconds) {
 }
 
 Tween Tween::Move(Ref<Node> node, Vec2 to, float seconds) {
-  return Between(node, std::bind_front(&Node::Position, node), to, seconds, std::bind_front(&Node::SetPosition, node));
+  return Between(node, std::bind_front(&Node::Position, node), to, seconds,
+                 std::bind_front(&Node::SetPosition, node));
 }
 
 Tween Tween::MoveX(Ref<Node> node, float to, float seconds) {
@@ -69,9 +70,7 @@ Tween Tween::AnchoredMoveY(Ref<Node> node, float to, float seconds) {
   return OfField(node, node->anchoredPosition.y, to, seconds);
 }
 
-Tween Tween::Scale(Ref<Node> node, Vec2 to, float seconds) {
-  return OfField(node, node->scale, to, seconds);
-}
+Tween Tween::Scale(Ref<Node> node, Vec2 to, float seconds) { return OfField(node, node->scale, to, seconds); }
 
 Tween Tween::ScaleX(Ref<Node> node, float to, float seconds) {
   return OfField(node, node->scale.x, to, seconds);
