@@ -1,0 +1,24 @@
+#pragma once
+
+#include "gamecore/live_content.h"
+
+namespace nestwell {
+
+/// Marks the top and the bottom of a deep level's window, and slides along with it.
+class DeepLevelEdges final : public ILiveContent {
+ public:
+  Ref<Node> top;
+  Ref<Node> bottom;
+
+  /// Towards the line under row `target`; true once it is there.
+  static bool MoveEdge(Node& edge, int target, bool immediate);
+
+  void Initialize() override;
+  void Describe(Schema& schema) override;
+
+ private:
+  Task FollowWindow();
+  void ShowEdges(bool shown);
+};
+
+}  // namespace nestwell

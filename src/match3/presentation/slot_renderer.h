@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "gamecore/grid.h"
+#include "gamecore/live_content.h"
+#include "gamecore/sorting.h"
+
+namespace nestwell {
+
+/// Draws a set of cells as one area: a tile under each, and a frame around the outline, holes included.
+class SlotRenderer final : public ILiveContent {
+ public:
+  /// Two or more make a chequer.
+  std::vector<Sprite> tiles;
+  /// The atlas of the frame.
+  Sprite material;
+  SortingLayerAndOrder sorting;
+  std::vector<int2> slots;
+
+  /// In cells: how far the outline lies beyond the cells' edges, and how wide the frame outside it is.
+  float offsetLeft = 0, offsetRight = 0, offsetTop = 0, offsetBottom = 0;
+  float sizeLeft = 0, sizeRight = 0, sizeTop = 0, sizeBottom = 0;
+  /// In the atlas's pixels: the corners of the area, the corners of a hole, and the left, right, bottom and
+  /// top strips.
+  Rect oTL, oTR, oBL, oBR;
+  Rect iTL, iTR, iBL, iBR;
+  Rect BL, BR, BB, BT;
+
+  /// A copy of the original on the board, drawn over those cells.
+  static Ref<SlotRenderer> Draw(const Ref<SlotRenderer>& original, std::vector<int2> cells);
+
+  void Rebuild(std::vector<int2> cells);
+  void Clear() { Rebuild({}); }
+
+  void Describe(Schema& schema) override;
+
+ private:
+  class Builder;
+};
+
+}  // namespace nestwell
