@@ -4,14 +4,14 @@ import argparse
 import sys
 from pathlib import Path
 
-from . import art, audio, copies, portraits, text
+from . import art, audio, copies, portraits, rooms, text
 from .cache import Cache
 from .driver import bake
 from .job import Folders
 
 # A stage starts when the one before it is complete, so its kinds may read what that one wrote.
 STAGES = [
-    [copies, text, art, portraits, audio],
+    [rooms, copies, text, art, portraits, audio],
 ]
 
 

@@ -30,6 +30,7 @@ class Setting:
     palette: Palette
     chance: random.Random
     worn: bool = False
+    lights_on: bool = True
     frame: Frame = Frame()
     plane: str = "front"
     material: str = "main"
@@ -85,7 +86,7 @@ class Kit:
         return Assembly(setting.frame, list(self._parts(element, setting)))
 
     def _parts(self, element: Element, outer: Setting) -> Iterator[Solid | Assembly]:
-        if element.get("when") == ("new" if outer.worn else "worn"):
+        if element.get("when") == ("new" if outer.worn else "worn") or element.tag == "glow" and not outer.lights_on:
             return
         plane = next((name for name in _PLANES if name in element.attrib), None)
         setting = replace(outer, palette=outer.palette.repainted(element.get("paint", "")), plane=plane or outer.plane,
@@ -173,7 +174,8 @@ def _ball(element: Element, setting: Setting) -> Solid:
 
 def _lathe(element: Element, setting: Setting) -> Solid:
     return Lathe(setting.frame, setting.colour(setting.material), outlines.path(element.attrib["d"])[0],
-                 setting.colour(element.get("inside")), int(element.get("ribs", 0)))
+                 setting.colour(element.get("inside")), int(element.get("ribs", 0)),
+                 setting.colour(element.get("stripe", "paper")), numbers(element.get("stripes", "")))
 
 
 def _rod(element: Element, setting: Setting) -> Solid:

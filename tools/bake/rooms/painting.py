@@ -18,12 +18,12 @@ _NEAR_WALL = 45
 
 
 def paint(canvas: Canvas, assembly: Assembly, age: random.Random | None = None) -> None:
-    """With `age`, the lights are out and the larger parts are cracked or patched."""
+    """With `age`, the larger parts are cracked or patched."""
     with canvas.group(clip_path=assembly.window and canvas.clip(assembly.window.silhouette), opacity=assembly.opacity):
         for part in assembly.in_order():
             if isinstance(part, Assembly):
                 paint(canvas, part, age)
-            elif not (age and isinstance(part, Glow)):
+            else:
                 _paint_solid(canvas, part, age)
 
 

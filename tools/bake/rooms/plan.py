@@ -99,7 +99,7 @@ class Plan:
         names = {name: f"tone{(first + offset) % len(_TONES) + 1}" for offset, name in enumerate(_TONES)}
         names |= {name: f"{name}{design + 1}" for name in _BY_DESIGN}
         palette = Palette({**names, "design": piece}, self.palette)
-        return Setting(palette, random.Random(f"{self.key} {item.name} {piece}"), worn)
+        return Setting(palette, random.Random(f"{self.key} {item.name} {piece}"), worn, lights_on=not worn)
 
     def build(self, item: Item, setting: Setting) -> Assembly:
         """The item's own children, with its design among them unless they place it themselves."""

@@ -171,6 +171,8 @@ class Lathe(Solid):
     profile: Polygon
     inside: Material | None
     ribs: int
+    stripe: Material | None
+    stripes: list[float]  # the heights between which each lies
 
     def _ring(self, radius: float, height: float) -> list[Vec]:
         return [(x, height, z) for x, z in circle((0, 0), radius, radius, 16 if radius < 6 else 40)]
@@ -190,6 +192,12 @@ class Lathe(Solid):
         """The index of the ring whose cap is seen, and which way that faces."""
         return (-1, 1) if self.eye[1] > self.profile[-1][1] else (0, -1) if self.eye[1] < self.profile[0][1] else None
 
+    def _near_half(self, height: float) -> Polygon:
+        low, high = next(pair for pair in zip(self.profile, self.profile[1:]) if pair[1][1] >= height)
+        radius = mix(low, high, (height - low[1]) / (high[1] - low[1] or 1))[0]
+        angles = (math.atan2(self.eye[2], self.eye[0]) + math.pi * step / 20 for step in range(-10, 11))
+        return self.on_screen([(radius * math.cos(angle), height, radius * math.sin(angle)) for angle in angles])
+
     def _ribs_in_view(self) -> list[Polygon]:
         return [self.on_screen([(x * radius, height, z * radius) for radius, height in self.profile])
                 for x, z in circle((0, 0), 1, 1, self.ribs) if dot((x, 0, z), unit(self.eye)) > 0.1]
@@ -204,6 +212,8 @@ class Lathe(Solid):
                 canvas.fill([outline], _roundness(canvas, self.material.facing((0, upward * 0.7, 0))))
             elif upward * (self.eye[1] - low[1]) > 0:
                 canvas.fill([outline], sheen(canvas, self.lit((0, upward, 0))))
+        for low, high in zip(self.stripes[::2], self.stripes[1::2]):
+            canvas.fill([self._near_half(low) + self._near_half(high)[::-1]], _roundness(canvas, self.stripe))
         if self.ribs:
             canvas.line(self._ribs_in_view(), self.material.hex(-0.35), 0.6 * self.scale, 0.6)
         if end := self._end_in_view():

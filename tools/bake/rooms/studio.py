@@ -3,7 +3,7 @@
 import base64
 import random
 from collections.abc import Iterable
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 
 from ..job import run_tool
 from .assembly import Assembly, extent
@@ -62,6 +62,7 @@ class Studio:
     def sample(self, item: Item, design: int) -> Assembly:
         """One of the design alone, as a showroom would set it before the viewer."""
         setting = self.plan.setting(item, design, item.designs[design]).repainted(item.element.get("paint", ""))
+        setting = replace(setting, lights_on=False)
         _, (bottom, top), _ = extent(self.plan.piece("design", setting, Frame()).points)
         stand = moved((0, _SAMPLE_HEIGHT - (bottom + top) / 2, 0)) @ rotated("y", 14)
         return self.plan.piece("design", setting, stand @ rotated("x", 50 if top - bottom < 8 else 0))
