@@ -36,6 +36,7 @@ struct ViewState {
   bool grey = false;
   bool takesHits = true;
   std::optional<Rect> clip;  ///< in the world
+  float squash = 1;  ///< scales how the node looks about its centre, leaving its placement alone
 };
 
 /// A component that changes how its node and everything below it are seen, while it is enabled.
@@ -43,6 +44,16 @@ class ViewModifier : public Component {
  public:
   /// Also called while disabled, for those that hide their nodes then.
   virtual void Modify(ViewState& state) const = 0;
+};
+
+/// The part of a node that stops the pointer, so that nothing behind it is hit.
+class HitArea {
+ public:
+  /// The point is in the node's own units.
+  virtual bool IsHitAt(Vec2 point) const = 0;
+
+ protected:
+  ~HitArea() = default;
 };
 
 /// A component that draws. On a canvas or in a sorting group things are drawn in tree order; elsewhere by

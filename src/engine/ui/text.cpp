@@ -1,0 +1,84 @@
+#include "engine/ui/text.h"
+
+#include "engine/core/node.h"
+#include "engine/core/schema.h"
+#include "engine/view/screen.h"
+#include "platform/localization.h"
+
+namespace nestwell {
+
+Term Term::Parse(std::string_view key) {
+  if (!key.empty() && !Localization::HasTerm(key)) RejectField(key, "a term");
+  return {std::string(key)};
+}
+
+std::string Term::Translated() const { return Localization::Translate(key).value_or(key); }
+
+const std::string& Text::GetText() const {
+  if (!term_.key.empty() && translated_revision_ != Localization::Revision()) {
+    text_ = term_.Translated();
+    translated_revision_ = Localization::Revision();
+  }
+  return text_;
+}
+
+void Text::SetText(std::string text) {
+  term_ = {};
+  text_ = std::move(text);
+}
+
+void Text::SetText(int number) { SetText(std::to_string(number)); }
+
+void Text::SetTerm(std::string key) {
+  term_ = {std::move(key)};
+  text_.clear();
+  translated_revision_ = -1;
+}
+
+Vec2 Text::Box() const {
+  const Vec2 size = GetNode().Size();
+  return {grow == Grow::Width ? 0 : size.x, grow == Grow::Height ? 0 : size.y};
+}
+
+TextMetrics Text::Measure() const { return Typesetter::Measure(GetText(), style, Box()); }
+
+void Text::OnLateUpdate() {
+  if (grow == Grow::None || grown_for_ == GetText()) return;
+  grown_for_ = GetText();
+  constexpr float kSlack = 2;  // so that rounding never makes it shrink
+  const Vec2 needed = Measure().size + kSlack;
+  const Vec2 size = GetNode().Size();
+  GetNode().SetSize(grow == Grow::Width ? Vec2{needed.x, size.y} : Vec2{size.x, needed.y});
+}
+
+void Text::Draw(DrawList& list, const Placement& placement, const ViewState& state) const {
+  if (GetText().empty() || color.a <= 0) return;
+  TextStyle painted = style;
+  painted.color = color.WithAlpha(1);
+  const Rect box = GetNode().LocalRect();
+  const auto [sprite, rect] = Typesetter::Render(GetText(), painted, box.Size(), Screen::Scale(), visibleCharacters);
+  if (!sprite) return;
+  list.AddQuad(placement, {sprite, Blend::Normal, state.grey}, {box.min + rect.min, box.min + rect.max},
+               kWhite.WithAlpha(color.a));
+}
+
+void Text::Describe(Schema& schema) {
+  Drawable::Describe(schema);
+  schema.Field("text", text_);
+  schema.Field("term", term_);
+  schema.Field("grow", grow);
+  schema.Field("fontSize", style.size);
+  schema.Field("minSize", style.minSize);
+  schema.Field("weight", style.weight);
+  schema.Field("align", style.align);
+  schema.Field("valign", style.valign);
+  schema.Field("wrap", style.wrap);
+  schema.Field("rich", style.rich);
+  schema.Field("lineSpacing", style.lineSpacing);
+  schema.Field("outline", style.outline);
+  schema.Field("outlineColor", style.outlineColor);
+  schema.Field("shadow", style.shadow);
+  schema.Field("shadowColor", style.shadowColor);
+}
+
+}  // namespace nestwell

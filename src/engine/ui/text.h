@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/graphics/typesetter.h"
+#include "engine/view/drawable.h"
+
+namespace nestwell {
+
+/// The key of a translated text. A scene file can name only terms that exist.
+struct Term {
+  std::string key;
+
+  static Term Parse(std::string_view key);
+  /// In the current language; the key itself when no language has it.
+  std::string Translated() const;
+};
+
+/// A label in its node's rectangle, shrunk to fit. It shows a plain text, or a term that follows the language.
+/// Sizes are canvas units: in the world, scale the node down.
+class Text : public Drawable {
+ public:
+  /// Lets the text size its node, along that axis.
+  enum class Grow { None, Width, Height };
+
+  /// Its `color` is not used: the label's own is.
+  TextStyle style;
+  Grow grow = Grow::None;
+  /// How many code points show; all when negative.
+  int visibleCharacters = -1;
+
+  const std::string& GetText() const;
+  /// Replaces the term, if there was one.
+  void SetText(std::string text);
+  void SetText(int number);
+  void SetTerm(std::string key);
+
+  TextMetrics Measure() const;
+
+  void Draw(DrawList& list, const Placement& placement, const ViewState& state) const override;
+  void Describe(Schema& schema) override;
+
+ private:
+  void OnLateUpdate() override;
+
+  Vec2 Box() const;
+
+  Term term_;
+  std::string grown_for_;
+  mutable std::string text_;
+  mutable int translated_revision_ = -1;
+};
+
+}  // namespace nestwell

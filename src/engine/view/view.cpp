@@ -1,0 +1,123 @@
+#include "engine/view/view.h"
+
+#include <limits>
+#include <tuple>
+
+#include "engine/core/world.h"
+#include "engine/view/camera.h"
+#include "engine/view/drawable.h"
+#include "engine/view/screen.h"
+
+namespace nestwell::View {
+namespace {
+
+enum class Purpose { Drawing, Hitting };
+
+/// A component with all that its node inherits.
+struct Item {
+  const Component* component;
+  Transform toWorld;
+  ViewState state;
+
+  auto Rank() const {
+    const int depth = state.overlay ? std::numeric_limits<int>::max() : state.camera->depth;
+    return std::tuple(depth, state.sortingLayer, state.order);
+  }
+};
+
+ViewState TopState() { return {.camera = Camera::Seeing("Default").Get()}; }
+
+void Enter(const Node& node, ViewState& state) {
+  state.squash = 1;
+  if (!node.layer.empty() && !state.overlay) state.camera = Camera::Seeing(node.layer).Get();
+  for (const auto& component : node.Components()) {
+    if (const auto* modifier = dynamic_cast<const ViewModifier*>(component.get())) modifier->Modify(state);
+  }
+}
+
+ViewState StateOf(const Node& node) {
+  ViewState state = node.Parent() ? StateOf(*node.Parent()) : TopState();
+  Enter(node, state);
+  return state;
+}
+
+Transform ToScreen(const ViewState& state) {
+  if (state.camera != nullptr && !state.overlay) return state.camera->WorldToScreen();
+  return {{Screen::Scale(), 0}, {0, Screen::Scale()}, Screen::Size() * 0.5f};
+}
+
+Transform Squashed(const Node& node, float squash) {
+  return {{squash, 0}, {0, squash}, node.LocalRect().Centre() * (1 - squash)};
+}
+
+void CollectComponents(const Node& node, const Transform& to_world, ViewState state, Purpose purpose,
+                       std::vector<Item>& items) {
+  if (!state.overlay && state.camera == nullptr) return;
+  for (const auto& component : node.Components()) {
+    if (!component->IsEnabled()) continue;
+    const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+    if (drawable != nullptr && !state.grouped) {
+      state.sortingLayer = drawable->sortingLayer;
+      state.order = drawable->order;
+    }
+    const bool wanted = purpose == Purpose::Drawing ? drawable != nullptr && state.opacity > 0
+                                                    : state.takesHits && dynamic_cast<HitArea*>(component.get());
+    if (wanted) items.push_back({component.get(), to_world, state});
+  }
+}
+
+void Collect(const Node& node, const Transform& outer, ViewState state, Purpose purpose, std::vector<Item>& items) {
+  if (!node.IsActive()) return;
+  Enter(node, state);
+  Transform to_world = outer * node.ToParent();
+  if (!state.visible || to_world.Determinant() == 0) return;
+  if (purpose == Purpose::Drawing && state.squash != 1) to_world = to_world * Squashed(node, state.squash);
+
+  CollectComponents(node, to_world, state, purpose, items);
+  for (const auto& child : node.OwnedChildren()) Collect(*child, to_world, state, purpose, items);
+}
+
+std::vector<Item> BackToFront(Purpose purpose) {
+  std::vector<Item> items;
+  for (const auto& scene : World::SceneRoots()) Collect(*scene, {}, TopState(), purpose, items);
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.Rank() < b.Rank(); });
+  return items;
+}
+
+}  // namespace
+
+void Draw(DrawList& list) {
+  const auto camera = Camera::Main();
+  list.Clear(camera ? camera->background : kBlack);
+  for (const Item& item : BackToFront(Purpose::Drawing)) {
+    const Transform to_screen = ToScreen(item.state);
+    Placement placement{to_screen * item.toWorld, kWhite.WithAlpha(item.state.opacity)};
+    if (item.state.clip) placement.clip = to_screen.Bounds(*item.state.clip);
+    const auto& drawable = static_cast<const Drawable&>(*item.component);
+    drawable.Guard("Draw", [&] { drawable.Draw(list, placement, item.state); });
+  }
+}
+
+Ref<Node> HitAt(Vec2 screen_point) {
+  const auto items = BackToFront(Purpose::Hitting);
+  for (auto item = items.rbegin(); item != items.rend(); ++item) {
+    const Vec2 point = ToScreen(item->state).Inverse().Point(screen_point);
+    if (item->state.clip && !item->state.clip->Contains(point)) continue;
+    const auto& area = dynamic_cast<const HitArea&>(*item->component);
+    if (area.IsHitAt(item->toWorld.Inverse().Point(point))) return item->component->GetNode();
+  }
+  return {};
+}
+
+Transform WorldToScreen(const Node& node) { return ToScreen(StateOf(node)); }
+
+Vec2 PositionAsSeenBy(const Node& node, const Node& observer) {
+  return WorldToScreen(observer).Inverse().Point(WorldToScreen(node).Point(node.Position()));
+}
+
+bool IsVisible(const Node& node) {
+  const ViewState state = StateOf(node);
+  return node.IsActiveInScene() && state.visible && state.opacity > 0 && node.ToWorld().Determinant() != 0;
+}
+
+}  // namespace nestwell::View
