@@ -15,6 +15,8 @@ class Screen {
 
   /// Frames a second, at most.
   static inline int frameRate = 60;
+  /// The window's real pixels to one of the picture's.
+  static inline float zoom = 1;
 
   static void SetSize(int width, int height) { size_ = {width, height}; }
   static Vec2 Size() { return size_; }

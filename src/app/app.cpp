@@ -1,0 +1,54 @@
+#include "app/app.h"
+
+#include "engine/engine.h"
+#include "engine/scene/scenes.h"
+#include "engine/view/drawable.h"
+#include "engine/view/screen.h"
+
+namespace nestwell {
+
+// Each is defined in its folder's components.cpp.
+void RegisterGameCoreComponents();
+void RegisterShellComponents();
+void RegisterMatch3Components();
+void RegisterContentComponents();
+void RegisterLevelComponents();
+void RegisterEconomyComponents();
+void RegisterRoomComponents();
+void RegisterScreenComponents();
+void RegisterLiveOpsComponents();
+
+void App::RegisterTypes() {
+  SortingLayer::Define({"Backdrop", "Board", "Default", "Chips", "Blocks", "Effects", "UI", "Foreground"});
+  Engine::RegisterComponents();
+  RegisterGameCoreComponents();
+  RegisterShellComponents();
+  RegisterMatch3Components();
+  RegisterContentComponents();
+  RegisterLevelComponents();
+  RegisterEconomyComponents();
+  RegisterRoomComponents();
+  RegisterScreenComponents();
+  RegisterLiveOpsComponents();
+}
+
+Failure App::Start(const Options& options) {
+  if (!options.scene.empty() && !Scenes::Exists(options.scene)) {
+    return "there is no scene \"" + options.scene + "\"";
+  }
+  if (auto failure = Platform::Start(options.platform)) return failure;
+  Screen::SetSize(options.width, options.height);
+  RegisterTypes();
+  return std::nullopt;
+}
+
+void App::Launch(const std::string& scene) { Scenes::Load(scene.empty() ? "Boot" : scene); }
+
+bool App::IsReady() { return !Scenes::IsLoading(); }
+
+void App::Stop() {
+  Engine::ShutDown();
+  Platform::Stop();
+}
+
+}  // namespace nestwell

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "platform/failure.h"
+#include "platform/platform.h"
+
+namespace CLI {
+class App;
+}
+
+/// The whole game, put together: the one place that knows every folder.
+namespace nestwell::App {
+
+struct Options {
+  Platform::Options platform;
+  int width = 1280;
+  int height = 720;
+  /// Shown in place of the menu.
+  std::string scene;
+};
+
+/// The flags that the game and its tools share.
+void AddFlags(CLI::App& command, Options& options);
+
+/// Starts the services and makes the component types known. No scene is loaded yet.
+[[nodiscard]] Failure Start(const Options& options);
+
+/// Makes the component types known, without starting any service.
+void RegisterTypes();
+
+/// Asks for the first scene, and once the managers are up, for `scene` if one is named.
+void Launch(const std::string& scene = {});
+
+/// Whether the launch is over and its screen is waiting for the player.
+bool IsReady();
+
+void Stop();
+
+}  // namespace nestwell::App

@@ -1,0 +1,47 @@
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+
+#include "app/app.h"
+#include "platform/log.h"
+#include "platform/numbers.h"
+#include "platform/strings.h"
+
+namespace nestwell::App {
+namespace {
+
+constexpr int kSmallestSide = 240;
+constexpr int kLargestSide = 8192;
+
+void ReadSize(const std::string& text, Options& options) {
+  const auto sides = Strings::Split(text, 'x');
+  options.width = Numbers::ParseInt(sides.front()).value_or(0);
+  options.height = sides.size() == 2 ? Numbers::ParseInt(sides.back()).value_or(0) : 0;
+  for (const int side : {options.width, options.height}) {
+    if (side < kSmallestSide || side > kLargestSide) {
+      throw CLI::ValidationError("--size", fmt::format("give it as 1280x720, each side from {} to {}",
+                                                       kSmallestSide, kLargestSide));
+    }
+  }
+}
+
+}  // namespace
+
+void AddFlags(CLI::App& command, Options& options) {
+  command.add_option("--data", options.platform.dataFolder, "Folder for saves")->type_name("DIR");
+  command.add_option("--settings", options.platform.settingsFile, "JSON file that overrides the default settings")
+      ->type_name("FILE");
+  command
+      .add_option_function<std::string>(
+          "--size", [&options](const std::string& text) { ReadSize(text, options); }, "Size of the picture")
+      ->type_name("WxH");
+  command.add_flag("--dev", options.platform.dev, "Turn on the developer panel and debug keys");
+  command.add_option("--scene", options.scene, "Show this scene in place of the menu")->type_name("NAME");
+  command.add_flag_callback("--verbose", [] { Log::SetPrintedLevel(Log::Level::Info); }, "Print the whole log");
+  command.set_version_flag("--version", "Nestwell " NESTWELL_VERSION);
+  command.failure_message([](const CLI::App* app, const CLI::Error& error) {
+    return fmt::format("{}: {} (see --help)\n", app->get_name(), error.what());
+  });
+}
+
+}  // namespace nestwell::App

@@ -1,0 +1,36 @@
+#include "engine/core/component_types.h"
+#include "engine/engine.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_input.h"
+#include "engine/view/camera.h"
+#include "engine/view/canvas.h"
+#include "engine/view/group.h"
+#include "engine/view/sprite_renderer.h"
+
+namespace nestwell {
+
+void Engine::RegisterComponents() {
+  using ComponentTypes::Register;
+  Register<Button>();
+  Register<Camera>();
+  Register<Canvas>();
+  Register<Group>();
+  Register<Image>();
+  Register<Layout>();
+  Register<Mask>();
+  Register<MeshRenderer>();
+  Register<ScrollView>();
+  Register<Slider>();
+  Register<SortingGroup>();
+  Register<SpriteRenderer>();
+  Register<Text>();
+  Register<TextInput>();
+  Register<Toggle>();
+}
+
+}  // namespace nestwell

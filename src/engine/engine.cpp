@@ -1,0 +1,63 @@
+#include "engine/engine.h"
+
+#include "engine/core/scheduler.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "platform/platform.h"
+#include "platform/prefs.h"
+
+namespace nestwell::Engine {
+namespace {
+
+bool quitting = false;
+
+void Simulate() {
+  Scenes::RunLoads();
+  World::RunStarts();
+  Input::Dispatch();
+  World::RunStarts();
+  World::RunUpdates();
+  Scheduler::RunInvocations();
+  Scheduler::ResumeTasks();
+  World::RunStarts();
+  World::RunLateUpdates();
+  World::DestroyDoomed();
+}
+
+}  // namespace
+
+void RunFrame(double real_seconds, const std::function<void()>& present) {
+  Time::Advance(real_seconds);
+  Platform::BeginFrame(real_seconds);
+  Simulate();
+  Platform::EndFrame();
+  if (present) present();
+
+  const Prefs::Transaction together;
+  Scheduler::ResumeEndOfFrameTasks();
+}
+
+void SetFocus(bool focused) {
+  const Prefs::Transaction together;
+  World::NotifyFocus(focused);
+  if (!focused) Prefs::Sync();
+}
+
+void SetPaused(bool paused) {
+  const Prefs::Transaction together;
+  World::NotifyPause(paused);
+}
+
+void Quit() { quitting = true; }
+
+bool IsQuitting() { return quitting; }
+
+void ShutDown() {
+  const Prefs::Transaction together;
+  World::NotifyQuit();
+  World::Clear();
+}
+
+}  // namespace nestwell::Engine

@@ -1,0 +1,17 @@
+#include "engine/scene/originals.h"
+#include "engine/scene/scenes.h"
+#include "support/game_test.h"
+
+namespace nestwell {
+namespace {
+
+using Assets = GameTest;
+
+TEST_F(Assets, EverySceneAndOriginalIsSound) {
+  EXPECT_NO_THROW(Originals::InFolder(""));
+  ASSERT_FALSE(Scenes::Names().empty());
+  for (const std::string& name : Scenes::Names()) EXPECT_EQ(Scenes::Check(name), std::nullopt);
+}
+
+}  // namespace
+}  // namespace nestwell

@@ -1,0 +1,55 @@
+#include <iostream>
+#include <iterator>
+
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+#include <fmt/core.h>
+
+#include "platform/files.h"
+#include "platform/temporary_folder.h"
+#include "play/script_runner.h"
+
+namespace nestwell {
+namespace {
+
+std::string CommandHelp() {
+  const auto row = [](std::string_view usage, std::string_view help) { return fmt::format("  {:<38}{}\n", usage, help); };
+  std::string help = "Commands, one a line:\n" + row("launch", "cold start in a new process on the same data folder");
+  for (const Play::Command& command : Play::AllCommands()) {
+    help += row(fmt::format("{} {}", command.name, command.arguments), command.help);
+  }
+  return help;
+}
+
+std::optional<std::string> ReadScript(const std::string& name) {
+  if (name == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
+  return Files::Read(name);
+}
+
+}  // namespace
+}  // namespace nestwell
+
+int main(int argc, char** argv) {
+  using namespace nestwell;
+
+  App::Options options{.platform = {.virtualClock = true}};
+  std::uint64_t seed = 1;
+  std::string script_name;
+  CLI::App command("Plays Nestwell from a script, without a window. Saves are temporary unless --data is given.",
+                   "nestwell-play");
+  App::AddFlags(command, options);
+  command.add_option("--seed", seed, "Seed of all randomness");
+  command.add_option("script", script_name, "The script, or - for standard input")->required();
+  command.footer(CommandHelp);
+  CLI11_PARSE(command, argc, argv);
+
+  const auto script = ReadScript(script_name);
+  if (!script) {
+    fmt::print(stderr, "nestwell-play: cannot read {}\n", script_name);
+    return EXIT_FAILURE;
+  }
+  const TemporaryFolder scratch;
+  if (options.platform.dataFolder.empty()) options.platform.dataFolder = scratch.Path();
+  return Play::ScriptRunner(options, seed, script_name).Run(Play::ParseScript(*script)) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
