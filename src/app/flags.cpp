@@ -19,8 +19,8 @@ void ReadSize(const std::string& text, Options& options) {
   options.height = sides.size() == 2 ? Numbers::ParseInt(sides.back()).value_or(0) : 0;
   for (const int side : {options.width, options.height}) {
     if (side < kSmallestSide || side > kLargestSide) {
-      throw CLI::ValidationError("--size", fmt::format("give it as 1280x720, each side from {} to {}",
-                                                       kSmallestSide, kLargestSide));
+      throw CLI::ValidationError(
+          "--size", fmt::format("give it as 1280x720, each side from {} to {}", kSmallestSide, kLargestSide));
     }
   }
 }
@@ -29,7 +29,9 @@ void ReadSize(const std::string& text, Options& options) {
 
 void AddFlags(CLI::App& command, Options& options) {
   command.add_option("--data", options.platform.dataFolder, "Folder for saves")->type_name("DIR");
-  command.add_option("--settings", options.platform.settingsFile, "JSON file that overrides the default settings")
+  command
+      .add_option("--settings", options.platform.settingsFile,
+                  "JSON file that overrides the default settings")
       ->type_name("FILE");
   command
       .add_option_function<std::string>(
@@ -37,7 +39,8 @@ void AddFlags(CLI::App& command, Options& options) {
       ->type_name("WxH");
   command.add_flag("--dev", options.platform.dev, "Turn on the developer panel and debug keys");
   command.add_option("--scene", options.scene, "Show this scene in place of the menu")->type_name("NAME");
-  command.add_flag_callback("--verbose", [] { Log::SetPrintedLevel(Log::Level::Info); }, "Print the whole log");
+  command.add_flag_callback(
+      "--verbose", [] { Log::SetPrintedLevel(Log::Level::Info); }, "Print the whole log");
   command.set_version_flag("--version", "Nestwell " NESTWELL_VERSION);
   command.failure_message([](const CLI::App* app, const CLI::Error& error) {
     return fmt::format("{}: {} (see --help)\n", app->get_name(), error.what());

@@ -1,3 +1,8 @@
+#include "engine/animation/animator.h"
+#include "engine/animation/particles.h"
+#include "engine/animation/shine.h"
+#include "engine/animation/trail.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/component_types.h"
 #include "engine/engine.h"
 #include "engine/ui/button.h"
@@ -16,6 +21,8 @@ namespace nestwell {
 
 void Engine::RegisterComponents() {
   using ComponentTypes::Register;
+  Register<Animator>();
+  Register<AudioSource>();
   Register<Button>();
   Register<Camera>();
   Register<Canvas>();
@@ -24,13 +31,16 @@ void Engine::RegisterComponents() {
   Register<Layout>();
   Register<Mask>();
   Register<MeshRenderer>();
+  Register<Particles>();
   Register<ScrollView>();
+  Register<Shine>();
   Register<Slider>();
   Register<SortingGroup>();
   Register<SpriteRenderer>();
   Register<Text>();
   Register<TextInput>();
   Register<Toggle>();
+  Register<Trail>();
 }
 
 }  // namespace nestwell

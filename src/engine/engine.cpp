@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/tween.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -21,6 +22,7 @@ void Simulate() {
   World::RunUpdates();
   Scheduler::RunInvocations();
   Scheduler::ResumeTasks();
+  Tween::AdvanceAll();
   World::RunStarts();
   World::RunLateUpdates();
   World::DestroyDoomed();

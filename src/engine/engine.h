@@ -7,8 +7,9 @@ namespace nestwell::Engine {
 
 void RegisterComponents();
 
-/// Runs one frame: scene loads, input, updates, invocations, tasks, tweens, late updates, destruction. Then the
-/// frame's saves are committed, `present` (if any) shows it, and tasks waiting for the end of the frame go on.
+/// Runs one frame: scene loads, input, updates, invocations, tasks, tweens, late updates, destruction. Then
+/// the frame's saves are committed, `present` (if any) shows it, and tasks waiting for the end of the frame
+/// go on.
 void RunFrame(double real_seconds, const std::function<void()>& present = {});
 
 /// Tells the components. Saves reach the disk when focus is lost.

@@ -22,7 +22,8 @@ void GameTest::Launch(const std::string& scene) {
 }
 
 void GameTest::AddResource(const std::string& name, const std::string& text) {
-  Resources::Mount(archives_.emplace_back(std::make_shared<Resources::Archive>(Resources::Archive{{name, text}})));
+  Resources::Mount(
+      archives_.emplace_back(std::make_shared<Resources::Archive>(Resources::Archive{{name, text}})));
 }
 
 void GameTest::AddScene(const std::string& name, const std::string& body) {

@@ -13,8 +13,8 @@
 
 namespace nestwell {
 
-/// A running game with no scene yet: virtual clock, saves in memory, a fixed seed. The test fails on any logged
-/// error that it did not take.
+/// A running game with no scene yet: virtual clock, saves in memory, a fixed seed. The test fails on any
+/// logged error that it did not take.
 class GameTest : public testing::Test {
  protected:
   void SetUp() override;

@@ -49,10 +49,12 @@ void Type(const Step& step) {
 
 constexpr Command kCommands[] = {
     {"open", "SCENE", "loads that scene alone and waits for it", Open},
-    {"overlay", "SCENE", "loads that scene on top", [](const Step& step) { Load(step.Text(0), LoadMode::Additive); }},
+    {"overlay", "SCENE", "loads that scene on top",
+     [](const Step& step) { Load(step.Text(0), LoadMode::Additive); }},
     {"tap", "NAME", "taps a node, or the button bound to an action, once it can be reached",
      [](const Step& step) { Player::Tap(step.Text(0)); }},
-    {"click", "X Y", "taps a point of the screenshot", [](const Step& step) { Player::TapAt(PointAt(step, 0)); }},
+    {"click", "X Y", "taps a point of the screenshot",
+     [](const Step& step) { Player::TapAt(PointAt(step, 0)); }},
     {"drag", "X Y X Y", "drags between two points",
      [](const Step& step) { Player::Drag(PointAt(step, 0), PointAt(step, 2)); }},
     {"reveal", "NAME", "scrolls a node into view", Reveal},

@@ -14,8 +14,11 @@ namespace nestwell {
 namespace {
 
 std::string CommandHelp() {
-  const auto row = [](std::string_view usage, std::string_view help) { return fmt::format("  {:<38}{}\n", usage, help); };
-  std::string help = "Commands, one a line:\n" + row("launch", "cold start in a new process on the same data folder");
+  const auto row = [](std::string_view usage, std::string_view help) {
+    return fmt::format("  {:<38}{}\n", usage, help);
+  };
+  std::string help =
+      "Commands, one a line:\n" + row("launch", "cold start in a new process on the same data folder");
   for (const Play::Command& command : Play::AllCommands()) {
     help += row(fmt::format("{} {}", command.name, command.arguments), command.help);
   }
@@ -36,8 +39,9 @@ int main(int argc, char** argv) {
   App::Options options{.platform = {.virtualClock = true}};
   std::uint64_t seed = 1;
   std::string script_name;
-  CLI::App command("Plays Nestwell from a script, without a window. Saves are temporary unless --data is given.",
-                   "nestwell-play");
+  CLI::App command(
+      "Plays Nestwell from a script, without a window. Saves are temporary unless --data is given.",
+      "nestwell-play");
   App::AddFlags(command, options);
   command.add_option("--seed", seed, "Seed of all randomness");
   command.add_option("script", script_name, "The script, or - for standard input")->required();
@@ -51,5 +55,6 @@ int main(int argc, char** argv) {
   }
   const TemporaryFolder scratch;
   if (options.platform.dataFolder.empty()) options.platform.dataFolder = scratch.Path();
-  return Play::ScriptRunner(options, seed, script_name).Run(Play::ParseScript(*script)) ? EXIT_SUCCESS : EXIT_FAILURE;
+  return Play::ScriptRunner(options, seed, script_name).Run(Play::ParseScript(*script)) ? EXIT_SUCCESS
+                                                                                        : EXIT_FAILURE;
 }

@@ -24,7 +24,8 @@ bool IsBoundTo(const Node& node, std::string_view action) {
   const auto button = node.Get<Button>();
   if (!button) return false;
   for (const auto& call : button->onClick.bound.calls) {
-    if (call.action == action || fmt::format("{}({})", call.action, call.argument.value_or("")) == action) return true;
+    if (call.action == action || fmt::format("{}({})", call.action, call.argument.value_or("")) == action)
+      return true;
   }
   return false;
 }
@@ -71,7 +72,8 @@ void RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lround(seconds
 
 void RunUntil(std::string_view what, const std::function<bool()>& condition, double patience) {
   for (int frames = 0; !condition(); ++frames) {
-    if (frames * kFrameSeconds > patience) throw Stuck(fmt::format("waited {} s in vain for {}", patience, what));
+    if (frames * kFrameSeconds > patience)
+      throw Stuck(fmt::format("waited {} s in vain for {}", patience, what));
     RunFrames();
   }
 }

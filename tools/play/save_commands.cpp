@@ -35,8 +35,9 @@ void Get(const Step& step) {
 void Expect(const Step& step) {
   const std::string stored = StoredText(step.Text(0));
   const auto number = Numbers::ParseFloat(stored);
-  const bool holds = step.arguments.size() > 2 ? number && *number >= step.Number(1) && *number <= step.Number(2)
-                                               : stored == step.Text(1);
+  const bool holds = step.arguments.size() > 2
+                         ? number && *number >= step.Number(1) && *number <= step.Number(2)
+                         : stored == step.Text(1);
   if (!holds) throw Player::Stuck(fmt::format("{} is {}", step.Text(0), stored));
 }
 

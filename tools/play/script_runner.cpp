@@ -36,10 +36,12 @@ struct ScriptRunner::Clocks {
 bool ScriptRunner::Run(const std::vector<Step>& steps) {
   void* shared = mmap(nullptr, sizeof(Clocks), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   if (shared == MAP_FAILED) throw std::bad_alloc();
-  const std::shared_ptr<Clocks> clocks(new (shared) Clocks, [](Clocks* memory) { munmap(memory, sizeof(Clocks)); });
+  const std::shared_ptr<Clocks> clocks(new (shared) Clocks,
+                                       [](Clocks* memory) { munmap(memory, sizeof(Clocks)); });
 
   for (auto first = steps.begin(); first != steps.end(); ++seed_) {
-    const auto last = std::find_if(first + 1, steps.end(), [](const Step& step) { return step.command == "launch"; });
+    const auto last =
+        std::find_if(first + 1, steps.end(), [](const Step& step) { return step.command == "launch"; });
     if (!RunInNewProcess({first, last}, *clocks)) return false;
     first = last;
   }
@@ -55,8 +57,8 @@ bool ScriptRunner::RunInNewProcess(std::span<const Step> steps, Clocks& clocks) 
   }
   int status = 0;
   if (child < 0 || waitpid(child, &status, 0) < 0 || WIFSIGNALED(status)) {
-    fmt::print(stderr, "{}:{}: the game that started here died (signal {})\n", script_name_, steps.front().line,
-               WTERMSIG(status));
+    fmt::print(stderr, "{}:{}: the game that started here died (signal {})\n", script_name_,
+               steps.front().line, WTERMSIG(status));
     return false;
   }
   return WEXITSTATUS(status) == EXIT_SUCCESS;
@@ -69,7 +71,8 @@ bool ScriptRunner::RunHere(std::span<const Step> steps, Clocks& clocks) {
   }
   clocks.Restore();
   Random::SeedAll(seed_);
-  const bool passed = std::all_of(steps.begin(), steps.end(), [this](const Step& step) { return RunStep(step); });
+  const bool passed =
+      std::all_of(steps.begin(), steps.end(), [this](const Step& step) { return RunStep(step); });
   clocks.Note();
   return passed;
 }

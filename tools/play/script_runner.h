@@ -9,8 +9,8 @@
 
 namespace nestwell::Play {
 
-/// Runs a script. Each `launch` ends the game's process without warning, as a phone would, and starts a new one
-/// on the same data folder; only the clocks carry over. The caller must not have started the game itself.
+/// Runs a script. Each `launch` ends the game's process without warning, as a phone would, and starts a new
+/// one on the same data folder; only the clocks carry over. The caller must not have started the game itself.
 class ScriptRunner {
  public:
   ScriptRunner(App::Options options, std::uint64_t seed, std::string script_name)

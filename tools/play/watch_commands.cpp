@@ -29,7 +29,8 @@ void Hidden(const Step& step) {
 void Read(const Step& step) {
   const auto is_shown = [&] {
     const auto texts = Player::VisibleTexts();
-    return std::any_of(texts.begin(), texts.end(), [&](const auto& each) { return Strings::Contains(each, step.Text(0)); });
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const auto& each) { return Strings::Contains(each, step.Text(0)); });
   };
   Player::RunUntil("the text \"" + step.Text(0) + "\"", is_shown, Player::kTapPatience);
 }
@@ -49,13 +50,15 @@ void List(const Step& /*step*/) {
     Node& node = target->GetNode();
     const auto point = View::IsVisible(node) ? Player::TapPoint(node) : std::nullopt;
     if (!point) continue;
-    fmt::print("tap {} at {:.0f} {:.0f}{}\n", node.Path(), point->x, Screen::Size().y - point->y, BoundActions(node));
+    fmt::print("tap {} at {:.0f} {:.0f}{}\n", node.Path(), point->x, Screen::Size().y - point->y,
+               BoundActions(node));
   }
   for (const std::string& text : Player::VisibleTexts()) fmt::print("text \"{}\"\n", text);
 }
 
 void Shot(const Step& step) {
-  if (const auto failure = Files::Write(step.Text(0), Screen::Capture().ToPng())) throw Player::Stuck(*failure);
+  if (const auto failure = Files::Write(step.Text(0), Screen::Capture().ToPng()))
+    throw Player::Stuck(*failure);
 }
 
 constexpr Command kCommands[] = {

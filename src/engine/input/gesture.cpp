@@ -60,8 +60,10 @@ void Gesture::Press(Vec2 position) {
 }
 
 void Gesture::Hold(Vec2 position) {
-  if (!dragging_ && dragged_ && Distance(last_, position) > kDragThreshold * Screen::Scale()) BeginDrag(position);
-  if (dragging_) Send(dragged_, &PointerTarget::OnDrag, {position, position - std::exchange(last_, position)});
+  if (!dragging_ && dragged_ && Distance(last_, position) > kDragThreshold * Screen::Scale())
+    BeginDrag(position);
+  if (dragging_)
+    Send(dragged_, &PointerTarget::OnDrag, {position, position - std::exchange(last_, position)});
 }
 
 void Gesture::BeginDrag(Vec2 position) {

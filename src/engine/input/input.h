@@ -5,8 +5,8 @@
 
 #include "engine/core/geometry.h"
 
-/// One finger and the back key, as they stand in this frame. Positions are screen pixels from the bottom left.
-/// A press and its release never share a frame, and both are seen here whatever widget they fall on.
+/// One finger and the back key, as they stand in this frame. Positions are screen pixels from the bottom
+/// left. A press and its release never share a frame, and both are seen here whatever widget they fall on.
 namespace nestwell::Input {
 
 Vec2 Position();

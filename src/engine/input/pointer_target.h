@@ -10,8 +10,8 @@ struct PointerEvent {
   Vec2 delta{};
 };
 
-/// A component that answers the pointer. Its node takes hits over its rectangle, or where its image does if it
-/// has one, and it also hears of hits on the nodes below it that nobody nearer answers.
+/// A component that answers the pointer. Its node takes hits over its rectangle, or where its image does if
+/// it has one, and it also hears of hits on the nodes below it that nobody nearer answers.
 class PointerTarget : public ViewModifier, public HitArea {
  public:
   bool interactable = true;

@@ -73,6 +73,8 @@ void Element::Set(std::string_view name, std::string value) {
 
 std::string Element::Place() const { return fmt::format("{}:{}", *file, line); }
 
-void Element::Fail(std::string_view message) const { throw MarkupError(fmt::format("{}: {}", Place(), message)); }
+void Element::Fail(std::string_view message) const {
+  throw MarkupError(fmt::format("{}: {}", Place(), message));
+}
 
 }  // namespace nestwell

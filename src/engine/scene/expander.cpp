@@ -94,7 +94,8 @@ std::vector<Element> Expander::ExpandChildren(const Element& parent, Scope scope
 void Expander::Expand(const Element& source, const Scope& scope, std::vector<Element>& out) {
   Spend(sizeof(Element), source);
   if (const auto* wanted = source.Find("if"); wanted && !IsTrue(Substituted(*wanted, scope, source))) return;
-  if (const auto* barred = source.Find("unless"); barred && IsTrue(Substituted(*barred, scope, source))) return;
+  if (const auto* barred = source.Find("unless"); barred && IsTrue(Substituted(*barred, scope, source)))
+    return;
 
   Element element = Substituted(source, scope);
   if (element.tag == "for") return ExpandLoop(element, source, scope, out);
@@ -117,7 +118,8 @@ void Expander::ExpandLoop(const Element& loop, const Element& body, Scope scope,
   for (const std::string& row : RowsOf(loop, names.size())) {
     Spend(sizeof(Element), loop);
     const auto values = Strings::SplitTrimmed(row, ' ');
-    if (values.size() != names.size()) loop.Fail(fmt::format("\"{}\" is not one word for each variable", row));
+    if (values.size() != names.size())
+      loop.Fail(fmt::format("\"{}\" is not one word for each variable", row));
     scope.variables["index"] = std::to_string(index++);
     for (std::size_t i = 0; i < names.size(); ++i) scope.variables[names[i]] = values[i];
     Append(out, ExpandChildren(body, scope));
@@ -137,7 +139,8 @@ std::vector<Element> Expander::ExpandTemplate(const Element& definition, Element
   }
 
   std::vector<Element> expanded = ExpandChildren(definition, scope);
-  Append(use.children, std::move(given));
+  Append(given, std::move(use.children));  // nodes first, so that an <edit> can reach them
+  use.children = std::move(given);
   if (expanded.size() == 1) {
     Merge(expanded.front(), std::move(use));
   } else if (!use.attributes.empty() || !use.children.empty()) {
@@ -168,7 +171,8 @@ std::string Expander::Substituted(std::string_view text, const Scope& scope, con
       result += '$';
       continue;
     }
-    const auto end = std::find_if_not(text.begin() + braced, text.end(), [](unsigned char c) { return std::isalnum(c); });
+    const auto end =
+        std::find_if_not(text.begin() + braced, text.end(), [](unsigned char c) { return std::isalnum(c); });
     const std::string_view name(text.begin() + braced, end);
     const auto variable = scope.variables.find(name);
     if (variable == scope.variables.end()) where.Fail(fmt::format("there is no variable \"{}\"", name));

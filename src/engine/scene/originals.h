@@ -5,9 +5,9 @@
 
 #include "engine/core/node.h"
 
-/// The nodes at the top of the files under `originals/`: patterns for `Node::Instantiate`. They are in no scene,
-/// get no callbacks and last as long as the game. Each is built when first asked for; a mistake in its file
-/// throws `MarkupError`.
+/// The nodes at the top of the files under `originals/`: patterns for `Node::Instantiate`. They are in no
+/// scene, get no callbacks and last as long as the game. Each is built when first asked for; a mistake in its
+/// file throws `MarkupError`.
 namespace nestwell::Originals {
 
 /// None when no original has that name.

@@ -60,7 +60,8 @@ class SceneBuilder::Source final : public FieldSource {
       : builder_(builder), owner_(owner), text_(text), element_(element) {}
 
   Source(const SceneBuilder& builder, Node& owner, const Element& element)
-      : Source(builder, owner, element.Find("value") ? std::string_view(*element.Find("value")) : "", &element) {}
+      : Source(builder, owner, element.Find("value") ? std::string_view(*element.Find("value")) : "",
+               &element) {}
 
   std::string_view Text() const override { return text_; }
 
@@ -120,7 +121,8 @@ class SceneBuilder::Source final : public FieldSource {
 
 SceneBuilder::SceneBuilder(Node& parent, std::span<const Element> elements) {
   for (const Element& element : elements) {
-    if (element.tag != "node") element.Fail(fmt::format("<{}> is neither a node nor a template", element.tag));
+    if (element.tag != "node")
+      element.Fail(fmt::format("<{}> is neither a node nor a template", element.tag));
     MakeNode(parent, element);
   }
 }

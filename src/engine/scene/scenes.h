@@ -44,8 +44,8 @@ class SceneLoad {
   std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
-/// Loads and unloads the scenes under `scenes/`, each known by its file's name alone: a name is looked up among
-/// the files there are, and never becomes a path.
+/// Loads and unloads the scenes under `scenes/`, each known by its file's name alone: a name is looked up
+/// among the files there are, and never becomes a path.
 class Scenes {
  public:
   /// After the new scene's `OnCreate` and before its `OnStart`.

@@ -4,8 +4,8 @@
 
 namespace nestwell {
 
-/// Draws a picture, or without one a plain colour, over its node's rectangle. A node that was given no size takes
-/// the picture's.
+/// Draws a picture, or without one a plain colour, over its node's rectangle. A node that was given no size
+/// takes the picture's.
 class Image : public Drawable, public HitArea {
  public:
   enum class Fit {

@@ -10,7 +10,9 @@ void Layout::MeasureLines() {
   for (const auto& child : GetNode().OwnedChildren()) {
     if (child->IsActive() && !child->IsDoomed()) shown_.push_back(child.get());
   }
-  const std::size_t per_line = flow == Flow::Row ? shown_.size() : flow == Flow::Column ? 1 : std::max(columns, 1);
+  const std::size_t per_line = flow == Flow::Row      ? shown_.size()
+                               : flow == Flow::Column ? 1
+                                                      : std::max(columns, 1);
   lines_.clear();
   for (std::size_t first = 0; first < shown_.size(); first += per_line) {
     Line line{std::span(shown_).subspan(first, std::min(per_line, shown_.size() - first)), {-spacing.x, 0}};

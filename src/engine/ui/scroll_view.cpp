@@ -40,7 +40,8 @@ void ScrollView::MoveTo(Vec2 position) {
 Vec2 ScrollView::NormalizedPosition() const {
   const Rect range = Range();
   const Vec2 position = content->anchoredPosition;
-  return {InverseLerp(range.max.x, range.min.x, position.x), InverseLerp(range.max.y, range.min.y, position.y)};
+  return {InverseLerp(range.max.x, range.min.x, position.x),
+          InverseLerp(range.max.y, range.min.y, position.y)};
 }
 
 void ScrollView::SetNormalizedPosition(Vec2 position) {

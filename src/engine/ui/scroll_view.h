@@ -4,8 +4,9 @@
 
 namespace nestwell {
 
-/// Lets the player drag a child that is larger than this node. The content glides on after a flick and springs
-/// back from beyond its ends. Code may move the content freely; a `Mask` beside this hides what lies outside.
+/// Lets the player drag a child that is larger than this node. The content glides on after a flick and
+/// springs back from beyond its ends. Code may move the content freely; a `Mask` beside this hides what lies
+/// outside.
 class ScrollView : public PointerTarget {
  public:
   Ref<Node> content;

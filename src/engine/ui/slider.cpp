@@ -15,7 +15,8 @@ void Slider::SetValue(float value) {
 
 void Slider::OnPress(const PointerEvent& event) {
   const Rect rect = GetNode().LocalRect();
-  SetValue(Lerp(minValue, maxValue, InverseLerp(rect.min.x, rect.max.x, ScreenToLocal().Point(event.position).x)));
+  SetValue(
+      Lerp(minValue, maxValue, InverseLerp(rect.min.x, rect.max.x, ScreenToLocal().Point(event.position).x)));
 }
 
 void Slider::Show() {

@@ -7,8 +7,8 @@ namespace nestwell {
 
 class Image;
 
-/// A value between two ends, shown by an image's fill and a handle. It is a progress bar, which takes no hits,
-/// unless it is made `interactable`.
+/// A value between two ends, shown by an image's fill and a handle. It is a progress bar, which takes no
+/// hits, unless it is made `interactable`.
 class Slider : public PointerTarget {
  public:
   float minValue = 0;

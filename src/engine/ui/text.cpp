@@ -56,7 +56,8 @@ void Text::Draw(DrawList& list, const Placement& placement, const ViewState& sta
   TextStyle painted = style;
   painted.color = color.WithAlpha(1);
   const Rect box = GetNode().LocalRect();
-  const auto [sprite, rect] = Typesetter::Render(GetText(), painted, box.Size(), Screen::Scale() * Screen::zoom, visibleCharacters);
+  const auto [sprite, rect] =
+      Typesetter::Render(GetText(), painted, box.Size(), Screen::Scale() * Screen::zoom, visibleCharacters);
   if (!sprite) return;
   list.AddQuad(placement, {sprite, Blend::Normal, state.grey}, {box.min + rect.min, box.min + rect.max},
                kWhite.WithAlpha(color.a));

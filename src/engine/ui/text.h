@@ -17,8 +17,8 @@ struct Term {
   std::string Translated() const;
 };
 
-/// A label in its node's rectangle, shrunk to fit. It shows a plain text, or a term that follows the language.
-/// Sizes are canvas units: in the world, scale the node down.
+/// A label in its node's rectangle, shrunk to fit. It shows a plain text, or a term that follows the
+/// language. Sizes are canvas units: in the world, scale the node down.
 class Text : public Drawable {
  public:
   /// Lets the text size its node, along that axis.

@@ -36,7 +36,7 @@ struct ViewState {
   bool grey = false;
   bool takesHits = true;
   std::optional<Rect> clip;  ///< in the world
-  float squash = 1;  ///< scales how the node looks about its centre, leaving its placement alone
+  float squash = 1;          ///< scales how the node looks about its centre, leaving its placement alone
 };
 
 /// A component that changes how its node and everything below it are seen, while it is enabled.

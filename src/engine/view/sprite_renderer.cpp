@@ -9,7 +9,8 @@ void SpriteRenderer::Draw(DrawList& list, const Placement& placement, const View
   if (!sprite || color.a <= 0) return;
   const Node& node = GetNode();
   const Vec2 size = node.Size() == Vec2{} ? sprite.Size() / kPixelsPerUnit : node.Size();
-  list.AddQuad(placement, {sprite, blend, state.grey}, {-node.pivot * size, (1.0f - node.pivot) * size}, color);
+  list.AddQuad(placement, {sprite, blend, state.grey}, {-node.pivot * size, (1.0f - node.pivot) * size},
+               color);
 }
 
 void SpriteRenderer::Describe(Schema& schema) {

@@ -60,13 +60,15 @@ void CollectComponents(const Node& node, const Transform& to_world, ViewState st
       state.sortingLayer = drawable->sortingLayer;
       state.order = drawable->order;
     }
-    const bool wanted = purpose == Purpose::Drawing ? drawable != nullptr && state.opacity > 0
-                                                    : state.takesHits && dynamic_cast<HitArea*>(component.get());
+    const bool wanted = purpose == Purpose::Drawing
+                            ? drawable != nullptr && state.opacity > 0
+                            : state.takesHits && dynamic_cast<HitArea*>(component.get());
     if (wanted) items.push_back({component.get(), to_world, state});
   }
 }
 
-void Collect(const Node& node, const Transform& outer, ViewState state, Purpose purpose, std::vector<Item>& items) {
+void Collect(const Node& node, const Transform& outer, ViewState state, Purpose purpose,
+             std::vector<Item>& items) {
   if (!node.IsActive()) return;
   Enter(node, state);
   Transform to_world = outer * node.ToParent();
@@ -80,7 +82,8 @@ void Collect(const Node& node, const Transform& outer, ViewState state, Purpose 
 std::vector<Item> BackToFront(Purpose purpose) {
   std::vector<Item> items;
   for (const auto& scene : World::SceneRoots()) Collect(*scene, {}, TopState(), purpose, items);
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.Rank() < b.Rank(); });
+  std::stable_sort(items.begin(), items.end(),
+                   [](const Item& a, const Item& b) { return a.Rank() < b.Rank(); });
   return items;
 }
 

@@ -14,7 +14,8 @@ Ref<Node> HitAt(Vec2 screen_point);
 /// From the world that this node lives in (its camera's or its overlay's) to the screen.
 Transform WorldToScreen(const Node& node);
 
-/// Where one node appears, as a position in the world of another: for flights between the board and an overlay.
+/// Where one node appears, as a position in the world of another: for flights between the board and an
+/// overlay.
 Vec2 PositionAsSeenBy(const Node& node, const Node& observer);
 
 /// Active, on no disabled canvas, and neither faded nor scaled to nothing.
