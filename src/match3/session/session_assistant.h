@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "gamecore/mono_behaviour_assistant.h"
+
+namespace nestwell {
+
+class IBlock;
+class IChip;
+class ISlotModifier;
+class LevelDesign;
+class LevelRule;
+class SessionInfo;
+
+/// Starts, restarts and quits levels. A level that cannot be started leads back to the level list.
+class SessionAssistant final : public MonoBehaviourAssistant<SessionAssistant> {
+ public:
+  bool save_sessions = true;
+  std::vector<Ref<IChip>> chipPrefabs;
+  std::vector<Ref<IBlock>> blockPrefabs;
+  std::vector<Ref<ISlotModifier>> modifierPrefabs;
+  std::vector<Ref<LevelRule>> rules;
+
+  /// Fills the four lists from the registry.
+  void Initialize();
+
+  void StartSession(const LevelDesign& design);
+  /// Without a session, starts one on the selected design.
+  void StartSession(std::shared_ptr<SessionInfo> session = {});
+  void Continue();
+  void PlayNextLevel();
+  void RestartLevel();
+  /// Ends the running level as escaped.
+  void Quit();
+  /// Gives up on a level that could not be built, at no cost to the player.
+  void Abandon(std::string_view reason);
+  /// Takes away the overlay that has covered the screen since the game started, if it is still there.
+  static void RemoveLoadingOverlay();
+
+  void Describe(Schema& schema) override;
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnDestroy() override;
+
+  Task PlayLevel(int number);
+};
+
+}  // namespace nestwell
