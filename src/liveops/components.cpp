@@ -1,4 +1,5 @@
 #include "engine/core/component_types.h"
+#include "liveops/date_time_handler.h"
 
 namespace nestwell {
 
@@ -6,6 +7,7 @@ using ComponentTypes::Register;
 
 void RegisterLiveOpsComponents() {
   // In alphabetical order.
+  Register<DateTimeHandler>();
 }
 
 }  // namespace nestwell

@@ -1,4 +1,8 @@
 #include "engine/core/component_types.h"
+#include "shell/analytics/events_helper.h"
+#include "shell/analytics/glint_analytics.h"
+#include "shell/game_constants.h"
+#include "shell/kest_player_prefs.h"
 
 namespace nestwell {
 
@@ -6,6 +10,10 @@ using ComponentTypes::Register;
 
 void RegisterShellComponents() {
   // In alphabetical order.
+  Register<EventsHelper>();
+  Register<GameConstants>();
+  Register<GlintAnalytics>();
+  Register<KestPlayerPrefs>();
 }
 
 }  // namespace nestwell

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/view/screen.h"
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/log.h"
@@ -11,6 +12,7 @@ namespace nestwell {
 namespace {
 
 constexpr int kLowEndBelowMegabytes = 2400;
+constexpr float kUltraWideAbove = 1.8f;
 constexpr int kLevelsPerFolder = 100;
 
 PersistedAt<bool> StoryCompleted(std::string_view scene_name) {
@@ -50,6 +52,8 @@ int GameConstants::GetIsLevelUnlocked(int level) { return LevelUnlocked(level); 
 void GameConstants::SetIsLevelUnlocked(int level) { LevelUnlocked(level) = 1; }
 
 bool GameConstants::isLowEndDevice() { return Device::MemoryMegabytes() < kLowEndBelowMegabytes; }
+
+bool GameConstants::isUltraWideDevice() { return Screen::Ratio() > kUltraWideAbove; }
 
 int GameConstants::isChristmasEventOn() {
   const DateTime now = Clock::Now();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/view/screen.h"
 #include "platform/clock.h"
 #include "platform/settings.h"
 #include "shell/kest_player_prefs.h"
@@ -45,6 +46,11 @@ TEST(GameConstants, ADeviceOnTheThresholdIsNotSpecial) {
   EXPECT_FALSE(GameConstants::isLowEndDevice());
   ASSERT_FALSE(Settings::Override(R"({"device": {"memory_mb": 2399}})"));
   EXPECT_TRUE(GameConstants::isLowEndDevice());
+
+  Screen::SetSize(1800, 1000);
+  EXPECT_FALSE(GameConstants::isUltraWideDevice());
+  Screen::SetSize(1801, 1000);
+  EXPECT_TRUE(GameConstants::isUltraWideDevice());
 }
 
 }  // namespace
