@@ -68,13 +68,16 @@ void Particles::RunEmission(float delta) {
 
 void Particles::Spawn(int count, float age) {
   const Transform birthplace = worldSpace ? GetNode().ToWorld() : Transform{};
-  for (; count > 0 && Count() < kMaxParticles; --count) {
-    particles_.push_back({random_.Next(), Within(life, random_), age, birthplace});
+  for (int i = 0; i < count && Count() < kMaxParticles; ++i) {
+    // Each takes its own slice of the spread; left to chance, a small burst comes out lopsided.
+    const float fan = (static_cast<float>(i) + random_.Value()) / static_cast<float>(count);
+    particles_.push_back({random_.Next(), fan, Within(life, random_), age, birthplace});
   }
 }
 
-Particles::Flight Particles::FlightOf(float age, Random& random) const {
-  const Vec2 heading = Direction(direction + spread * (random.Value() - 0.5f));
+Particles::Flight Particles::FlightOf(const Particle& particle, Random& random) const {
+  const float age = particle.age;
+  const Vec2 heading = Direction(direction + spread * (particle.fan - 0.5f));
   const Vec2 launch = heading * Within(speed, random);
   const Vec2 chance{random.Value(), random.Value()};
   const Rect box = GetNode().LocalRect();
@@ -98,7 +101,7 @@ void Particles::Draw(DrawList& list, const Placement& placement, const ViewState
 void Particles::DrawParticle(const Particle& particle, DrawList& list, Placement placement, bool grey) const {
   Random random(particle.seed);
   const float share = InverseLerp(0, particle.life, particle.age);
-  const Flight flight = FlightOf(particle.age, random);
+  const Flight flight = FlightOf(particle, random);
   const Sprite sprite = OneOf(sprites, random);
   const Color tint = color * OneOf(colors, random) * Along(colorOverLife, share, kWhite);
   const float width = Within(size, random) * Along(sizeOverLife, share, 1.0f);

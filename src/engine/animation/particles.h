@@ -75,6 +75,7 @@ class Particles : public Drawable {
  private:
   struct Particle {
     std::uint64_t seed;
+    float fan;  ///< where in the spread it leaves, from 0 to 1
     float life;
     float age;
     Transform birthplace;  ///< to the world; only in world space
@@ -91,7 +92,7 @@ class Particles : public Drawable {
 
   void RunEmission(float delta);
   void Spawn(int count, float age);
-  Flight FlightOf(float age, Random& random) const;
+  Flight FlightOf(const Particle& particle, Random& random) const;
   void DrawParticle(const Particle& particle, DrawList& list, Placement placement, bool grey) const;
 
   std::vector<Particle> particles_;

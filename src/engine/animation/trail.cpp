@@ -5,6 +5,22 @@
 #include "engine/core/time.h"
 
 namespace nestwell {
+namespace {
+
+/// White, fading out towards its top and bottom.
+const Sprite& SoftBand() {
+  static const Sprite band = [] {
+    Bitmap bitmap{1, 0};
+    for (const std::uint8_t opacity : {0, 110, 230, 255, 255, 230, 110, 0}) {
+      bitmap.pixels.insert(bitmap.pixels.end(), {255, 255, 255, opacity});
+      ++bitmap.height;
+    }
+    return Sprite::FromBitmap(bitmap);
+  }();
+  return band;
+}
+
+}  // namespace
 
 void Trail::OnLateUpdate() {
   for (Point& point : points_) point.age += unscaled ? Time::UnscaledDelta() : Time::Delta();
@@ -29,7 +45,7 @@ void Trail::Draw(DrawList& list, const Placement& placement, const ViewState& st
     vertices.push_back({middle + across, {1 - share, 1}, tint});
     if (i > 0) indices.insert(indices.end(), {2 * i - 2, 2 * i - 1, 2 * i, 2 * i - 1, 2 * i, 2 * i + 1});
   }
-  list.AddTriangles(placement, {sprite, additive ? Blend::Add : Blend::Normal, state.grey}, vertices,
+  list.AddTriangles(placement, {sprite ? sprite : SoftBand(), additive ? Blend::Add : Blend::Normal, state.grey}, vertices,
                     indices);
 }
 

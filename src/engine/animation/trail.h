@@ -15,7 +15,7 @@ class Trail : public Drawable {
   float width = 20;
   float endWidth = 0;
   Color endColor = kWhite.WithAlpha(0);
-  /// Stretched along the ribbon with its right side at the node; none gives plain colour.
+  /// Stretched along the ribbon with its right side at the node; none gives a soft-edged band.
   Sprite sprite;
   bool additive = false;
   bool unscaled = false;
