@@ -88,10 +88,13 @@ Actions::Call BindCall(std::string_view text, Node& root) {
   const std::size_t bracket = text.ends_with(')') ? text.find('(') : text.npos;
   const auto [owner, action] = SplitOwner(text.substr(0, bracket));
   Actions::Call call{FindActor(root, owner, action), nullptr, std::string(action)};
-  if (!call.target) RejectField(text, "an action");
+  if (!call.target) call.targetType = ComponentTypes::Find(owner);
+  const auto stand_in = call.targetType != nullptr ? call.targetType->make() : nullptr;
+  Object* const actor = stand_in ? stand_in.get() : call.target.Get();
+  const auto bound = actor != nullptr ? Schema::ActionOf(*actor, action) : std::nullopt;
+  if (!bound) RejectField(text, "an action");
   if (bracket != text.npos) call.argument = text.substr(bracket + 1, text.size() - bracket - 2);
-  if (const auto check = Schema::ActionOf(*call.target, action)->check)
-    check(TextSource(call.argument.value_or("")));
+  if (bound->check != nullptr) bound->check(TextSource(call.argument.value_or("")));
   return call;
 }
 

@@ -1,0 +1,141 @@
+#include "engine/animation/animator.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/animation/tween.h"
+#include "engine/audio/mixer.h"
+#include "engine/core/node.h"
+#include "engine/core/schema.h"
+#include "support/game_test.h"
+
+namespace nestwell {
+namespace {
+
+using Player::RunFrames;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::string_view kClips = R"xml(<clips>
+  <clip name="test_open" next="test_idle">
+    <track scale="0: 0, 0.5: 2 1"/>
+    <track node="Lid" active="0: false, 0.25: true" rotation="0: 0, 0.5: 100 InQuad"/>
+    <track word="0: shut, 0.25: wide open"/>
+    <event time="0.5" do="Note(b)"/>
+    <event do="Note(a)"/>
+    <sound time="0.1" name="effects/confirm"/>
+  </clip>
+  <clip name="test_idle" loop="true">
+    <track offset="0: 0 0, 0.1: 0 12, 0.2: 0 0"/>
+    <event time="0.2" do="Note(i)"/>
+  </clip>
+  <clip name="test_switch">
+    <event time="0.1" do="Play(fade_in)"/>
+    <event time="0.1" do="Note(x)"/>
+  </clip>
+</clips>)xml";
+
+struct Diary : Component {
+  std::string word;
+  std::string notes;
+
+  void Describe(Schema& schema) override {
+    schema.Field("word", word);
+    schema.Action<std::string>("Note", [this](const std::string& mark) { notes += mark; });
+  }
+};
+
+Task PlayInTurn(Ref<Animator> animator, Ref<Diary> diary) {
+  co_await animator->Play("no_such_clip");
+  diary->notes += '1';
+  co_await animator->Play("test_open");
+  diary->notes += '2';
+  co_await Tween::Rotate(animator->GetNode(), 90, 0.1f);
+  diary->notes += '3';
+}
+
+class AnimatorTest : public GameTest {
+ protected:
+  AnimatorTest() {
+    if (!AnimationClip::Find("test_open")) AnimationClip::Define(kClips, "test.xml");
+  }
+
+  Ref<Node> node = Node::Create("Box");
+  Ref<Node> lid = Node::Create("Lid", node);
+  Ref<Diary> diary = node->Add<Diary>();
+  Ref<Animator> animator = node->Add<Animator>();
+};
+
+TEST_F(AnimatorTest, AClipPosesTheTreeRunsItsCuesAndHandsOverToTheNext) {
+  const Mixer::Recorder recorder;
+  animator->Play("test_open");
+  EXPECT_EQ(node->scale, Vec2(0));
+  EXPECT_FALSE(lid->IsActive());
+
+  RunFrames(18);
+  EXPECT_TRUE(lid->IsActive());
+  EXPECT_NEAR(lid->rotation, 36, 0.01f);
+  EXPECT_EQ(diary->word, "wide open");
+  EXPECT_THAT(recorder.Names(), ElementsAre("effects/confirm"));
+
+  RunFrames(12);
+  EXPECT_EQ(node->scale, Vec2(2, 1));
+  EXPECT_TRUE(animator->IsPlaying("test_idle"));
+  animator->Advance(0.65f);
+  EXPECT_EQ(diary->notes, "abiii");
+}
+
+TEST_F(AnimatorTest, ATaskWaitsForOneClipOrTweenAndNotForAnUnknownClip) {
+  diary->StartTask(PlayInTurn(animator, diary));
+  EXPECT_EQ(diary->notes, "1");
+  RunFrames(33);
+  EXPECT_EQ(diary->notes, "1ab2");
+  RunFrames(6);
+  EXPECT_EQ(diary->notes, "1ab23");
+}
+
+TEST_F(AnimatorTest, AReplacedClipLeavesNoResidueAndNoLateEvents) {
+  animator->Play("test_idle");
+  RunFrames(3);
+  node->anchoredPosition = {50, 50};
+  RunFrames(3);
+  EXPECT_NEAR(node->anchoredPosition.y, 62, 0.01f);
+
+  animator->Play("pop_in");
+  RunFrames(2);
+  animator->Play("test_switch");
+  EXPECT_EQ(node->anchoredPosition, Vec2(50, 50));
+  EXPECT_EQ(node->scale, Vec2(1));
+  RunFrames(7);
+  EXPECT_TRUE(animator->IsPlaying("fade_in"));
+  EXPECT_EQ(diary->notes, "");
+}
+
+TEST_F(AnimatorTest, EnablingRestartsTheDefaultClipAndSamplingRunsNothing) {
+  animator->defaultClip = AnimationClip::Find("test_idle");
+  animator->Play("pop_in");
+  node->SetActive(false);
+  EXPECT_FALSE(animator->IsPlaying());
+  node->SetActive(true);
+  EXPECT_TRUE(animator->IsPlaying("test_idle"));
+
+  animator->clips = {Animator::NamedClip::Parse("Open=test_open")};
+  animator->Sample("Open", 0.25f);
+  RunFrames(60);
+  EXPECT_EQ(node->scale, Vec2(1, 0.5f));
+  EXPECT_EQ(diary->notes, "");
+}
+
+TEST_F(AnimatorTest, FaultsNameTheirFileAndLine) {
+  int number = 0;
+  for (const char* fault : {R"(<track scale="1: 1, 0: 2"/>)", R"(<track scale="0: 1 OutNothing"/>)",
+                            R"(<track node="Nobody" scale="0: 1"/>)", R"(<track girth="0: 1"/>)",
+                            R"(<event do="Explode"/>)", R"(<event when="1"/>)", R"(<sound name="no/such"/>)"}) {
+    const std::string name = fmt::format("faulty{}", ++number);
+    AnimationClip::Define(fmt::format("<clips>\n<clip name='{}'>\n{}</clip></clips>", name, fault), "bad.xml");
+    animator->Play(name);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("bad.xml:3: "))) << fault;
+  }
+}
+
+}  // namespace
+}  // namespace nestwell
