@@ -2,6 +2,7 @@
 
 #include "engine/animation/bound_clip.h"
 #include "engine/audio/mixer.h"
+#include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
 #include "platform/log.h"
@@ -73,9 +74,11 @@ void Animator::SetClipTime(float time) {
   binding_->Pose(time_);
 }
 
-void Animator::CheckClips() {
-  if (defaultClip) Bind(defaultClip);
-  for (const NamedClip& each : clips) Bind(each.clip);
+void Animator::CheckClips(Node& tree) {
+  for (const auto& animator : tree.GetAllInChildren<Animator>(Include::Inactive)) {
+    if (animator->defaultClip) animator->Bind(animator->defaultClip);
+    for (const NamedClip& each : animator->clips) animator->Bind(each.clip);
+  }
 }
 
 void Animator::Describe(Schema& schema) {

@@ -73,8 +73,8 @@ class Animator : public Component {
   void SetClipTime(float time);
   float Length(std::string_view name) const { return Find(name).Length(); }
 
-  /// Logs whatever in its own clips does not fit this node's tree, as playing them would.
-  void CheckClips();
+  /// Logs whatever does not fit in the own clips of the tree's animators, as playing them would.
+  static void CheckClips(Node& tree);
 
   void Describe(Schema& schema) override;
 

@@ -45,8 +45,9 @@ void Trail::Draw(DrawList& list, const Placement& placement, const ViewState& st
     vertices.push_back({middle + across, {1 - share, 1}, tint});
     if (i > 0) indices.insert(indices.end(), {2 * i - 2, 2 * i - 1, 2 * i, 2 * i - 1, 2 * i, 2 * i + 1});
   }
-  list.AddTriangles(placement, {sprite ? sprite : SoftBand(), additive ? Blend::Add : Blend::Normal, state.grey}, vertices,
-                    indices);
+  list.AddTriangles(placement,
+                    {sprite ? sprite : SoftBand(), additive ? Blend::Add : Blend::Normal, state.grey},
+                    vertices, indices);
 }
 
 void Trail::Describe(Schema& schema) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/animator.h"
 #include "engine/core/world.h"
 #include "engine/scene/expander.h"
 #include "engine/scene/scene_builder.h"
@@ -105,7 +106,7 @@ Failure Scenes::Check(std::string_view name) {
   const auto file = FileOf(name);
   if (!file) return "there is no scene \"" + std::string(name) + "\"";
   try {
-    Build(*file);
+    Animator::CheckClips(*Build(*file));
     return std::nullopt;
   } catch (const MarkupError& mistake) {
     return mistake.what();

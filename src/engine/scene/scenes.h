@@ -64,7 +64,7 @@ class Scenes {
   static std::string MainName();
   static std::vector<std::string> Names();
 
-  /// Builds the scene and throws it away; no callback runs.
+  /// Builds the scene and throws it away; no callback runs. Clips that do not fit it are logged.
   [[nodiscard]] static Failure Check(std::string_view name);
 
   static void RunLoads();

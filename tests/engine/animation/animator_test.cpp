@@ -127,11 +127,13 @@ TEST_F(AnimatorTest, EnablingRestartsTheDefaultClipAndSamplingRunsNothing) {
 
 TEST_F(AnimatorTest, FaultsNameTheirFileAndLine) {
   int number = 0;
-  for (const char* fault : {R"(<track scale="1: 1, 0: 2"/>)", R"(<track scale="0: 1 OutNothing"/>)",
-                            R"(<track node="Nobody" scale="0: 1"/>)", R"(<track girth="0: 1"/>)",
-                            R"(<event do="Explode"/>)", R"(<event when="1"/>)", R"(<sound name="no/such"/>)"}) {
+  for (const char* fault :
+       {R"(<track scale="1: 1, 0: 2"/>)", R"(<track scale="0: 1 OutNothing"/>)",
+        R"(<track node="Nobody" scale="0: 1"/>)", R"(<track girth="0: 1"/>)", R"(<event do="Explode"/>)",
+        R"(<event when="1"/>)", R"(<sound name="no/such"/>)"}) {
     const std::string name = fmt::format("faulty{}", ++number);
-    AnimationClip::Define(fmt::format("<clips>\n<clip name='{}'>\n{}</clip></clips>", name, fault), "bad.xml");
+    AnimationClip::Define(fmt::format("<clips>\n<clip name='{}'>\n{}</clip></clips>", name, fault),
+                          "bad.xml");
     animator->Play(name);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("bad.xml:3: "))) << fault;
   }

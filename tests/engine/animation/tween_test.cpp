@@ -27,7 +27,8 @@ TEST(Easing, CurvesRunFromZeroToOneWithoutJumps) {
   for (const Easing easing : EnumValues<Easing>()) {
     if (easing == Easing::Step) continue;
     for (float step = 0; step < kSteps; ++step) {
-      ASSERT_NEAR(Eased(easing, step / kSteps), Eased(easing, (step + 1) / kSteps), 0.04f) << EnumName(easing);
+      ASSERT_NEAR(Eased(easing, step / kSteps), Eased(easing, (step + 1) / kSteps), 0.04f)
+          << EnumName(easing);
     }
   }
   EXPECT_FLOAT_EQ(Eased(Easing::OutQuad, 0.5f), 0.75f);

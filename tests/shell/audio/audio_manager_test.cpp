@@ -34,7 +34,8 @@ TEST_F(AudioManagerTest, MusicRestartsOnlyForAnotherTrackAndOutlastsScenes) {
   AudioManager::PlayMusic(MATCHTHREE);
   GameConstants::isPlayingEventLevel = 1;
   AudioManager::PlayMusic(MATCHTHREE);
-  EXPECT_THAT(recorder.Names(), ElementsAre("music/room", "music/match_three", "music/christmas_match_three"));
+  EXPECT_THAT(recorder.Names(),
+              ElementsAre("music/room", "music/match_three", "music/christmas_match_three"));
 
   AudioManager::StartStopMusic(false);
   EXPECT_FALSE(Mixer::Music());
