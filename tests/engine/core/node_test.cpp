@@ -12,15 +12,16 @@ using Nodes = EngineTest;
 TEST_F(Nodes, CallbacksWaitForTheFirstActivationAndFollowEachChange) {
   LoadScene(R"(<node name="A"><Probe/><node name="Hidden" active="false"><Probe/></node></node>
                <node name="Off"><Probe enabled="false"/></node><node name="B"><Probe/></node>)");
-  EXPECT_THAT(Probe::TakeCalls(),
-              ElementsAre("A.Create", "A.Enable", "Off.Create", "B.Create", "B.Enable", "A.Start", "B.Start"));
+  EXPECT_THAT(Probe::TakeCalls(), ElementsAre("A.Create", "A.Enable", "Off.Create", "B.Create", "B.Enable",
+                                              "A.Start", "B.Start"));
   EXPECT_FALSE(World::FindNode("Hidden"));
 
   Named("Hidden")->SetActive(true);
   Named("Hidden")->SetActive(true);
   Named("A")->SetActive(false);
   Player::RunFrames();
-  EXPECT_THAT(Probe::TakeCalls(), ElementsAre("Hidden.Create", "Hidden.Enable", "A.Disable", "Hidden.Disable"));
+  EXPECT_THAT(Probe::TakeCalls(),
+              ElementsAre("Hidden.Create", "Hidden.Enable", "A.Disable", "Hidden.Disable"));
 
   Named("A")->SetActive(true);
   Player::RunFrames();
@@ -36,13 +37,13 @@ TEST_F(Nodes, ADuplicateManagerNeverStartsAndLeavesTheFirstAlone) {
 }
 
 TEST_F(Nodes, ACopyPointsAtItsOwnPartsAndKeepsOuterReferences) {
-  LoadScene(R"(<node name="Outside"/>
+  LoadScene(R"x(<node name="Outside"/>
                <node name="Pattern" active="false">
                  <Probe other="Part" mood="Cross" onCreate="Part.Note(called)">
                    <rows><item count="3" node="Part"/><item node="Outside"/></rows>
                  </Probe>
                  <node name="Part"><Probe/></node>
-               </node>)");
+               </node>)x");
   const Ref<Probe> copy = Instantiate(Named("Pattern")->Get<Probe>());
   const Ref<Node> part = copy->GetNode().Find("Part");
   part->name = "Own";

@@ -26,7 +26,8 @@ TEST_F(SceneFiles, ALoadWaitsForTheNextFrameAndEndsTheOldSceneFirst) {
   load.AllowActivation(true);
   Player::RunFrames();
   EXPECT_TRUE(load.IsDone());
-  EXPECT_THAT(Probe::calls, ElementsAre("Old.Disable", "Old.Destroy", "New.Create", "New.Enable", "New.Start"));
+  EXPECT_THAT(Probe::calls,
+              ElementsAre("Old.Disable", "Old.Destroy", "New.Create", "New.Enable", "New.Start"));
 }
 
 TEST_F(SceneFiles, ASceneMayUnloadItselfAndComeStraightBack) {
@@ -72,7 +73,8 @@ TEST_F(SceneFiles, EachKindOfMistakeIsNamed) {
       {"<label style='shouty'/>", "there is no style"},
       {"<node name='$who'/>", "there is no variable"},
       {"<template tag='again'><again/></template><again/>", "nested too deeply"},
-      {"<for var='a' in='1..999'><for var='b' in='1..999'><for var='c' in='1..999'/></for></for>", "beyond all reason"},
+      {"<for var='a' in='1..999'><for var='b' in='1..999'><for var='c' in='1..999'/></for></for>",
+       "beyond all reason"},
       {"<node>", "line 1"},
   };
   int number = 0;

@@ -52,7 +52,8 @@ TEST_F(Touch, WhatCoversAButton) {
       {"<node><Canvas enabled='false'/><dim size='900'/></node>", false},
       {"<node size='10' at='400 0'><Mask/><dim size='2000'/></node>", false},
       {"<image sprite='ui/circle' size='1000' at='420 420'><Image blocks='true'/></image>", true},
-      {"<image sprite='ui/circle' size='1000' at='420 420'><Image blocks='true' hitByAlpha='true'/></image>", false},
+      {"<image sprite='ui/circle' size='1000' at='420 420'><Image blocks='true' hitByAlpha='true'/></image>",
+       false},
   };
   for (const auto& [cover, covered] : covers) {
     Show("<tappable size='100' onClick='Probe.Note(hit)'/>" + cover);
@@ -80,7 +81,8 @@ TEST_F(Touch, TheBackKeyReachesEveryScreenButOneThatItOpens) {
            <node name="Opened" active="false"><Probe onBack=".Note(back)"/></node>
            <node name="B"><Probe onBack=".Note(back)"/></node>)x");
   Player::Back();
-  EXPECT_THAT(Probe::calls, ElementsAre("Opened.Create", "Opened.Enable", "A.back", "B.back", "Opened.Start"));
+  EXPECT_THAT(Probe::calls,
+              ElementsAre("Opened.Create", "Opened.Enable", "A.back", "B.back", "Opened.Start"));
 }
 
 TEST_F(Touch, DebugKeysNeedTheDeveloperSwitch) {
