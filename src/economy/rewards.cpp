@@ -1,0 +1,133 @@
+#include "economy/rewards.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+
+#include <fmt/core.h>
+
+#include "economy/lives/energy_manager.h"
+#include "engine/core/schema.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/text.h"
+#include "platform/clock.h"
+#include "screens/room/ui_particle_handler.h"
+#include "screens/room/ui_story_canvas_handler.h"
+#include "shell/game_constants.h"
+
+namespace nestwell {
+
+Reward Reward::Times(int factor) const {
+  using Limits = std::numeric_limits<int>;
+  const auto product = std::clamp<std::int64_t>(std::int64_t{amount} * factor, Limits::min(), Limits::max());
+  return {type, static_cast<int>(product)};
+}
+
+void Reward::Describe(Schema& schema) {
+  schema.Field("type", type);
+  schema.Field("amount", amount);
+}
+
+namespace Rewards {
+namespace {
+
+constexpr float kGiftFlightDelay = 0.1f;
+constexpr int kMinutesPerHour = 60;
+
+struct Kind {
+  ERewardType type = ERewardType::None;
+  std::string_view icon;
+  const Persisted<int>* stock = nullptr;
+  std::string_view analyticsName;
+};
+
+using enum ERewardType;
+
+constexpr std::array kKinds{
+    Kind{Memories, "icons/coin", &GameConstants::Coins},
+    Kind{Gems, "icons/gem", &GameConstants::Gems, "gems"},
+    Kind{Tornado, "icons/tornado", &GameConstants::tornado, "shuffle"},
+    Kind{Glove, "icons/glove", &GameConstants::glove, "hammer"},
+    Kind{Firework, "icons/firework", &GameConstants::fireworks, "fireball"},
+    Kind{Heart, "icons/heart"},
+    Kind{InfiniteHeart, "icons/heart_infinite"},
+    Kind{SimpleBomb, "icons/bomb_simple", &GameConstants::BombBoost1Count, "simplebomb"},
+    Kind{CrossBomb, "icons/bomb_cross", &GameConstants::BombBoost2Count, "crossbomb"},
+    Kind{FireworkBomb, "icons/bomb_cake", &GameConstants::BombBoost3Count, "fireballbomb"},
+    Kind{Star, "icons/star"},
+    Kind{InfiniteBombBoost1, "icons/bomb_simple_infinite"},
+    Kind{InfiniteBombBoost2, "icons/bomb_cross_infinite"},
+    Kind{InfiniteBombBoost3, "icons/bomb_cake_infinite"},
+};
+
+Kind KindOf(ERewardType type) {
+  const auto* found = std::ranges::find(kKinds, type, &Kind::type);
+  return found == kKinds.end() ? Kind{} : *found;
+}
+
+template <class Timer>
+bool Extend(const Ref<Timer>& timer, DateTime now, int minutes) {
+  if (timer) timer->ActivateInfiniteLife(now.AddMinutes(minutes));
+  return static_cast<bool>(timer);
+}
+
+bool Credit(Reward reward) {
+  if (const auto* stock = KindOf(reward.type).stock) {
+    *stock += reward.amount;
+    return true;
+  }
+  switch (reward.type) {
+    case InfiniteHeart: return Extend(EnergyManager::Instance, Clock::Now(), reward.amount);
+    default: return false;
+  }
+}
+
+}  // namespace
+
+Extras GiftFrom(EventsHelper::AllRewardSources source) {
+  return {.source = source, .quests = true, .flyAfter = kGiftFlightDelay};
+}
+
+bool Grant(Reward reward, const Extras& extras) {
+  if (reward.amount < 1 || !Credit(reward)) return false;
+  if (extras.source && IsItem(reward.type)) {
+    EventsHelper::LogResourcesEventSource(AnalyticsName(reward.type), reward.amount, *extras.source);
+  }
+  if (extras.flyAfter) {
+    Fly(reward.type, extras.icons.value_or(IsTimed(reward.type) ? 1 : reward.amount), *extras.flyAfter);
+  }
+  return true;
+}
+
+void Fly(ERewardType type, int icons, float delay) {
+  if (const auto canvas = UIStoryCanvasHandler::instance)
+    canvas->particleHandler->ShowParticle(type, icons, delay);
+}
+
+bool IsItem(ERewardType type) { return !AnalyticsName(type).empty(); }
+
+bool IsTimed(ERewardType type) {
+  return type == InfiniteHeart || (type >= InfiniteBombBoost1 && type <= InfiniteBombBoost3);
+}
+
+Sprite Icon(ERewardType type) { return Sprite::Find(KindOf(type).icon); }
+
+std::string_view AnalyticsName(ERewardType type) { return KindOf(type).analyticsName; }
+
+std::string DurationText(int minutes) {
+  const int hours = minutes / kMinutesPerHour;
+  const int rest = minutes % kMinutesPerHour;
+  std::string hours_text = fmt::format("{} {}", hours, Term{hours == 1 ? "hour" : "hours"}.Translated());
+  std::string rest_text = fmt::format("{:02} {}", rest, Term{"minutes"}.Translated());
+  if (hours == 0) return rest_text;
+  return rest == 0 ? hours_text : hours_text + " " + rest_text;
+}
+
+std::string AmountText(Reward reward, std::string_view prefix, std::string_view suffix) {
+  return IsTimed(reward.type) ? DurationText(reward.amount)
+                              : fmt::format("{}{}{}", prefix, reward.amount, suffix);
+}
+
+}  // namespace Rewards
+}  // namespace nestwell

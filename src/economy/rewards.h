@@ -1,0 +1,86 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "shell/analytics/events_helper.h"
+
+namespace nestwell {
+
+class Sprite;
+
+/// Everything that the player can be given. The numbers are stored in saves and in downloaded tables.
+enum class ERewardType {
+  None,
+  Memories,  ///< coins
+  Gems,
+  Tornado,
+  Glove,
+  Firework,
+  Heart,
+  InfiniteHeart,
+  SimpleBomb,
+  CrossBomb,
+  FireworkBomb,
+  Star,
+  InfiniteBombBoost1,
+  InfiniteBombBoost2,
+  InfiniteBombBoost3,
+};
+
+/// So many of a kind; of the unlimited kinds, so many minutes.
+struct Reward {
+  ERewardType type = ERewardType::None;
+  int amount = 0;
+
+  /// Stops at the largest int.
+  Reward Times(int factor) const;
+
+  void Describe(Schema& schema);
+  bool operator==(const Reward&) const = default;
+};
+
+/// The one way in which rewards are paid and shown. A screen with a vocabulary of its own maps it onto
+/// `ERewardType`, and decides which kinds it honours.
+namespace Rewards {
+
+/// What goes with a payment.
+struct Extras {
+  /// Reports it to analytics, for the kinds that have an analytics name.
+  std::optional<EventsHelper::AllRewardSources> source;
+  /// Counts it for the kind's earning quest: by the amount, or once for unlimited lives.
+  bool quests = false;
+  /// Flies its icons after this many seconds, when a room is open.
+  std::optional<float> flyAfter;
+  /// How many icons; unless given, one for an unlimited kind and otherwise the amount.
+  std::optional<int> icons;
+};
+
+/// The usual extras of a gift: reported, counted for quests, and flown at once.
+Extras GiftFrom(EventsHelper::AllRewardSources source);
+
+/// Adds it to the player's stock, or to the running unlimited period. False, with nothing done, for an amount
+/// below 1 and for the kinds that cannot be held: `None`, `Heart`, `Star` and numbers that name no kind.
+bool Grant(Reward reward, const Extras& extras = {});
+
+/// Decoration only: flies the icons to their counter, when a room is open.
+void Fly(ERewardType type, int icons, float delay = 0);
+
+/// Gems, a booster or a head-start bomb: what is counted in a stock and reported to analytics.
+bool IsItem(ERewardType type);
+/// Unlimited lives or head-start bombs.
+bool IsTimed(ERewardType type);
+
+/// None for `None`.
+Sprite Icon(ERewardType type);
+/// "gems", "hammer" and the like; empty unless it is an item.
+std::string_view AnalyticsName(ERewardType type);
+
+/// "1 hour", "2 hours 30 minutes", "05 minutes", in the player's language.
+std::string DurationText(int minutes);
+/// The duration for an unlimited kind; otherwise the amount between `prefix` and `suffix`.
+std::string AmountText(Reward reward, std::string_view prefix = "", std::string_view suffix = "");
+
+}  // namespace Rewards
+}  // namespace nestwell
