@@ -8,12 +8,15 @@
 
 namespace nestwell {
 
+class DateTimeHandler;
+
 /// The game's lives. One comes back every period, by the device's clock, also while the game is closed; they
 /// can be unlimited for a time or bought for good. Callers decide when one is lost.
 class EnergyManager : public Component {
  public:
   static inline Ref<EnergyManager> Instance;
 
+  Ref<DateTimeHandler> storage;
   /// As last read or written.
   int energyCount = 0;
   int maxEnergyCount = 5;
@@ -23,6 +26,7 @@ class EnergyManager : public Component {
   int MyEnergyCount();
   void SetMyEnergyCount(int count);
   int MaxEnergyCount() const { return maxEnergyCount; }
+  Ref<DateTimeHandler> Storage() const { return storage; }
 
   void LoseEnergy();
   /// A life arrives by the timer, which then runs on for the next.

@@ -24,7 +24,8 @@ class CurrentUser : public UserMatch3 {
    public:
     explicit LifeSystemTask(CurrentUser& owner) : ScheduledTask("Life"), user(owner) {}
 
-    TimeSpan cooldownTime;
+    /// The board's tuning replaces it when the task starts.
+    TimeSpan cooldownTime = TimeSpan::FromMinutes(30);
     /// None while no refill is pending.
     std::optional<DateTime> nextLifeTime;
     std::optional<DateTime> unlimitedLivesEnd;
