@@ -15,6 +15,9 @@ class CPanel : public Component {
   /// How many panels are playing a clip. One that is deactivated or destroyed no longer counts.
   static inline int uiAnimation = 0;
 
+  /// Lasts until no panel is playing a clip.
+  static Wait Idle();
+
   /// Page changes leave a frozen panel shown. It thaws when next enabled, unless frozen strictly.
   bool freez = false;
   bool freezStrict = false;
@@ -38,11 +41,14 @@ class CPanel : public Component {
   void OnDisable() override;
 
   void RunHooks();
+  void PlayAtOnce(const std::string& clip);
+  void StopClip();
   void SetPlaying(bool playing);
-  Task ClipRoutine();
+  Task ClipRoutine(std::string clip);
 
   bool _isPlaying = false;
-  std::string currentClip;
+  /// A clip that is playing hides the panel at its end.
+  bool hiding_ = false;
   TaskHandle routine_;
 };
 

@@ -9,6 +9,8 @@
 
 namespace nestwell {
 
+class AudioSource;
+
 /// The level scene's named sound effects and music tracks. However many chips ask for an effect at the same
 /// moment, it is heard once.
 class AudioAssistant : public MonoBehaviourAssistant<AudioAssistant> {
@@ -62,14 +64,14 @@ class AudioAssistant : public MonoBehaviourAssistant<AudioAssistant> {
  private:
   void OnCreate() override;
   void OnUpdate() override;
-  void OnDestroy() override;
 
   nestwell::Sound TrackNamed(std::string_view name) const;
   Task CrossFade(nestwell::Sound next);
-  bool IsMusicPlaying() const;
   void SetMusicLevel(float level) const;
 
-  nestwell::Sound music_;
+  /// The node's two sources, in this order.
+  Ref<AudioSource> music;
+  Ref<AudioSource> sfx;
   /// The effects played in this mix period.
   std::vector<std::string> mixBuffer;
   float mix_age_ = 0;

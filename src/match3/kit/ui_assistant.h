@@ -62,6 +62,7 @@ class UIAssistant : public MonoBehaviourAssistant<UIAssistant> {
   void OnUpdate() override;
   void OnDestroy() override;
 
+  bool Admits(const Page& page) const;
   void Show(const Page& page, bool immediate);
   void Apply(const Page& page, bool immediate);
   Ref<CPanel> FindPanel(std::string_view name) const;

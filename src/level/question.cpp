@@ -1,0 +1,80 @@
+#include "level/question.h"
+
+#include "engine/core/node.h"
+#include "engine/core/schema.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "level/gui_script.h"
+#include "match3/kit/ui_assistant.h"
+#include "match3/rules/level_rule.h"
+#include "match3/session/session_info.h"
+#include "platform/log.h"
+
+namespace nestwell {
+namespace {
+
+constexpr std::string_view kPanel = "Question";
+/// Lets the ad's overlay close before the moves arrive.
+constexpr double kAfterAdSeconds = 0.5;
+
+void TellRule() {
+  if (SessionInfo::current && SessionInfo::current->rule) SessionInfo::current->rule->waitForResult();
+}
+
+}  // namespace
+
+void Question::OnAttach() { main = this; }
+
+void Question::Ask(std::string_view /*title*/, std::string_view /*question*/, const std::vector<std::string>& answers) {
+  if (answers.empty()) {
+    Log::Error("Question without answers!");
+    return;
+  }
+  wainting = true;
+  UIAssistant::main->SetPanelVisible(kPanel, true);
+}
+
+void Question::Answer(int result) {
+  Result = result;
+  wainting = false;
+  UIAssistant::main->SetPanelVisible(kPanel, false);
+}
+
+void Question::SetResult(int i) {
+  // The buttons can still be hit while the panel fades.
+  if (!wainting || Input::TouchCount() > 1) return;
+  Answer(i);
+  if (i != kWatchAd) return;
+  TellRule();
+  gui_script::ins->ShowHideNoAdsAvailable(true);
+}
+
+void Question::AdSuccess() {
+  Invoke("AdSuccessInvoke", kAfterAdSeconds, [this] { AdSuccessInvoke(); });
+}
+
+void Question::AdSuccessInvoke() {
+  Answer(kWatchAd);
+  TellRule();
+}
+
+void Question::Describe(Schema& schema) {
+  schema.Field("descritpion", descritpion);
+  schema.Field("title", title);
+  schema.Field("answerButtons", answerButtons);
+  schema.Action("SetResult", this, &Question::SetResult);
+}
+
+void QuestionBackButtonHandler::OnEnable() {
+  gui_script::ins->UpdateGems();
+  pauseButton->SetActive(false);
+}
+
+void QuestionBackButtonHandler::OnDisable() {
+  if (pauseButton) pauseButton->SetActive(true);
+}
+
+void QuestionBackButtonHandler::Describe(Schema& schema) { schema.Field("pauseButton", pauseButton); }
+
+}  // namespace nestwell

@@ -1,0 +1,36 @@
+#include "level/start_level_button.h"
+
+#include "engine/core/node.h"
+#include "engine/core/schema.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "level/gui_script.h"
+#include "match3/session/session_assistant.h"
+#include "shell/analytics/events_helper.h"
+#include "shell/game_constants.h"
+
+namespace nestwell {
+
+void StartLevelButton::OnAttach() { ins = this; }
+
+void StartLevelButton::OnStart() {
+  if (closeButton) closeButton->SetActive(GameConstants::TutorialPlayMatch3Complete);
+}
+
+void StartLevelButton::OnClick() {
+  gui_script& screen = *gui_script::ins;
+  if (Input::TouchCount() > 1 || screen.gameStarted) return;
+  screen.gameStarted = true;
+  EventsHelper::LogTutorialEvent("level1playbuttonstart");
+  SessionAssistant::main->StartSession();
+  EventsHelper::LogProgressionEventStart();
+  screen.gameStartTime = Time::Now();
+  if (!screen.IsTutorialLevel()) screen.ShowBombAnimations();
+}
+
+void StartLevelButton::Describe(Schema& schema) {
+  schema.Field("closeButton", closeButton);
+  schema.Action("OnClick", this, &StartLevelButton::OnClick);
+}
+
+}  // namespace nestwell
