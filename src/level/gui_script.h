@@ -12,7 +12,7 @@ namespace nestwell {
 
 class Button;
 class DinaLabel;
-class Label;
+class Text;
 
 /// The controller of the level scene. It prepares the scene, pays for a win, sells lives and bombs, leaves
 /// the level, and holds the flags through which the rule, the boosters and the pages keep in step. Its flags
@@ -82,10 +82,10 @@ class gui_script : public Component {
   Ref<Node> boostersObject, gemsContainer, livesBar;
   Ref<Node> forceWinButton;
   Ref<Button> watchAdFor3MovesButton;
-  Ref<Label> movesTextElement;
+  Ref<Text> movesTextElement;
   Ref<DinaLabel> movesTextDinaElement;
   Ref<Node> notificationPanel;
-  Ref<Label> nofiticationText;
+  Ref<Text> nofiticationText;
 
   // Popups
 
@@ -103,12 +103,12 @@ class gui_script : public Component {
   Ref<Node> gameWinExitButton, gameWinContinueButton, loseRestartButton, loseExitButton;
   Ref<Node> winScreenLowEnd, loseScreenLowEnd;
   Ref<Node> piggyUI;
-  Ref<Label> currentCoins_text;
+  Ref<Text> currentCoins_text;
 
   // Level numbers and gem balances
 
-  Ref<Label> quitPanelLevelnum, outOfMovesLevelNum, winLevelNum, loseLevelNum, winRoundLevelNum, inLevelNum;
-  Ref<Label> gemsText, buyPanelGemsText, questionPanelGemsText;
+  Ref<Text> quitPanelLevelnum, outOfMovesLevelNum, winLevelNum, loseLevelNum, winRoundLevelNum, inLevelNum;
+  Ref<Text> gemsText, buyPanelGemsText, questionPanelGemsText;
 
   void Describe(Schema& schema) override;
 
@@ -195,7 +195,10 @@ class gui_script : public Component {
   void DescribeActions(Schema& schema);
   void PrepareResume();
   void WriteLevelNumbers();
+  void WritePlainLevelNumbers();
   void ResetPauseScale();
+  void MirrorBoosters();
+  void MirrorLives();
   Task BlockInput(double seconds);
 
   Task PlaceBombs();
@@ -203,15 +206,19 @@ class gui_script : public Component {
 
   Task OfferForceWin();
   Task WinRoutine();
+  void ReportWin();
   void PayReward();
 
   Task FailAtNextWait();
-  Task BackToRoom();
+  void BackToRoom();
   Task BackToBuiltInRoom();
+  void LeaveLevel();
   Task Reload();
 
   void ReadDebugKeys();
   Task SkipRoutine();
+
+  bool boosters_mirrored_ = false;
 };
 
 }  // namespace nestwell

@@ -2,7 +2,6 @@
 
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
-#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "level/gui_script.h"
@@ -43,7 +42,7 @@ void Question::Answer(int result) {
 
 void Question::SetResult(int i) {
   // The buttons can still be hit while the panel fades.
-  if (!wainting || Input::TouchCount() > 1) return;
+  if (!wainting) return;
   Answer(i);
   if (i != kWatchAd) return;
   TellRule();

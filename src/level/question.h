@@ -9,7 +9,7 @@
 namespace nestwell {
 
 class Button;
-class Label;
+class Text;
 
 /// The panel that offers more moves. It holds the player's answer until the rule reads it.
 class Question : public Component {
@@ -21,8 +21,8 @@ class Question : public Component {
   /// Set even while the panel is hidden.
   static inline Ref<Question> main;
 
-  Ref<Label> descritpion;
-  Ref<Label> title;
+  Ref<Text> descritpion;
+  Ref<Text> title;
   std::vector<Ref<Button>> answerButtons;
   /// From the question until the answer.
   bool wainting = false;

@@ -3,7 +3,6 @@
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
-#include "engine/input/input.h"
 #include "level/gui_script.h"
 #include "match3/session/session_assistant.h"
 #include "shell/analytics/events_helper.h"
@@ -19,7 +18,7 @@ void StartLevelButton::OnStart() {
 
 void StartLevelButton::OnClick() {
   gui_script& screen = *gui_script::ins;
-  if (Input::TouchCount() > 1 || screen.gameStarted) return;
+  if (screen.gameStarted) return;
   screen.gameStarted = true;
   EventsHelper::LogTutorialEvent("level1playbuttonstart");
   SessionAssistant::main->StartSession();

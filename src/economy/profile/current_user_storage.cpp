@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "economy/profile/current_user.h"
-#include "gamecore/utils.h"
+#include "gamecore/text_utils.h"
 #include "platform/log.h"
 #include "platform/numbers.h"
 #include "platform/persisted.h"
@@ -22,8 +22,6 @@ void ForEachTask(User& user, Visit visit) {
   visit("dailyspin", user.dailySpin);
   visit("rewardedspin", user.rewardedSpin);
 }
-
-std::string CheckSumOf(std::string_view text) { return Numbers::ToString(Utils::CheckSum(text)); }
 
 /// Throws `std::bad_optional_access` for what is no number.
 int NumberIn(std::string_view text) { return Numbers::ParseInt(text).value(); }
@@ -133,12 +131,12 @@ void UserUtils::WriteProfileOnDevice(const CurrentUser& profile) {
   const std::string text = profile.Serialize();
   const Prefs::Transaction together;
   kStoredProfile = text;
-  kStoredCheckSum = CheckSumOf(text);
+  kStoredCheckSum = Utils::CheckSumText(text);
 }
 
 std::shared_ptr<CurrentUser> UserUtils::ReadProfileFromDevice() {
   const std::string text = kStoredProfile;
-  if (kStoredProfile.IsStored() && kStoredCheckSum == CheckSumOf(text)) {
+  if (kStoredProfile.IsStored() && kStoredCheckSum == Utils::CheckSumText(text)) {
     if (auto profile = CurrentUser::Deserialize(text)) return profile;
     Log::Warning("The stored profile cannot be read; starting a new one");
   }

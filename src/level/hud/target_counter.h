@@ -11,12 +11,12 @@
 namespace nestwell {
 
 class ILevelGoal;
-class Label;
+class Text;
 
 /// Shows how much of one thing a goal still asks for, and a tick once it is done.
 class TargetCounter : public Component, public IAnimated {
  public:
-  Ref<Label> counter;
+  Ref<Text> counter;
   /// Where collected pieces fly to.
   Ref<Node> nodeTarget;
   /// The goal that owns the counter.

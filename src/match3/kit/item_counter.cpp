@@ -2,7 +2,7 @@
 
 #include "economy/profile/current_user.h"
 #include "engine/core/schema.h"
-#include "engine/ui/label.h"
+#include "engine/ui/text.h"
 
 namespace nestwell {
 
@@ -11,8 +11,8 @@ void ItemCounter::OnCreate() { refresh.Connect(this, &ItemCounter::Refresh); }
 void ItemCounter::OnEnable() { Refresh(); }
 
 void ItemCounter::Refresh() {
-  const Ref<Label> label = Get<Label>();
-  if (label) label->SetText(std::to_string(CurrentUser::main ? CurrentUser::main->Item(itemID) : 0));
+  const Ref<Text> label = Get<Text>();
+  if (label) label->SetText(CurrentUser::main ? CurrentUser::main->Item(itemID) : 0);
 }
 
 void ItemCounter::Describe(Schema& schema) { schema.Field("itemID", itemID); }

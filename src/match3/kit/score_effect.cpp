@@ -23,7 +23,7 @@ void ScoreEffect::Emit(Vec2 position, std::string_view score, ItemColor color, f
   effect->Play();
 }
 
-void ScoreEffect::SetScore(std::string_view score) { label->SetText(score); }
+void ScoreEffect::SetScore(std::string_view score) { label->SetText(std::string(score)); }
 
 void ScoreEffect::Describe(Schema& schema) {
   AnimationEffect::Describe(schema);

@@ -7,12 +7,12 @@
 
 namespace nestwell {
 
-class Label;
+class Text;
 
 /// A number that floats up over the board. Without a `reference`, the first such original is used.
 class ScoreEffect : public AnimationEffect {
  public:
-  Ref<Label> label;
+  Ref<Text> label;
 
   /// Shows nothing unless the score is positive.
   static void ShowScore(Vec2 position, int score, ItemColor color, float scale = 1,

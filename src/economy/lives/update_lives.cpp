@@ -1,0 +1,36 @@
+#include "economy/lives/update_lives.h"
+
+#include "economy/lives/energy_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/core/node.h"
+#include "engine/core/schema.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "level/gui_script.h"
+
+namespace nestwell {
+namespace {
+
+constexpr Vec2 kRestingPlace{0, 3.2f};
+
+}  // namespace
+
+void UpdateLives::OnEnable() {
+  const int held = EnergyManager::Instance->energyCount;
+  const bool started = gui_script::ins->setGameStarted;
+  for (int index = 0; const Ref<Node>& icon : lives) {
+    const bool just_lost = started && index == held;
+    icon->SetActive(index++ < held || just_lost);
+    if (started) {
+      icon->Get<Image>()->color = kWhite;
+      icon->anchoredPosition = kRestingPlace;
+    }
+    icon->Get<Animator>()->SetEnabled(just_lost);
+  }
+}
+
+void UpdateLives::Describe(Schema& schema) { schema.Field("lives", lives); }
+
+void NextLifeLabel::OnUpdate() { Get<Text>()->SetText(EnergyManager::Instance->DifferenceTime()); }
+
+}  // namespace nestwell

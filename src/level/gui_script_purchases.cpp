@@ -1,0 +1,96 @@
+#include "economy/lives/energy_manager.h"
+#include "economy/profile/current_user.h"
+#include "engine/core/node.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
+#include "level/gui_script.h"
+#include "match3/kit/item_counter.h"
+#include "match3/session/session_info.h"
+#include "shell/analytics/events_helper.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/game_constants.h"
+
+namespace nestwell {
+namespace {
+
+constexpr int kLifePrice = 90;
+constexpr int kBombPackPrice = 250;
+constexpr int kBombsInPack = 3;
+
+struct BombPack {
+  Persisted<int> stock;
+  std::string_view reportedAs;
+};
+
+constexpr BombPack kBombPacks[] = {
+    {GameConstants::BombBoost1Count, "simplebomb"},
+    {GameConstants::BombBoost2Count, "crossbomb"},
+    {GameConstants::BombBoost3Count, "fireballbomb"},
+};
+
+void ShowStore() {
+  if (!Scenes::IsLoaded("Store")) Scenes::Load("Store", LoadMode::Additive);
+}
+
+/// Opens the store instead when there are too few.
+bool SpendGems(int price) {
+  if (GameConstants::Gems < price) {
+    ShowStore();
+    return false;
+  }
+  GameConstants::Gems -= price;
+  EventsHelper::LogResourcesEventSink("gems", price);
+  return true;
+}
+
+}  // namespace
+
+void gui_script::BuyExtraLives() {
+  EnergyManager& lives = *EnergyManager::Instance;
+  if (lives.energyCount < lives.maxEnergyCount && SpendGems(kLifePrice)) {
+    lives.AddEnergy();
+    UpdateGems();
+  }
+  notEnoughLivesPanel->SetActive(false);
+}
+
+void gui_script::OpenStore() {
+  const bool booster_picked = SessionInfo::current && SessionInfo::current->mBooster;
+  if (gameOver_bool || gameLose_bool || pauseOverlayButton->IsActive() || booster_picked) return;
+  OpenStoreForced();
+}
+
+void gui_script::OpenStoreForced() {
+  AudioManager::PlayOneShot(AudioManager::AllSounds::BUTTON);
+  ShowStore();
+}
+
+void gui_script::UpdateGems() {
+  for (const auto& label : {gemsText, buyPanelGemsText, questionPanelGemsText}) {
+    if (label) label->SetText(GameConstants::Gems);
+  }
+  CurrentUser::MirrorGems();
+  ItemCounter::RefreshAll();
+}
+
+void gui_script::OpenBombPurchase(int bomb) {
+  buyBombPanel->SetActive(true);
+  buyBomb1->SetActive(bomb == 1);
+  buyBomb2->SetActive(bomb == 2);
+  buyBomb3->SetActive(bomb == 3);
+  gemsText->SetText(GameConstants::Gems);
+}
+
+void gui_script::BuyBombs(int bomb) {
+  if (bomb >= 1 && bomb <= std::ssize(kBombPacks) && SpendGems(kBombPackPrice)) {
+    const BombPack& pack = kBombPacks[bomb - 1];
+    pack.stock += kBombsInPack;
+    EventsHelper::LogResourcesEventSource(pack.reportedAs, kBombsInPack,
+                                          EventsHelper::AllRewardSources::BUY_IN_MATCH3_GAME);
+    buyBombPanel->SetActive(false);
+  }
+  UpdateGems();
+  BuyBomb.Emit();
+}
+
+}  // namespace nestwell
