@@ -5,6 +5,7 @@
 #include "economy/profile/current_user.h"
 #include "engine/core/schema.h"
 #include "gamecore/timing.h"
+#include "level/map/level_map_displayer.h"
 #include "liveops/kit_clock/true_time.h"
 #include "match3/design/level_design.h"
 #include "match3/kit/item_counter.h"
@@ -57,6 +58,7 @@ void ProfileAssistant::ClearData() {
   SessionInfo::RemoveSavedSession();
   UserUtils::RemoveProfileFromDevice();
   CurrentUser::SetMain(std::make_shared<CurrentUser>());
+  LevelMapDisplayer::RefreshAll();
   ItemCounter::RefreshAll();
 }
 
@@ -67,6 +69,7 @@ void ProfileAssistant::UnlockAllLevels() {
     });
   }
   CurrentUser::main->Save();
+  LevelMapDisplayer::RefreshAll();
 }
 
 void ProfileAssistant::AddSomeStuff() {

@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "level/gui_script.h"
 #include "match3/kit/set_sprite_color.h"
+#include "match3/presentation/content_animator.h"
 #include "match3/rules/level_goal.h"
 #include "platform/log.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/component.h"
 #include "match3/board/item_color.h"
-#include "match3/presentation/content_animator.h"
+#include "match3/presentation/cues.h"
 
 namespace nestwell {
 

@@ -62,10 +62,10 @@ ILevelGoal::Counters TargetPanelPreview::EmitCounters() {
   Log::Info("goals for level ");
   for (const Ref<ILevelGoal>& goal :
        type == PreviewType::Current ? SessionInfo::current->goals : Content::GetPrefabList<ILevelGoal>()) {
-    const auto entry = std::ranges::find_if(
-        design->goals, [&goal](const LevelGoalInfo& info) { return goal && goal->EqualContent(info.prefab); });
+    if (!goal) continue;
+    const auto entry = std::ranges::find(design->goals, goal->Name(), &LevelGoalInfo::prefab);
     if (entry == design->goals.end()) continue;
-    Log::Info("goals for level {}", entry->prefab->Name());
+    Log::Info("goals for level {}", entry->prefab);
     std::ranges::copy(goal->GetPreviewCounters(*goal, *design, *entry, type), std::back_inserter(all));
   }
   return all;

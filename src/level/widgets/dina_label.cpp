@@ -49,7 +49,7 @@ constexpr Word kWords[] = {
     {"RewardedSpinTimer", [] { return User().rewardedSpin.GetTimer(); }},
     {"Curent User Level", [] { return to_string(User().level()); }},
     {"ProductName", [] { return std::string(Product::kName); }},
-    {"ProductVersion", [] { return std::string(Product::kVersion); }},
+    {"ProductVersion", [] { return std::string(Product::Version()); }},
     {"ProductCompany", [] { return std::string(Product::kCompany); }},
 };
 

@@ -3,7 +3,6 @@
 #include "engine/core/schema.h"
 #include "engine/ui/label.h"
 #include "gamecore/content.h"
-#include "match3/board/field_assistant.h"
 
 namespace nestwell {
 
@@ -14,11 +13,9 @@ void ScoreEffect::ShowScore(Vec2 position, int score, ItemColor color, float sca
 void ScoreEffect::Emit(Vec2 position, std::string_view score, ItemColor color, float scale,
                        Ref<ScoreEffect> reference) {
   if (!reference && !mainReference) mainReference = Content::GetPrefab<ScoreEffect>();
-  const Ref<ScoreEffect> effect = Content::Emit(reference ? reference : mainReference, FieldAssistant::main->sceneFolder);
+  const Ref<ScoreEffect> effect = Place(reference ? reference : mainReference, position, color);
   if (!effect) return;
-  effect->GetNode().SetPosition(position);
   effect->GetNode().scale = Vec2(scale);
-  if (ItemColorUtils::IsPhysicalColor(color)) effect->Repaint(color);
   effect->SetScore(score);
   effect->Play();
 }
