@@ -1,3 +1,4 @@
+#include "economy/lives/energy_manager.h"
 #include "engine/core/component_types.h"
 
 namespace nestwell {
@@ -6,6 +7,7 @@ using ComponentTypes::Register;
 
 void RegisterEconomyComponents() {
   // In alphabetical order.
+  Register<EnergyManager>();
 }
 
 }  // namespace nestwell

@@ -46,11 +46,13 @@ constexpr std::pair<ItemID, Persisted<int>> kBoosterCounts[] = {
 
 /// In the order of the scene's list of kit languages.
 constexpr std::string_view kKitLanguages[] = {
-    "English", "Russian",  "French", "Portuguese",         "German",  "Spanish", "Indonesian", "Italian",
-    "Japanese", "Arabic", "ChineseTraditional", "Chinese", "Korean",  "Turkish",    "Polish",  "Thai"};
+    "English", "Russian",  "French", "Portuguese",         "German",  "Spanish", "Indonesian",
+    "Italian", "Japanese", "Arabic", "ChineseTraditional", "Chinese", "Korean",  "Turkish",
+    "Polish",  "Thai"};
 
 void FollowGameLanguage() {
-  const std::string name = GameConstants::Language == "ChineseSimplified" ? "Chinese" : GameConstants::Language.Get();
+  const std::string name =
+      GameConstants::Language == "ChineseSimplified" ? "Chinese" : GameConstants::Language.Get();
   const auto found = std::ranges::find(kKitLanguages, name);
   LocalizationAssistant& kit = *LocalizationAssistant::main;
   kit.LearnLanguage(kit.languages.at(found == std::end(kKitLanguages) ? 0 : found - kKitLanguages));
@@ -123,7 +125,8 @@ void gui_script::OnDisable() {
 }
 
 void gui_script::OnDestroy() {
-  GameConstants::bombBoost1 = GameConstants::bombBoost2 = GameConstants::bombBoost3 = GameConstants::BombBoosts::NONE;
+  GameConstants::bombBoost1 = GameConstants::bombBoost2 = GameConstants::bombBoost3 =
+      GameConstants::BombBoosts::NONE;
   Time::scale = 1;
 }
 

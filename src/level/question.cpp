@@ -3,7 +3,7 @@
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/ui/button.h"
-#include "engine/ui/label.h"
+#include "engine/ui/text.h"
 #include "level/gui_script.h"
 #include "match3/kit/ui_assistant.h"
 #include "match3/rules/level_rule.h"
@@ -25,7 +25,8 @@ void TellRule() {
 
 void Question::OnAttach() { main = this; }
 
-void Question::Ask(std::string_view /*title*/, std::string_view /*question*/, const std::vector<std::string>& answers) {
+void Question::Ask(std::string_view /*title*/, std::string_view /*question*/,
+                   const std::vector<std::string>& answers) {
   if (answers.empty()) {
     Log::Error("Question without answers!");
     return;

@@ -39,7 +39,8 @@ void ScoreCalculator::SwitchLevel(int by) {
 }
 
 void ScoreCalculator::Roll(int level) {
-  const int coins = eventCalculator ? CoinReward::ForSeasonalLevel() : CoinReward::ForLevel(level, kLastLevelsOfBands);
+  const int coins =
+      eventCalculator ? CoinReward::ForSeasonalLevel() : CoinReward::ForLevel(level, kLastLevelsOfBands);
   scores[level - 1] = coins;
   scoreTexts[level - 1]->SetText(fmt::format("level - {} : {}", level, coins));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "economy/lives/energy_manager.h"
 #include "engine/view/screen.h"
 #include "platform/clock.h"
 #include "platform/device.h"
@@ -50,6 +51,8 @@ bool GameConstants::IsStoryCompleted(std::string_view scene_name) { return Story
 int GameConstants::GetIsLevelUnlocked(int level) { return LevelUnlocked(level); }
 
 void GameConstants::SetIsLevelUnlocked(int level) { LevelUnlocked(level) = 1; }
+
+int GameConstants::lifes() { return EnergyManager::Instance->energyCount; }
 
 bool GameConstants::isLowEndDevice() { return Device::MemoryMegabytes() < kLowEndBelowMegabytes; }
 

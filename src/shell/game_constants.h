@@ -213,6 +213,9 @@ class GameConstants : public Component {
   static int GetIsLevelUnlocked(int level);
   static void SetIsLevelUnlocked(int level);
 
+  /// The lives that the player holds now.
+  static int lifes();
+
   static bool isLowEndDevice();
   static bool isUltraWideDevice();
 

@@ -23,7 +23,8 @@ constexpr int kSecondsInMinute = 60;
 }  // namespace
 
 void EnergyManager::OnCreate() {
-  GameConstants::NewGameLaunchCounter = std::min(GameConstants::NewGameLaunchCounter.Get(), kMostLaunchesCounted - 1) + 1;
+  GameConstants::NewGameLaunchCounter =
+      std::min(GameConstants::NewGameLaunchCounter.Get(), kMostLaunchesCounted - 1) + 1;
   if (ClaimInstance(Instance)) Reload();
 }
 
@@ -107,7 +108,8 @@ void EnergyManager::BuyButton() {
 bool EnergyManager::IsPurchased() const { return kPurchased; }
 
 std::int64_t EnergyManager::NotificationDuration() const {
-  const auto to_next = static_cast<std::int64_t>((energyUpdateSystemDateTime - currentSystemDateTime).TotalSeconds());
+  const auto to_next =
+      static_cast<std::int64_t>((energyUpdateSystemDateTime - currentSystemDateTime).TotalSeconds());
   const std::int64_t further_lives = std::max(maxEnergyCount - energyCount - 1, 0);
   return std::max<std::int64_t>(to_next, 0) + further_lives * energyUpdateTimeInMinutes * kSecondsInMinute;
 }

@@ -36,7 +36,9 @@ void CurrentUser::SetItem(ItemID id, int value) {
                          "Total:" + std::to_string(value)});
 }
 
-void CurrentUser::AddItem(ItemID id, int amount) { SetItem(id, __builtin_elementwise_add_sat(Item(id), amount)); }
+void CurrentUser::AddItem(ItemID id, int amount) {
+  SetItem(id, __builtin_elementwise_add_sat(Item(id), amount));
+}
 
 void CurrentUser::MirrorGems() {
   if (main) main->SetItem(ItemID::coin, GameConstants::Gems);

@@ -50,7 +50,8 @@ std::shared_ptr<CurrentUser> ReadXml(pugi::xml_node root) {
     user->sessionCount = __builtin_elementwise_add_sat(user->sessionCount, record.totalCount);
   }
   bool sound = true;
-  ForEachTask(*user, [&](const char* name, ScheduledTask& task) { sound &= task.Deserialize(root.child(name)); });
+  ForEachTask(*user,
+              [&](const char* name, ScheduledTask& task) { sound &= task.Deserialize(root.child(name)); });
   return sound ? user : nullptr;
 }
 
@@ -59,7 +60,8 @@ std::shared_ptr<CurrentUser> ReadJson(const Json& root) {
   user->name = root.at("name");
   user->hardwareID = root.at("device");
   for (const auto& [item, count] : root.at("inventory").items()) PutStock(*user, NumberIn(item), count);
-  for (const auto& [level, score] : root.at("score").items()) user->sessions[NumberIn(level)].bestScore = score;
+  for (const auto& [level, score] : root.at("score").items())
+    user->sessions[NumberIn(level)].bestScore = score;
   ForEachTask(*user, [&root](const char* name, ScheduledTask& task) {
     ScheduledTask::Values values;
     for (const auto& [key, ticks] : root.at(name).items()) {

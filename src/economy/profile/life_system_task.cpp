@@ -31,7 +31,8 @@ float Lives::GetUnlimitedHours() const {
 float Lives::GetLifeProgression() const {
   if (!TrueTime::IsKnown()) return 0;
   if (IsFull() || !IsRefilling()) return 1;
-  return static_cast<float>(1 - (*nextLifeTime - TrueTime::Now()).TotalMinutes() / cooldownTime.TotalMinutes());
+  return static_cast<float>(1 -
+                            (*nextLifeTime - TrueTime::Now()).TotalMinutes() / cooldownTime.TotalMinutes());
 }
 
 bool Lives::HasLife() const { return GetUnlimitedHours() > 0 || user.Item(ItemID::life) > 0; }

@@ -44,7 +44,8 @@ void ProfileAssistant::OnCreate() {
 
 void ProfileAssistant::TryToSaveProfile(const UIAssistant::Page& page) {
   if (isConnecting) return;
-  if (page.HasTag("SAVE") && TrueTime::IsKnown() && MaySaveOnline()) CurrentUser::main->lastSave = TrueTime::Now();
+  if (page.HasTag("SAVE") && TrueTime::IsKnown() && MaySaveOnline())
+    CurrentUser::main->lastSave = TrueTime::Now();
   CurrentUser::main->Save();
 }
 
@@ -79,7 +80,9 @@ void ProfileAssistant::AddSomeStuff() {
 
 void ProfileAssistant::SetUnlimitedLivesHour() { CurrentUser::main->lifeSystem.SetUnlimitedLives(1); }
 
-void ProfileAssistant::SetUnlimitedLivesDay() { CurrentUser::main->lifeSystem.SetUnlimitedLives(kHoursInDay); }
+void ProfileAssistant::SetUnlimitedLivesDay() {
+  CurrentUser::main->lifeSystem.SetUnlimitedLives(kHoursInDay);
+}
 
 void ProfileAssistant::RefuelLives() { CurrentUser::main->lifeSystem.Refuel(); }
 

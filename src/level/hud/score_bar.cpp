@@ -20,7 +20,9 @@ int StarsEarned() { return SessionInfo::current ? SessionInfo::current->GetStarC
 
 int Score() { return SessionInfo::current ? SessionInfo::current->score : 0; }
 
-int ScoreNeededFor(StarType star) { return SessionInfo::current ? StarScore(*SessionInfo::current->design, star) : 0; }
+int ScoreNeededFor(StarType star) {
+  return SessionInfo::current ? StarScore(*SessionInfo::current->design, star) : 0;
+}
 
 float ShareOfThirdStar(int score) {
   const int full = ScoreNeededFor(StarType::Third);
@@ -74,7 +76,8 @@ void ScoreCounter::OnEnable() {
 }
 
 void ScoreCounter::OnUpdate() {
-  const float step = static_cast<float>(ScoreNeededFor(StarType::Third)) * kCountingSpeed * Time::UnscaledDelta();
+  const float step =
+      static_cast<float>(ScoreNeededFor(StarType::Third)) * kCountingSpeed * Time::UnscaledDelta();
   current = MoveTowards(current, static_cast<float>(Score()), step);
   Get<Text>()->SetText(static_cast<int>(std::lround(current)));
 }

@@ -25,7 +25,9 @@ void HidePlayPanel() {
 
 bool LevelButton::IsLocked(int level_number) { return level_number > 1 && !IsWon(level_number - 1); }
 
-bool LevelButton::IsItCurrentLevel(int level_number) { return !IsWon(level_number) && !IsLocked(level_number); }
+bool LevelButton::IsItCurrentLevel(int level_number) {
+  return !IsWon(level_number) && !IsLocked(level_number);
+}
 
 void LevelButton::Initialize() {
   if (stars) {

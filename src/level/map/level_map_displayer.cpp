@@ -94,7 +94,8 @@ void LevelMapDisplayer::ShowStartLocation() {
   const int level = std::min(wanted, static_cast<int>(LevelAssistant::main->designs.size()));
   const Ref<MapLocation> location = LevelMapAssistant::main->CreateNewLocationByLevelNumber(level, content);
   location->GetNode().SetLocalPosition({});
-  const Vec2 middle = (location->nextLocationConnector->Position() + location->previousLocationConnector->Position()) / 2.0f;
+  const Vec2 middle =
+      (location->nextLocationConnector->Position() + location->previousLocationConnector->Position()) / 2.0f;
   mapCamera->GetNode().SetPosition(middle);
   Adopt(*location);
   if (const auto slot = location->GetLevelButton(level)) Move({0, middle.y - slot->Position().y}, true);
@@ -123,7 +124,9 @@ Ref<MapLocation> LevelMapDisplayer::ShowNeighbour(const MapLocation& location, i
   return neighbour;
 }
 
-Ref<MapLocation> LevelMapDisplayer::ShowNextLocation(const MapLocation& location) { return ShowNeighbour(location, 1); }
+Ref<MapLocation> LevelMapDisplayer::ShowNextLocation(const MapLocation& location) {
+  return ShowNeighbour(location, 1);
+}
 
 Ref<MapLocation> LevelMapDisplayer::ShowPreviuosLocation(const MapLocation& location) {
   return ShowNeighbour(location, -1);
@@ -144,7 +147,8 @@ float LevelMapDisplayer::CutAtEnds(float rise) {
   if (const auto first = locationsList.find(0); first != locationsList.end()) {
     allowed = std::min(allowed, -ScreenHeightOf(*first->second->previousLocationConnector));
   }
-  if (const auto last = locationsList.find(LevelMapAssistant::main->GetLocationCount() - 1); last != locationsList.end()) {
+  if (const auto last = locationsList.find(LevelMapAssistant::main->GetLocationCount() - 1);
+      last != locationsList.end()) {
     allowed = std::max(allowed, Screen::Size().y - ScreenHeightOf(*last->second->nextLocationConnector));
   }
   if (allowed != rise) inertion = {};

@@ -42,7 +42,8 @@ Ref<Node> MapLocation::Slots() const { return GetNode().Find("Buttons"); }
 int MapLocation::GetLevelCount() const { return Slots() ? Slots()->ChildCount() : 0; }
 
 Ref<Node> MapLocation::GetLevelButton(int level) const {
-  return Slots() ? Slots()->Child(level - LevelMapAssistant::main->GetLocationInfo(order)->firstLevel) : nullptr;
+  return Slots() ? Slots()->Child(level - LevelMapAssistant::main->GetLocationInfo(order)->firstLevel)
+                 : nullptr;
 }
 
 void MapLocation::CreateButtons() {
@@ -62,7 +63,8 @@ void MapLocation::CreateButtons() {
 void MapLocation::OnStart() {
   if (!displayer->staysShown) GetNode().Parent()->SetActive(false);
   OnPositionChanged();
-  for (const auto& each : GetNode().GetAllInChildren<Parallax>(Include::Inactive)) each->SetCamera(displayer->mapCamera);
+  for (const auto& each : GetNode().GetAllInChildren<Parallax>(Include::Inactive))
+    each->SetCamera(displayer->mapCamera);
 }
 
 void MapLocation::OnPositionChanged() {

@@ -8,8 +8,8 @@ namespace nestwell {
 
 class LevelMapDisplayer;
 
-/// One stretch of the level map, with a slot for each of its levels under the child "Buttons". It asks for its
-/// neighbours as its ends come into view, and destroys itself once it has left the screen.
+/// One stretch of the level map, with a slot for each of its levels under the child "Buttons". It asks for
+/// its neighbours as its ends come into view, and destroys itself once it has left the screen.
 class MapLocation : public Component {
  public:
   /// Its upper and lower joins.

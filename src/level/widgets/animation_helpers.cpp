@@ -30,7 +30,8 @@ void LinearAnimatior::OnUpdate() {
     time = static_cast<float>(realTime ? Time::Real() : Time::Now());
   }
   Node& node = GetNode();
-  if (rotZ) node.rotation = rotZoffset + std::sin(rotZfreq * (rotZphase + time)) * rotZampl + rotZvelocity * time;
+  if (rotZ)
+    node.rotation = rotZoffset + std::sin(rotZfreq * (rotZphase + time)) * rotZampl + rotZvelocity * time;
   if (sizeX) node.scale.x = sizeXoffset + std::sin(sizeXfreq * time) * sizeXampl;
   if (sizeY) node.scale.y = sizeYoffset + std::sin(sizeYfreq * time) * sizeYampl;
   Vec2 position = node.LocalPosition();

@@ -37,11 +37,13 @@ struct Word {
 constexpr Word kWords[] = {
     {"CurrentLevel", [] { return to_string(GameConstants::Level); }},
     {"CurrentScore", [] { return to_string(SessionInfo::current ? SessionInfo::current->score : 0); }},
-    {"CurrentMoves", [] { return to_string(SessionInfo::current ? SessionInfo::current->GetMovesCount() : 0); }},
+    {"CurrentMoves",
+     [] { return to_string(SessionInfo::current ? SessionInfo::current->GetMovesCount() : 0); }},
     {"FirstStarScore", StarWord<StarType::First>},
     {"SecondStarScore", StarWord<StarType::Second>},
     {"ThirdStarScore", StarWord<StarType::Third>},
-    {"BestScore", [] { return to_string(LevelDesign::selected ? User().GetScore(LevelDesign::selected->number) : 0); }},
+    {"BestScore",
+     [] { return to_string(LevelDesign::selected ? User().GetScore(LevelDesign::selected->number) : 0); }},
     {"LifesCount", [] { return to_string(User().Item(ItemID::life)); }},
     {"ExtraLifesCount", [] { return to_string(Reference::Get("ExtraLifes")); }},
     {"LifeTimer", [] { return User().lifeSystem.GetTimer(); }},
@@ -79,7 +81,8 @@ void DinaLabel::OnUpdate() {
 std::string DinaLabel::GetText() const { return localized ? Term{"XML/" + key}.Translated() : text; }
 
 std::string DinaLabel::GetItemWord(std::string_view key) {
-  const auto id = key.starts_with(kItemPrefix) ? EnumNamed<ItemID>(key.substr(kItemPrefix.size())) : std::nullopt;
+  const auto id =
+      key.starts_with(kItemPrefix) ? EnumNamed<ItemID>(key.substr(kItemPrefix.size())) : std::nullopt;
   return id ? to_string(User().Item(*id)) : kUnknownWord;
 }
 
@@ -87,7 +90,8 @@ void DinaLabel::UpdateLabel() {
   lastTime = Time::Real();
   std::string expanded = GetText();
   for (const Mask& mask : masks) {
-    expanded = Strings::Replace(expanded, "{" + mask.key + "}", mask.item ? GetItemWord(mask.key) : WordNamed(mask.value));
+    expanded = Strings::Replace(expanded, "{" + mask.key + "}",
+                                mask.item ? GetItemWord(mask.key) : WordNamed(mask.value));
   }
   Set(std::move(expanded));
 }

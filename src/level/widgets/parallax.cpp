@@ -33,7 +33,8 @@ void ParallaxAnimator::Pose(float progress) {
 void ParallaxTweenAnimator::Pose(float progress) {
   Node& node = GetNode();
   if (position) node.SetLocalPosition(Lerp(startPosition, endPosition, progress));
-  if (rotation) node.rotation = startRotation + std::remainder(endRotation - startRotation, 360.0f) * progress;
+  if (rotation)
+    node.rotation = startRotation + std::remainder(endRotation - startRotation, 360.0f) * progress;
   if (scale) node.scale = Lerp(startScale, endScale, progress);
   if (color) Get<SpriteRenderer>()->color = Lerp(startColor, endColor, progress);
 }

@@ -55,7 +55,9 @@ std::string& LocalizationAssistant::operator[](std::string_view key) {
   return phrases.try_emplace(std::string(key), key).first->second;
 }
 
-std::string LocalizationAssistant::Phrase(std::string_view key) { return main ? (*main)[key] : std::string(key); }
+std::string LocalizationAssistant::Phrase(std::string_view key) {
+  return main ? (*main)[key] : std::string(key);
+}
 
 void LocalizationAssistant::Describe(Schema& schema) {
   schema.Field("languages", languages);

@@ -1,12 +1,13 @@
 #include "match3/kit/score_effect.h"
 
 #include "engine/core/schema.h"
-#include "engine/ui/label.h"
+#include "engine/ui/text.h"
 #include "gamecore/content.h"
 
 namespace nestwell {
 
-void ScoreEffect::ShowScore(Vec2 position, int score, ItemColor color, float scale, Ref<ScoreEffect> reference) {
+void ScoreEffect::ShowScore(Vec2 position, int score, ItemColor color, float scale,
+                            Ref<ScoreEffect> reference) {
   if (score > 0) Emit(position, std::to_string(score), color, scale, reference);
 }
 

@@ -54,7 +54,9 @@ bool LevelScreenAdmits(std::string_view page, gui_script& screen) {
 
 }  // namespace
 
-bool UIAssistant::Page::HasTag(std::string_view tag) const { return Utils::Contains(tags, Strings::ToUpper(tag)); }
+bool UIAssistant::Page::HasTag(std::string_view tag) const {
+  return Utils::Contains(tags, Strings::ToUpper(tag));
+}
 
 void UIAssistant::Page::Describe(Schema& schema) {
   schema.Field("name", name);
@@ -152,7 +154,8 @@ bool UIAssistant::IsCurrentPage(std::string_view page_name) const {
 }
 
 Ref<CPanel> UIAssistant::FindPanel(std::string_view name) const {
-  const auto found = std::ranges::find_if(panels, [name](const auto& panel) { return panel && panel->Name() == name; });
+  const auto found =
+      std::ranges::find_if(panels, [name](const auto& panel) { return panel && panel->Name() == name; });
   return found == panels.end() ? nullptr : *found;
 }
 

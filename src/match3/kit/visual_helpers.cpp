@@ -52,9 +52,11 @@ void UIGradient::Draw(DrawList& list, const Placement& placement, const ViewStat
   if (plain.Batches().empty()) return;
   const int axis = GradientType == Type::Horizontal ? 0 : 1;
   std::vector<Vertex> vertices = plain.Vertices();
-  const auto [lowest, highest] = std::ranges::minmax(vertices, {}, [axis](const Vertex& v) { return v.position[axis]; });
+  const auto [lowest, highest] =
+      std::ranges::minmax(vertices, {}, [axis](const Vertex& v) { return v.position[axis]; });
   for (Vertex& vertex : vertices) {
-    const float t = InverseLerp(lowest.position[axis], highest.position[axis], vertex.position[axis]) - Offset;
+    const float t =
+        InverseLerp(lowest.position[axis], highest.position[axis], vertex.position[axis]) - Offset;
     vertex.color = axis == 0 ? Lerp(StartColor, EndColor, t) : Lerp(EndColor, StartColor, t);
   }
   list.AddTriangles(placement, plain.Batches().front().paint, vertices, plain.Indices());
