@@ -25,3 +25,6 @@ find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
+
+# Named first, so that a shared library's use of the standard library never pulls in one of our objects.
+add_link_options(-lstdc++)
