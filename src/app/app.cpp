@@ -1,9 +1,12 @@
 #include "app/app.h"
 
+#include "engine/core/node.h"
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
 #include "engine/view/drawable.h"
 #include "engine/view/screen.h"
+#include "shell/dont_destroy.h"
+#include "shell/kest_player_prefs.h"
 
 namespace nestwell {
 
@@ -42,9 +45,16 @@ Failure App::Start(const Options& options) {
   return std::nullopt;
 }
 
-void App::Launch(const std::string& scene) { Scenes::Load(scene.empty() ? "Boot" : scene); }
+void App::Launch(const std::string& scene) {
+  if (!scene.empty() && scene != KestPlayerPrefs::kFirstScene) KestPlayerPrefs::startScene = scene;
+  Scenes::Load(KestPlayerPrefs::kFirstScene);
+}
 
-bool App::IsReady() { return !Scenes::IsLoading(); }
+bool App::IsReady() {
+  const auto store = KestPlayerPrefs::instance;
+  if (!store || Scenes::IsLoading() || DontDestroy::IsChangingScene()) return false;
+  return !store->startingLoading->IsActive();
+}
 
 void App::Stop() {
   Engine::ShutDown();

@@ -3,8 +3,17 @@
 #include "shell/analytics/glint_analytics.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/audio/audio_widgets.h"
+#include "shell/cheats.h"
+#include "shell/dont_destroy.h"
+#include "shell/fitting/device_switches.h"
+#include "shell/fitting/screen_fitting.h"
+#include "shell/fitting/sprite_helper.h"
 #include "shell/game_constants.h"
 #include "shell/kest_player_prefs.h"
+#include "shell/startup/common_assets.h"
+#include "shell/startup/dont_destroy_handler.h"
+#include "shell/startup/intro.h"
+#include "shell/startup/loading.h"
 
 namespace nestwell {
 
@@ -15,11 +24,25 @@ void RegisterShellComponents() {
   Register<AudioAdjust>();
   Register<AudioManager>();
   Register<ButtonSound>();
+  Register<Cheats>();
+  Register<CommonAssets>();
+  Register<DontDestroy>();
+  Register<DontDestroyHandler>();
   Register<EventsHelper>();
   Register<GameConstants>();
   Register<GlintAnalytics>();
+  Register<Intro>();
+  Register<IphoneXResoulutionHandler>();
   Register<KestPlayerPrefs>();
+  Register<Loading>();
+  Register<MemoryIcons>();
+  Register<NotchAdjust>();
+  Register<PlatformEnable>();
+  Register<ResolutionHandlerScale>();
+  Register<ScreenResolutionAdjust>();
+  Register<ScreenResolutionHelper>();
   Register<SliderValueFromMemory>();
+  Register<SpriteHelper>();
 }
 
 }  // namespace nestwell

@@ -49,9 +49,4 @@ void KestPlayerPrefs::SetRawData(std::string_view bytes) {
   if (const Failure failure = Files::Write(GeneralLegacyFile(), bytes)) Log::Warning("{}", *failure);
 }
 
-void KestPlayerPrefs::OnCreate() {
-  ClaimInstance(instance);
-  Log::Info("{}", Platform::DataFolder().string());
-}
-
 }  // namespace nestwell

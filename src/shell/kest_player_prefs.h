@@ -8,14 +8,21 @@
 
 namespace nestwell {
 
+class Toggle;
+
 /// The game's door to the preference store, which lives from the first scene until the game ends.
-/// Every write is saved, and all keys share one space.
+/// Every write is saved, and all keys share one space. It also leads the start-up, from that scene to the menu.
 class KestPlayerPrefs : public Component {
  public:
   /// The highest story that an earlier version may have left a save file for.
   static constexpr int maxNumOfRooms = 70;
 
+  /// Loading it again leads back to the menu.
+  static constexpr const char* kFirstScene = "Boot";
+
   static inline Ref<KestPlayerPrefs> instance;
+  /// Where the start-up leads; after the first time, always to the menu.
+  static inline std::string startScene = "Menu";
   static inline bool playFabSignedIn = false;
   static inline bool conflictResolved = false;  ///< uploads to the backend are allowed
 
@@ -23,6 +30,12 @@ class KestPlayerPrefs : public Component {
   static constexpr Persisted<std::string> playFabUserID{"playFabUserID"};
   static constexpr Persisted<int> DataSynced{"DataSynced"};
   static constexpr Persisted<int> ShowinfoPopupAlways{"ShowinfoPopupAlways"};
+
+  Ref<Node> startingLoading;
+  /// Tells a player who once signed in about syncing, and holds up the start.
+  Ref<Node> infoPopup;
+  Ref<Toggle> showInfoPopToggle;
+  Ref<Node> conflictPanel;
 
   static int GetInt(std::string_view key, int default_value);
   static void SetInt(std::string_view key, int value);
@@ -41,8 +54,23 @@ class KestPlayerPrefs : public Component {
   static std::string GetRawData();
   static void SetRawData(std::string_view bytes);
 
+  // The popup's buttons.
+  void Later();
+  void Play();
+  void Sync() { Later(); }
+  void ToggleShowInfoPopupAlways();
+
+  void ShowInfoPopup(bool show);
+  void ShowHideConflictPanel(bool show);
+
+  void Describe(Schema& schema) override;
+
  private:
   void OnCreate() override;
+  void OnStart() override;
+
+  Task LoadScene();
+  void OnSceneLoaded(const std::string& scene_name);
 };
 
 }  // namespace nestwell

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "screens/loaders/ui_loading_handler1.h"
+#include "screens/loaders/ui_loading_handler2.h"
+
+namespace nestwell {
+
+class Text;
+
+/// The root that outlasts every scene: it counts the launch, picks the first language, and holds the two scene
+/// loaders, the global notice and the developer panel's actions.
+class DontDestroy : public Component {
+ public:
+  enum class ScreenOrientation { Landscape, Portrait };
+
+  static inline Ref<DontDestroy> instance;
+  static inline Signal<> ChangeOrientation;
+  static inline bool hasNotch = false;
+
+  Ref<UILoadingHandler1> loadingHandler1;  ///< curtains
+  Ref<UILoadingHandler2> loadingHandler2;  ///< a progress bar
+
+  // Originals of the rooms' effects, in canvas units. A copy plays once and destroys itself.
+  Ref<Node> particle1;
+  Ref<Node> beforeAfterParticles;
+  Ref<Node> cleanDirtParticles;
+
+  int originalScreenWidth = 0;
+  int originalScreenHeight = 0;
+  ScreenOrientation lastScreenOrientation = ScreenOrientation::Landscape;
+
+  Ref<Node> noticePanel;
+  Ref<Text> msg;
+  Ref<Text> serverNameText;
+  Ref<Node> cheatsButton;
+
+  /// In the current language; empty when no language has the term.
+  static std::string Translate(std::string_view key);
+
+  /// Whether either loader is busy.
+  static bool IsChangingScene();
+
+  /// Holds up the game for at most a few seconds. Every failure reads as no connection.
+  static bool isInternetAvailable();
+  /// The page's first 80 characters, padded with zeros; empty on any failure.
+  static std::string GetHtmlFromUri(std::string_view address);
+
+  /// Stores the host of the room being shown in `GameConstants::CurrentStory`. The result is always empty.
+  static std::string GetCurrentStory();
+  /// The room being shown, by its name in earlier versions; empty outside a room.
+  static std::string GetCurrentRoom();
+
+  /// Breaks the text into short lines, last line first.
+  static std::string ProcessArabic(std::string_view text);
+
+  /// Adds as many seasonal coins too.
+  static void AddCoins(int amount);
+  static void AddGems(int amount);
+
+  void ShowHideNotice(bool show, std::string text);
+  void UpdateServerName(std::string name);
+
+  void Describe(Schema& schema) override;
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnUpdate() override;
+
+  static void CheckForNotch();
+  static void DescribeDeveloperActions(Schema& schema);
+};
+
+}  // namespace nestwell
