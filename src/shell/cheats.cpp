@@ -27,7 +27,8 @@ void Cheats::ToggleCheats() {
 }
 
 void Cheats::Save(const std::string& text) {
-  if (const Failure failure = Files::Write(Platform::DataFolder() / "LocFile.txt", text)) Log::Warning("{}", *failure);
+  if (const Failure failure = Files::Write(Platform::DataFolder() / "LocFile.txt", text))
+    Log::Warning("{}", *failure);
 }
 
 void Cheats::Describe(Schema& schema) {

@@ -37,11 +37,9 @@ struct EarlyRoom {
 };
 
 constexpr EarlyRoom kEarlyRooms[] = {
-    {"Story1", "Vezore", "Room1"},       {"Story2", "Zir", "Room6"},
-    {"Story3", "Clementine", "Room11"},  {"Story4", "Alfred", "Room16"},
-    {"Story5", "Wolfgang", "Room22"},    {"Story6", "Rachel", "Room28"},
-    {"Story7", "Fredrickson", "Room34"}, {"Story8", "Sam", "Room39"},
-    {"Event01", "", "Christmas Event"},
+    {"Story1", "Vezore", "Room1"},       {"Story2", "Zir", "Room6"},       {"Story3", "Clementine", "Room11"},
+    {"Story4", "Alfred", "Room16"},      {"Story5", "Wolfgang", "Room22"}, {"Story6", "Rachel", "Room28"},
+    {"Story7", "Fredrickson", "Room34"}, {"Story8", "Sam", "Room39"},      {"Event01", "", "Christmas Event"},
 };
 
 EarlyRoom RoomBeingShown() {
@@ -50,10 +48,12 @@ EarlyRoom RoomBeingShown() {
 }
 
 DontDestroy::ScreenOrientation Orientation() {
-  return Screen::Ratio() < 1 ? DontDestroy::ScreenOrientation::Portrait : DontDestroy::ScreenOrientation::Landscape;
+  return Screen::Ratio() < 1 ? DontDestroy::ScreenOrientation::Portrait
+                             : DontDestroy::ScreenOrientation::Landscape;
 }
 
-/// Only Arabic is stored, because texts are aligned by the stored name. The others are looked at anew each launch.
+/// Only Arabic is stored, because texts are aligned by the stored name. The others are looked at anew each
+/// launch.
 void FollowSystemLanguage() {
   const std::string language = Device::SystemLanguage();
   if (Localization::SetLanguage(language) && language == "Arabic") GameConstants::Language = language;
@@ -96,7 +96,8 @@ void DontDestroy::CheckForNotch() {
 std::string DontDestroy::Translate(std::string_view key) { return Localization::Translate(key).value_or(""); }
 
 bool DontDestroy::IsChangingScene() {
-  return instance && (instance->loadingHandler1->LoadingActive() || instance->loadingHandler2->LoadingActive());
+  return instance &&
+         (instance->loadingHandler1->LoadingActive() || instance->loadingHandler2->LoadingActive());
 }
 
 bool DontDestroy::isInternetAvailable() {

@@ -11,8 +11,8 @@ namespace nestwell {
 
 class Text;
 
-/// The root that outlasts every scene: it counts the launch, picks the first language, and holds the two scene
-/// loaders, the global notice and the developer panel's actions.
+/// The root that outlasts every scene: it counts the launch, picks the first language, and holds the two
+/// scene loaders, the global notice and the developer panel's actions.
 class DontDestroy : public Component {
  public:
   enum class ScreenOrientation { Landscape, Portrait };

@@ -11,7 +11,8 @@ namespace nestwell {
 class Toggle;
 
 /// The game's door to the preference store, which lives from the first scene until the game ends.
-/// Every write is saved, and all keys share one space. It also leads the start-up, from that scene to the menu.
+/// Every write is saved, and all keys share one space. It also leads the start-up, from that scene to the
+/// menu.
 class KestPlayerPrefs : public Component {
  public:
   /// The highest story that an earlier version may have left a save file for.

@@ -10,7 +10,9 @@ float UILoadingHandler1::OpenX() const { return -canvasRectTransfrom->Size().x /
 
 Task UILoadingHandler1::Cover() {
   Tween::AnchoredMoveX(curtain1RectTransfrom, centerPositonX, tweenTime).Ease(Easing::OutSine).Unscaled();
-  co_await Tween::AnchoredMoveX(curtain2RectTransfrom, -centerPositonX, tweenTime).Ease(Easing::OutSine).Unscaled();
+  co_await Tween::AnchoredMoveX(curtain2RectTransfrom, -centerPositonX, tweenTime)
+      .Ease(Easing::OutSine)
+      .Unscaled();
 }
 
 Task UILoadingHandler1::Uncover() {

@@ -11,7 +11,8 @@ constexpr float kRestingValue = 0.3f;
 constexpr float kLastFillDelay = 0.3f;
 
 Tween Fill(Ref<Slider> bar, float to, float seconds) {
-  return Tween::Value(bar, bar->Value(), to, seconds, [bar](float value) { bar->SetValue(value); }).Unscaled();
+  return Tween::Value(bar, bar->Value(), to, seconds, [bar](float value) { bar->SetValue(value); })
+      .Unscaled();
 }
 
 }  // namespace

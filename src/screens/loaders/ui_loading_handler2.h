@@ -6,7 +6,8 @@ namespace nestwell {
 
 class Slider;
 
-/// The loader with a progress bar. The bar is for show: it rests part of the way for as long as the load takes.
+/// The loader with a progress bar. The bar is for show: it rests part of the way for as long as the load
+/// takes.
 class UILoadingHandler2 : public SceneLoader {
  public:
   Ref<Slider> loadingSlider;

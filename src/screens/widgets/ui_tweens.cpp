@@ -44,7 +44,9 @@ void UITweenInOut::OnDisable() { StopAtScale(GetNode(), resetScale); }
 
 void UITweenInOut::TweenUp() {
   Tween::Kill(GetNode());
-  Tween::Scale(GetNode(), tweenScaleUp, tweenTimeUp).Ease(Easing::OutBack).OnComplete([this] { TweenDown(); });
+  Tween::Scale(GetNode(), tweenScaleUp, tweenTimeUp).Ease(Easing::OutBack).OnComplete([this] {
+    TweenDown();
+  });
 }
 
 void UITweenInOut::TweenDown() {

@@ -2,8 +2,8 @@
 
 #include "engine/core/component.h"
 
-// Small widgets that keep a node moving for as long as they are enabled. Each kills its node's tweens before it
-// starts its own.
+// Small widgets that keep a node moving for as long as they are enabled. Each kills its node's tweens before
+// it starts its own.
 namespace nestwell {
 
 /// Turns for ever.

@@ -33,7 +33,8 @@ void ScreenResolutionHelper::OnStart() {
   } else if (Screen::Ratio() < kNormalRoomRatio) {
     Fit(scaleToOne ? 1 : CustomOr(customScaleIpad, kSquarishRoomScale), Surfaces::Ipad);
   } else if (considerNormalAsIphoneX) {
-    Fit(CustomOr(customScaleNormalPhone, CustomOr(customScaleIphone, kNearlyWideRoomScale)), Surfaces::Normal);
+    Fit(CustomOr(customScaleNormalPhone, CustomOr(customScaleIphone, kNearlyWideRoomScale)),
+        Surfaces::Normal);
   } else {
     Fit(1, Surfaces::Ipad);
   }

@@ -5,8 +5,8 @@
 // Components that adapt a node to the screen's shape, once, when they first run.
 namespace nestwell {
 
-/// Scales a room's background, and picks between its two sets of walls, ceiling and floor. A custom scale of 0 is
-/// not set; a node that is not set is skipped.
+/// Scales a room's background, and picks between its two sets of walls, ceiling and floor. A custom scale of
+/// 0 is not set; a node that is not set is skipped.
 class ScreenResolutionHelper : public Component {
  public:
   float width = 0;
@@ -68,7 +68,8 @@ class ScreenResolutionAdjust : public Component {
   void OnStart() override;
 };
 
-/// Records where its node would go beside a notch. By design it moves nothing: the layouts keep clear of the edges.
+/// Records where its node would go beside a notch. By design it moves nothing: the layouts keep clear of the
+/// edges.
 class NotchAdjust : public Component {
  public:
   Vec2 adjustedPosNotchLeft{};

@@ -13,7 +13,8 @@ int Mirrored(int column) { return IsArabicChosen() ? kColumns - 1 - column : col
 }  // namespace
 
 TextAnchor AnchorOf(const Text& text) {
-  return TextAnchor{static_cast<int>(text.style.valign) * kColumns + Mirrored(static_cast<int>(text.style.align))};
+  return TextAnchor{static_cast<int>(text.style.valign) * kColumns +
+                    Mirrored(static_cast<int>(text.style.align))};
 }
 
 void SetAnchor(Text& text, TextAnchor anchor) {

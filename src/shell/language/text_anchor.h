@@ -17,8 +17,8 @@ enum class TextAnchor {
   LowerRight,
 };
 
-// The typesetter mirrors a right-to-left text's alignment by itself. While Arabic is chosen these allow for that,
-// so that a text which is sent to the right is not mirrored back to the left.
+// The typesetter mirrors a right-to-left text's alignment by itself. While Arabic is chosen these allow for
+// that, so that a text which is sent to the right is not mirrored back to the left.
 
 TextAnchor AnchorOf(const Text& text);
 void SetAnchor(Text& text, TextAnchor anchor);

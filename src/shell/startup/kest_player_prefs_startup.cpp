@@ -20,9 +20,9 @@ void ApplyFirstLaunchDefaults() {
                             GameConstants::GameLaunchCounterForRate != 0;
   if (kInitialValuesSet.IsStored() || has_progress) return;
   kInitialValuesSet = 1;
-  for (const auto& stock : {GameConstants::tornado, GameConstants::glove, GameConstants::fireworks,
-                            GameConstants::BombBoost1Count, GameConstants::BombBoost2Count,
-                            GameConstants::BombBoost3Count}) {
+  for (const auto& stock :
+       {GameConstants::tornado, GameConstants::glove, GameConstants::fireworks,
+        GameConstants::BombBoost1Count, GameConstants::BombBoost2Count, GameConstants::BombBoost3Count}) {
     stock = 1;
   }
   GameConstants::UseNewDailyLoginSystem = true;
