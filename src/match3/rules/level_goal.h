@@ -59,7 +59,7 @@ class ILevelGoal : public ILiveContent {
   void ForceUpdateCounters() { Control(); }
 
   /// "Color Collection" for a `ColorCollectionGoal`; empty for what is not a goal.
-  static std::string GetName(const Component& component);
+  static std::string GetName(const ComponentType& type);
   /// The class of the first goal original whose class has that name, or null.
   static const ComponentType* GetModeByName(std::string_view name);
 

@@ -30,8 +30,6 @@ class ControlAssistant final : public Component {
   Task ControlRoutine(Ref<LevelRule> rule);
   void ClickControl();
   Ref<Slot> GetSlotFromTouch() const;
-  /// The cell at a point of the world, or none.
-  static Ref<Slot> SlotAt(Vec2 point);
 
   void Describe(Schema& schema) override;
 

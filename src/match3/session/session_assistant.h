@@ -35,7 +35,9 @@ class SessionAssistant final : public MonoBehaviourAssistant<SessionAssistant> {
   void RestartLevel();
   /// Ends the running level as escaped.
   void Quit();
-  /// Gives up on a level that could not be built, at no cost to the player.
+  /// Removes every trace of the level in progress, its save too, at no cost to the player.
+  void Discard();
+  /// Does that with a level that cannot be played, and shows the level list.
   void Abandon(std::string_view reason);
   /// Takes away the overlay that has covered the screen since the game started, if it is still there.
   static void RemoveLoadingOverlay();
@@ -47,6 +49,7 @@ class SessionAssistant final : public MonoBehaviourAssistant<SessionAssistant> {
   void OnStart() override;
   void OnDestroy() override;
 
+  void RemoveLevel();
   Task PlayLevel(int number);
 };
 

@@ -68,7 +68,7 @@ class SessionInfo {
   int starCount = 0;
 
   SessionInfo() = default;
-  /// Bakes a copy of the design. Throws `std::exception` for one that cannot be played.
+  /// Bakes a copy of the design. Throws `FormatError` for one that cannot be played.
   explicit SessionInfo(const LevelDesign& source);
 
   /// Whether there is a current session and it is being played.
@@ -79,6 +79,8 @@ class SessionInfo {
   void SetMask();
   void SetMask(ColorMask mask);
 
+  /// Throws `FormatError`, saying why, for a design that the registry's originals cannot play.
+  static void CheckPlayable(const LevelDesign& source);
   static ColorMask GetMask(const LevelDesign& source);
   bool IsBaked() const { return baked_; }
   /// Makes the rule and the goals, and with `color_generation` decides every colour that the design leaves
@@ -135,7 +137,7 @@ class SessionInfo {
   void Record(Outcome outcome) const;
 
   std::string ToXml() const;
-  /// Throws `std::exception` for a text that does not describe a playable state of a known level.
+  /// Throws `FormatError` for a text that does not describe a playable state of a known level.
   static std::shared_ptr<SessionInfo> FromXml(std::string_view text);
   void Save(bool force = false) const;
   /// The saved session of the level that is due, baked but not started. A save that cannot be resumed is

@@ -1,0 +1,78 @@
+// What winning and losing a level set off.
+#include <algorithm>
+
+#include "economy/lives/energy_manager.h"
+#include "economy/profile/current_user.h"
+#include "level/gui_script.h"
+#include "match3/kit/audio_assistant.h"
+#include "match3/kit/ui_assistant.h"
+#include "match3/presentation/game_camera.h"
+#include "match3/rules/level_rule.h"
+#include "match3/session/project.h"
+#include "match3/session/session_info.h"
+#include "platform/log.h"
+#include "shell/game_constants.h"
+#include "shell/kest_player_prefs.h"
+
+namespace nestwell {
+namespace {
+
+constexpr double kLostLifeSeconds = 2;
+
+Task TakeBoardAway() {
+  Project::onLevelEnd.Emit();
+  co_await GameCamera::main->HideFieldRoutine();
+  Project::ClearDelegates();
+  SessionInfo::RemoveSavedSession();
+}
+
+void ChargeLife() {
+  CurrentUser::main->lifeSystem.BurnLife();
+  EnergyManager& lives = *EnergyManager::Instance;
+  const bool free = lives.InfiniteLifeActive() || GameConstants::HeartForeverPurchased == 1 ||
+                    GameConstants::HeartForeverTemporary == 1 || !gui_script::ins->setGameStarted ||
+                    GameConstants::Level <= 1;
+  if (!free && lives.energyCount > 0) lives.LoseEnergy();
+  Log::Info("lives here {}", GameConstants::lifes());
+}
+
+}  // namespace
+
+Task LevelRule::Win() {
+  gui_script::ins->EnableInput(true);
+  gui_script::ins->HideNotification();
+  SessionInfo::current->Record(SessionInfo::Outcome::Won);
+  Project::onLevelComplete.Emit();
+  co_await TakeBoardAway();
+  KestPlayerPrefs::SetInt("FirstPass", 1);
+  co_await NextFrame();
+  co_await PanelsAtRest();
+
+  AudioAssistant::Shot("YouWin");
+  UIAssistant::main->HideAll(true);
+  co_await UIAssistant::main->ShowPageWhenIdle("YouWin");
+  GameConstants::MiddleOfGame = 0;
+}
+
+Task LevelRule::Lose() {
+  gui_script& screen = *gui_script::ins;
+  screen.RefreshBoosters();
+  screen.EnableInput(true);
+  GameConstants::MiddleOfGame = 0;
+  SessionInfo::current->Record(SessionInfo::Outcome::Lost);
+  Project::onLevelFailed.Emit();
+  co_await TakeBoardAway();
+  ChargeLife();
+
+  const bool shows_lives = screen.setGameStarted && !EnergyManager::Instance->InfiniteLifeActive();
+  if (shows_lives) screen.livesPanel->SetActive(true);
+  AudioAssistant::Shot("YouLose");
+  UIAssistant::main->HideAll(true);
+  co_await NextFrame();
+  co_await PanelsAtRest();
+  if (shows_lives) co_await Seconds(kLostLifeSeconds);
+  screen.livesPanel->SetActive(false);
+  co_await UIAssistant::main->ShowPageWhenIdle("YouLose");
+}
+
+}  // namespace nestwell

@@ -1,0 +1,123 @@
+// The offer of extra moves.
+#include <utility>
+
+#include "economy/profile/current_user.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "level/gui_script.h"
+#include "level/question.h"
+#include "match3/kit/item_counter.h"
+#include "match3/kit/localization_assistant.h"
+#include "match3/kit/ui_assistant.h"
+#include "match3/rules/level_rule.h"
+#include "match3/session/session_info.h"
+#include "platform/log.h"
+#include "platform/strings.h"
+#include "shell/analytics/events_helper.h"
+#include "shell/game_constants.h"
+
+namespace nestwell {
+namespace {
+
+constexpr int kMovesPrice = 90;
+constexpr int kMovesForAnAd = 3;
+constexpr double kSecondsPerAddedMove = 0.1;
+constexpr double kAdPollSeconds = 0.2;
+
+constexpr const char* kTitleKey = "no-more-moves/title";
+constexpr const char* kDescriptionKey = "no-more-moves/description";
+constexpr const char* kContinueKey = "no-more-moves/continue";
+constexpr const char* kBreakKey = "no-more-moves/break";
+
+void AskForMoves(int price, int count) {
+  const auto phrase = [price, count](std::string_view key) {
+    const std::string priced = Strings::Replace(LocalizationAssistant::Phrase(key), "{price}",
+                                                std::to_string(price) + R"( <sprite name="IL_Gem">)");
+    return Strings::Replace(priced, "{count}", std::to_string(count));
+  };
+  Question::main->Ask(phrase(kTitleKey), phrase(kDescriptionKey), {phrase(kContinueKey), phrase(kBreakKey)});
+}
+
+bool PayForMoves() {
+  if (GameConstants::Gems < kMovesPrice) return false;
+  GameConstants::Gems -= kMovesPrice;
+  EventsHelper::LogResourcesEventSink("gems", kMovesPrice);
+  CurrentUser::MirrorGems();
+  return true;
+}
+
+/// Whether an ad was watched to its end. There is one such ad in a level.
+bool ClaimAdReward() {
+  Log::Info("InvokeresultOut 2 {}", GameConstants::successAdFor3Moves);
+  if (!GameConstants::successAdFor3Moves) return false;
+  Log::Info("InvokeresultOut 3 {}", GameConstants::successAdFor3Moves);
+  GameConstants::successAdFor3Moves = false;
+  gui_script::ins->watchAdFor3MovesButton->interactable = false;
+  gui_script::ins->watchAdFor3MovesButton->SetActive(false);
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::string> LevelRule::RequriedLocalizationKeys() const {
+  return {kTitleKey, kDescriptionKey, kContinueKey, kBreakKey};
+}
+
+void LevelRule::FailMild() {
+  Log::Info("calling mild fail");
+  if (!std::exchange(GameConstants::showTimerMildFail, false)) return;
+  original_moves_count_ += SessionInfo::current->GetMovesCount();
+  SessionInfo::current->SetMovesCount(0);
+  each_move_reaction_ = 0;
+  Offer();
+}
+
+TaskHandle LevelRule::Offer() {
+  if (!offer_.IsRunning()) offer_ = StartTask(NoMoreMoves());
+  return offer_;
+}
+
+Task LevelRule::NoMoreMoves() {
+  const int shown_price = movesOfferPrice;
+  for (;;) {
+    AskForMoves(shown_price, movesOfferCount);
+    co_await While([] { return Question::main->wainting; });
+
+    if (Question::main->Result == Question::kContinue) {
+      movesOfferPrice = kMovesPrice;
+      if (PayForMoves()) co_return co_await GrantMoves(movesOfferCount);
+      co_await PanelsAtRest();
+      Scenes::Load("Store", LoadMode::Additive);
+    } else if (Question::main->Result == Question::kWatchAd) {
+      while (!result_out_) co_await Seconds(kAdPollSeconds);
+      if (ClaimAdReward()) co_return co_await GrantMoves(kMovesForAnAd);
+    } else {
+      if (Question::main->Result == Question::kGiveUp) mode_ = PlayingMode::YouLose;
+      co_return;
+    }
+    co_await PanelsAtRest();
+    co_await Until([] { return UIAssistant::main->IsCurrentPage("Field"); });
+  }
+}
+
+Task LevelRule::GrantMoves(int count) {
+  SessionInfo& session = *SessionInfo::current;
+  Log::Info("original moves count {}", original_moves_count_);
+  const int before = session.GetMovesCount() + std::exchange(original_moves_count_, 0);
+  GameConstants::showTimerMildFail = false;
+  // Bought moves set off no reactions.
+  each_move_reaction_ = before + count;
+
+  // The moves are saved together with their price, and only then counted up on screen.
+  session.SetMovesCount(before + count);
+  session.Save(true);
+  session.SetMovesCount(before);
+  for (int added = 0; added < count; ++added) {
+    co_await Seconds(kSecondsPerAddedMove);
+    session.AddMove();
+  }
+  ItemCounter::RefreshAll();
+  session.Save(true);
+}
+
+}  // namespace nestwell

@@ -1,0 +1,155 @@
+// A swap, from the drag to the spent move.
+#include <algorithm>
+
+#include "content/mixes/chip_mix.h"
+#include "engine/core/time.h"
+#include "gamecore/easing_functions.h"
+#include "level/gui_script.h"
+#include "match3/board/slot.h"
+#include "match3/presentation/content_sound.h"
+#include "match3/rules/swap/match_three_swap_rule.h"
+#include "match3/session/project.h"
+#include "match3/session/session_assistant.h"
+#include "match3/session/session_info.h"
+#include "platform/log.h"
+
+namespace nestwell {
+namespace {
+
+/// How far two swapped chips keep out of each other's way, in world units, over nearly half a turn.
+constexpr float kArcHeight = 0.2f;
+constexpr float kArcAngle = 3.14f;
+constexpr double kSettleSeconds = 0.5;
+
+bool CanLeave(const Slot& slot) {
+  return !slot.chip() || (Slot::IsInteractive(slot) && MatchFinder::IsInteractableContent(slot.chip().Get()));
+}
+
+void Place(const Ref<IChip>& chip, Vec2 position) {
+  if (chip) chip->GetNode().SetPosition(position);
+}
+
+void Centre(const Slot& slot) {
+  if (!slot.chip()) return;
+  slot.chip()->GetNode().SetLocalPosition({});
+  slot.chip()->falling = false;
+  slot.chip()->velocity = 0;
+}
+
+}  // namespace
+
+void MatchThreeSwapRule::Control(bool is_began, bool is_press, bool is_over_ui, Vec2 point) {
+  const gui_script& screen = *gui_script::ins;
+  if (screen.chipsMoving || screen.curPlayingMode != PlayingMode::Wait || is_over_ui) return;
+  if (is_began) {
+    start_point_ = point;
+    pressed_slot_ = Slot::At(point);
+  }
+  const Vec2 drag = point - start_point_;
+  if (!is_press || !pressed_slot_ || Length(drag) <= Project::main->slot_offset / 2) return;
+
+  Log::Info("chipsMoving true");
+  const Side side = std::ranges::max(Utils::straightSides, {},
+                                     [drag](Side each) { return Dot(drag, Vec2(Utils::ToInt2(each))); });
+  if (pressed_slot_->chip()) SwapByPlayer(pressed_slot_, side);
+  pressed_slot_ = nullptr;
+}
+
+void MatchThreeSwapRule::SwapByPlayer(Ref<Slot> slot, Side side) {
+  const PlayingMode mode = GetMode();
+  const bool cascading = mode == PlayingMode::Matching || mode == PlayingMode::Gravity;
+  if (slot && (mode == PlayingMode::Wait || (cascading && !swapOnlyInWaitMode))) {
+    StartTask(SwapByPlayerRoutine(slot, (*slot)[side]));
+  }
+}
+
+bool MatchThreeSwapRule::MaySwap(const Ref<Slot>& a, const Ref<Slot>& b) const {
+  if (!SessionInfo::IsBeingPlayed() || SessionInfo::current->OutOfLimit() || swaping_) return false;
+  return a && b && a != b && HoldSwappablePieces(*a, *b) && CanLeave(*a) && CanLeave(*b);
+}
+
+Task MatchThreeSwapRule::SwapByPlayerRoutine(Ref<Slot> a, Ref<Slot> b) {
+  if (!MaySwap(a, b)) co_return;
+  swaping_ = true;
+  SessionAssistant::main->SetEnabled(true);
+  sound->Play("SwapBegin");
+
+  std::vector<Solution> solutions;
+  if (const BombMix* row = MixOf(*a, *b)) {
+    co_await Mix(a, b, *row);
+  } else {
+    co_await Exchange(a, b);
+    for (const auto& end : {a, b}) {
+      if (auto solution = MatchAnaliz(*end)) solutions.push_back(std::move(*solution));
+    }
+    if (solutions.empty()) {
+      sound->Play("SwapFailed");
+      StartTask(ChipFallen());
+      co_await Exchange(b, a);
+      swaping_ = false;
+      Log::Info("chipsMoving false");
+      co_return;
+    }
+  }
+
+  swaping_ = false;
+  StartTask(ChipFallen());
+  Project::onSwapSuccess.Emit();
+  SessionInfo::current->BurnMove();
+  ++SessionInfo::current->swapEvent;
+  lastSwaped = {a, b};
+  if (GetMode() == PlayingMode::Wait) {
+    SetMode(PlayingMode::Matching);
+  } else {
+    co_await MatchSolutions(std::move(solutions));
+  }
+}
+
+Task MatchThreeSwapRule::Mix(Ref<Slot> a, Ref<Slot> b, BombMix row) {
+  const Ref<IChip> moved = a->chip();
+  const Ref<IChip> met = b->chip();
+  co_await BombMix::Approach(moved, b, swap_duration);
+  // A blast from an earlier move may have taken one of them meanwhile.
+  if (!MatchFinder::IsInteractableChip(moved.Get()) || !MatchFinder::IsInteractableChip(met.Get())) co_return;
+
+  lastSwaped = {a, b};
+  const Ref<IChipMix> mix = row.Merge(*moved, *met);
+  mix_trick_ = true;
+  ++match_trick_;
+  co_await While([mix] { return static_cast<bool>(mix); });
+}
+
+Task MatchThreeSwapRule::Exchange(Ref<Slot> a, Ref<Slot> b) {
+  const Vec2 from = a->Centre();
+  const Vec2 to = b->Centre();
+  const Vec2 sideways = a->x() == b->x() ? Vec2(1, 0) : Vec2(0, 1);
+  // The way back is on the other side, so a chip that is turned away travels a loop.
+  const float side = a->position < b->position ? 1 : -1;
+  for (float progress = 0; progress < swap_duration; progress += Time::Delta()) {
+    const float t = EasingFunctions::easeInOutQuad(progress / swap_duration);
+    const Vec2 arc = sideways * (std::sin(t * kArcAngle) * kArcHeight * side);
+    Place(a->chip(), Lerp(from, to, t) + arc);
+    Place(b->chip(), Lerp(to, from, t) - arc);
+    co_await NextFrame();
+  }
+  AnalizSwap({.from = a->position, .to = b->position});
+  Centre(*a);
+  Centre(*b);
+}
+
+void MatchThreeSwapRule::AnalizSwap(const Move& move) const {
+  Slot& from = *Slot::HasSlot(move.from);
+  Slot& to = *Slot::HasSlot(move.to);
+  const Ref<IChip> going = from.chip();
+  const Ref<IChip> coming = to.chip();
+  if (!oneChipsSwaps && !(going && coming)) return;
+  if (going) to.SetChip(going);
+  if (coming) from.SetChip(coming);
+}
+
+Task MatchThreeSwapRule::ChipFallen() {
+  co_await Seconds(kSettleSeconds);
+  gui_script::ins->chipsMoving = false;
+}
+
+}  // namespace nestwell
