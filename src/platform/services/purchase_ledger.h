@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/failure.h"
+#include "platform/services/purchases.h"
+
+namespace nestwell::TestStore {
+
+/// The test store's own record, `purchases.json`, which outlives the game's saves as a store account would.
+/// A change that cannot be written is not made.
+class Ledger {
+ public:
+  /// A damaged file is moved aside.
+  Ledger();
+
+  std::vector<Purchases::Transaction> Pending() const;
+  std::vector<Purchases::Transaction> Restorable() const;
+  bool Owns(std::string_view product_id) const;
+
+  [[nodiscard]] Failure Add(const Purchases::Transaction& transaction, Purchases::ProductType type);
+  /// A consumable is forgotten; a non-consumable becomes restorable.
+  [[nodiscard]] Failure Confirm(std::string_view transaction_id);
+
+ private:
+  struct Entry {
+    std::string id;
+    std::string product;
+    bool consumable = false;
+    bool confirmed = false;
+  };
+
+  std::vector<Purchases::Transaction> Transactions(bool confirmed) const;
+  Failure Replace(std::vector<Entry> entries);
+
+  std::vector<Entry> entries_;
+};
+
+}  // namespace nestwell::TestStore
