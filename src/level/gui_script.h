@@ -147,6 +147,8 @@ class gui_script : public Component {
   void DisableForceWin();
   /// Advances the level and pays for it.
   void ActiveEndScreen_func();
+  /// Takes the button for the next level off the win page.
+  void OfferOnlyExit();
   void ShowMoreGames(float delay);
   void ShowMoreGamesDelayed();
   void OnTurnOffDuringPiggyAnimation();

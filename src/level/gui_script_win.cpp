@@ -72,15 +72,17 @@ Task gui_script::WinRoutine() {
   RefreshBoosters();
   SetGameStarted(true);
   ResetPauseScale();
-  if (IsSeasonalLevel()) {
-    gameWinExitButton->anchoredPosition.x = 0;
-    gameWinContinueButton->anchoredPosition = kOutOfSight;
-  }
+  if (IsSeasonalLevel()) OfferOnlyExit();
   AdvanceLevel();
   PayReward();
   SessionInfo::RemoveSavedSession();
   GameConstants::MiddleOfGame = 0;
   ShowMoreGames(kMoreGamesSeconds);
+}
+
+void gui_script::OfferOnlyExit() {
+  gameWinExitButton->anchoredPosition.x = 0;
+  gameWinContinueButton->anchoredPosition = kOutOfSight;
 }
 
 void gui_script::ReportWin() {

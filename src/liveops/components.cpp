@@ -1,4 +1,5 @@
 #include "engine/core/component_types.h"
+#include "liveops/clock/internet_time.h"
 #include "liveops/date_time_handler.h"
 
 namespace nestwell {
@@ -8,6 +9,7 @@ using ComponentTypes::Register;
 void RegisterLiveOpsComponents() {
   // In alphabetical order.
   Register<DateTimeHandler>();
+  Register<InternetTime>();
 }
 
 }  // namespace nestwell

@@ -1,0 +1,168 @@
+#include "liveops/events/dynamic_events.h"
+
+#include <utility>
+
+#include "economy/lives/energy_manager.h"
+#include "engine/core/schema.h"
+#include "level/gui_script.h"
+#include "liveops/clock/server_time.h"
+#include "platform/clock.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "server/content_server.h"
+#include "shell/game_constants.h"
+
+namespace nestwell {
+namespace {
+
+constexpr Http::Limits kLimits{.bytes = std::size_t{256} << 10};
+constexpr double kProcessDelay = 0.1;
+constexpr TimeSpan kNearby = TimeSpan::FromDays(3);
+constexpr int kUsualMinutesPerLife = 30;
+
+/// Faster lives are nothing to a player who has bought lives for good.
+bool IsPointless(const EventData& event) {
+  return event.eventName == EventNames::kDoubleHearts && GameConstants::HeartForeverPurchased == 1;
+}
+
+bool HasInterruptedLevel(const EventData& event) {
+  return event.eventName == EventNames::kGiftBox && Prefs::GetInt(event.Key("EventAccepted")) == 1 &&
+         GameConstants::isPlayingEventLevel == 1 && GameConstants::MiddleOfGame == 1;
+}
+
+}  // namespace
+
+// The level is put right even with events off, so that a switch on the server cannot cost progress.
+void DynamicEvents::OnStart() {
+  if (GameConstants::Level < GameConstants::OriginalLevel)
+    GameConstants::Level = GameConstants::OriginalLevel;
+  currentLevel = GameConstants::Level;
+  if (!activeEvents) return;
+  StartTask(GetInternetTime());
+  GetTimeRemainingUnlimitedLives();
+}
+
+Task DynamicEvents::GetInternetTime() {
+  std::optional<DateTime> now;
+  if (useLocalServerDateTime) {
+    const Http::Request request = Http::Get(ContentServer::Url(kDatePath), kLimits);
+    co_await Until([&request] { return request.IsDone(); });
+    if (request.Succeeded()) now = DateTime::ParseUtc(request.Body());
+    if (now) Log::Info("local net time {}", request.Body());
+  } else {
+    now = co_await ServerTime();
+  }
+
+  receivedTimeFromInternet = now.has_value();
+  if (!now) {
+    Invoke("TryGetTimeDelayed", ServerTime::kRetrySeconds, [this] { TryGetTimeDelayed(); });
+    co_return;
+  }
+  currentInternetTime = useLocalTime ? Clock::Now() : now->ToUniversalTime();
+  if (std::exchange(callOnce, true)) co_return;
+  InvokeRepeating("AddTime", 1, 1, [this] { AddTime(); });
+  co_await ProcessJson();
+}
+
+void DynamicEvents::AddTime() {
+  currentInternetTime = currentInternetTime.AddSeconds(1);
+  if (unlimitedHeartsRunning) GetTimeRemainingUnlimitedLives();
+}
+
+Task DynamicEvents::ProcessJson() {
+  std::string jsonString;
+  if (onlineData) {
+    const Http::Request request = Http::Get(ContentServer::Url(kDataPath), kLimits);
+    co_await Until([&request] { return request.IsDone(); });
+    if (!request.Succeeded()) co_return Log::Info("ERROR: {}", request.Error().value_or(""));
+    jsonString = request.Body();
+  } else {
+    jsonString = Resources::Read("data/EventsData.json").value_or("");
+  }
+  isOnline = true;
+
+  co_await Seconds(kProcessDelay);
+  eventsData = ParseEvents(jsonString);
+  FindRunningEvent();
+  if (!eventIsRunning) FindNearbyEvent();
+}
+
+// Of several that are running, the last stays current.
+void DynamicEvents::FindRunningEvent() {
+  for (const EventData& event : eventsData) {
+    const bool is_on = event.startDateTime < currentInternetTime && currentInternetTime < event.endDateTime;
+    if (!is_on || currentLevel < event.minRequiredLevel) continue;
+    if (HasInterruptedLevel(event)) GameConstants::eventFolderName = "GiftBoxEvent";
+    if (IsPointless(event)) return;
+
+    eventIsRunning = true;
+    currentEvent = event;
+    if (EventComplete() == 1) return DropCompletedEvent();
+    LoadProgress();
+    Success.Emit();
+    ApplyDoubleHearts();
+  }
+}
+
+void DynamicEvents::FindNearbyEvent() {
+  for (const EventData& event : eventsData) {
+    const TimeSpan wait = event.startDateTime - currentInternetTime;
+    if (wait <= TimeSpan() || wait >= kNearby || currentLevel < event.minRequiredLevel) continue;
+    if (IsPointless(event)) return;
+    eventIsNearby = true;
+    nearbyEvent = event;
+    SuccessNearby.Emit();
+  }
+}
+
+bool DynamicEvents::IsRunning() { return instance && instance->eventIsRunning; }
+
+bool DynamicEvents::IsRunning(std::string_view event_name) {
+  return IsRunning() && instance->currentEvent.eventName == event_name;
+}
+
+std::string DynamicEvents::GetRemainingTime() {
+  if (!receivedTimeFromInternet) return "";
+  const TimeSpan left = currentEvent.endDateTime - currentInternetTime;
+  if (left < TimeSpan() && eventIsRunning) EndEvent();
+  return FormatCountdown(left);
+}
+
+void DynamicEvents::EndEvent() {
+  if (IsRunning(EventNames::kDoubleHearts) && EnergyManager::Instance) {
+    EnergyManager::Instance->energyUpdateTimeInMinutes = kUsualMinutesPerLife;
+  }
+  forceEndEvent = true;
+  if (!gui_script::ins) return ForceEndEvent();
+  if (!GameConstants::eventFolderName.empty()) gui_script::ins->OfferOnlyExit();
+}
+
+void DynamicEvents::ForceEndEvent() {
+  if (!instance || !std::exchange(instance->forceEndEvent, false)) return;
+  OnEnd.Emit();
+  instance->eventIsRunning = false;
+}
+
+std::string DynamicEvents::GetNearbyEventTime() {
+  if (!receivedTimeFromInternet) return "";
+  const TimeSpan wait = nearbyEvent.startDateTime - currentInternetTime;
+  if (wait < TimeSpan() && eventIsNearby) {
+    OnEndNearby.Emit();
+    eventIsNearby = false;
+    if (!std::exchange(eventIsRunning, true)) {
+      currentEvent = std::exchange(nearbyEvent, {});
+      LoadProgress();
+      Success.Emit();
+    }
+  }
+  return FormatCountdown(wait);
+}
+
+void DynamicEvents::Describe(Schema& schema) {
+  schema.Field("activeEvents", activeEvents);
+  schema.Field("onlineData", onlineData);
+  schema.Field("useLocalServerDateTime", useLocalServerDateTime);
+  schema.Field("useLocalTime", useLocalTime);
+}
+
+}  // namespace nestwell

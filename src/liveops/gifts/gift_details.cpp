@@ -1,0 +1,37 @@
+#include "liveops/gifts/gift_details.h"
+
+#include "engine/core/node.h"
+#include "engine/core/schema.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "liveops/gifts/gifts.h"
+
+namespace nestwell {
+
+Ref<GiftDetails> GiftDetails::Create(const Ref<Node>& original, Ref<Node> parent, Reward gift) {
+  const auto widget = original->Instantiate(parent)->Get<GiftDetails>();
+  widget->Show(gift);
+  return widget;
+}
+
+void GiftDetails::Show(Reward gift) {
+  thisGift = gift.type;
+  rewardAmount = gift.amount;
+  UpdateGift();
+}
+
+void GiftDetails::UpdateGift() {
+  ShowAmount(1);
+  if (Gifts::IsGift(thisGift)) giftImage->sprite = Rewards::Icon(thisGift);
+}
+
+void GiftDetails::ShowAmount(int factor) {
+  amountText->SetText(Rewards::AmountText(Reward{thisGift, rewardAmount}.Times(factor), "x"));
+}
+
+void GiftDetails::Describe(Schema& schema) {
+  schema.Field("giftImage", giftImage);
+  schema.Field("amountText", amountText);
+}
+
+}  // namespace nestwell
