@@ -1,6 +1,13 @@
 #include "engine/core/component_types.h"
 #include "screens/loaders/ui_loading_handler1.h"
 #include "screens/loaders/ui_loading_handler2.h"
+#include "screens/room/ui_particle.h"
+#include "screens/room/ui_particle_handler.h"
+#include "screens/room/ui_reward_handler.h"
+#include "screens/room/ui_story_canvas_handler.h"
+#include "screens/room/ui_story_hud_handler.h"
+#include "screens/room/ui_story_selection_handler.h"
+#include "screens/room/ui_tutorial_handler.h"
 #include "screens/widgets/ui_gift_sprite_holder.h"
 #include "screens/widgets/ui_text_type_writer.h"
 #include "screens/widgets/ui_tweens.h"
@@ -15,12 +22,20 @@ void RegisterScreenComponents() {
   Register<UIGiftSpriteHolder>();
   Register<UILoadingHandler1>();
   Register<UILoadingHandler2>();
+  Register<UIParticle>();
+  Register<UIParticleHandler>();
+  Register<UIRewardHandler>();
+  Register<UIStoryCanvasHandler>();
+  Register<UIStoryHUDHandler>();
+  Register<UIStorySelectionHandler>();
   Register<UITextTypeWriter>();
+  Register<UITutorialHandler>();
   Register<UITweenAlwaysRotate>();
   Register<UITweenInOut>();
   Register<UITweenMovement>();
   Register<UITweenScaleOut>();
   Register<UITweenStoreTab>();
+  Register<UIWin>();
 }
 
 }  // namespace nestwell

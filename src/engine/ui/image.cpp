@@ -6,7 +6,7 @@
 namespace nestwell {
 namespace {
 
-constexpr float kSolidAlpha = 0.4f;
+constexpr float kSolidAlpha = 0.6f;  // above that of any soft shadow or glow
 
 /// By how much a picture's borders along one axis may be scaled and still fit. An axis without borders is
 /// scaled whole, and the other axis's borders follow it so that the ends keep their shape.

@@ -12,7 +12,6 @@ class Animator;
 class Button;
 class FurnitureRewardUI;
 class Image;
-class QuestButton;
 class SceneObject;
 class Text;
 class UIParticleHandler;
@@ -104,7 +103,6 @@ class UIManager : public Component {
   Ref<Node> specialDeal;
   Ref<Node> piggyBankButton;
   Ref<Node> piggyBankPanel;
-  Ref<QuestButton> questButton;
   Ref<Node> questsButton;
   Ref<Node> questsNotification;
   Ref<Node> questArrow;
@@ -224,7 +222,7 @@ class UIManager : public Component {
   void Screenshot();
   void ClickScreenshot();
   void CancelScreenshot();
-  bool IsTakingPhoto() const;
+  bool IsTakingPhoto() const { return taking_photo_; }
   void ShareScreenshot();
   void SaveToGallery();
   void ShowHideSSPermission(bool show);
@@ -246,9 +244,8 @@ class UIManager : public Component {
   void DescribePhotos(Schema& schema);
 
   void RunDebugKeys();
-  void DestroyLoading();
   void ShowLevelNumbers();
-  /// False, with the reason on the screen, when no level can start.
+  /// False, with the reason or the seasonal track on the screen, when no level is to start yet.
   bool PrepareToPlay();
   Task ShowFor(Ref<Node> node, float seconds);
 
@@ -267,12 +264,13 @@ class UIManager : public Component {
   void HideForPhoto();
   void ShowHideAllUnlockButtons(bool show);
   Task Capture();
-  Task Share();
 
   TaskHandle touchBlockerTask;
   TaskHandle goToTaskArrow;
   /// The reveal has not yet run on this visit.
   bool firstTime = true;
+  bool asked_for_rating_ = false;
+  bool taking_photo_ = false;
 
   // What is hidden for a photo or for the tutorial.
   std::vector<Ref<UnlockButton>> allButtons;

@@ -1,0 +1,68 @@
+#include "rooms/editing/blueprints.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/node.h"
+#include "engine/core/schema.h"
+#include "engine/input/input.h"
+#include "rooms/editing/ui_edit_design.h"
+#include "rooms/hud/ui_manager.h"
+#include "screens/room/ui_story_canvas_handler.h"
+#include "screens/room/ui_story_hud_handler.h"
+#include "shell/game_constants.h"
+
+namespace nestwell {
+namespace {
+
+constexpr double kClosingSeconds = 1;
+
+}  // namespace
+
+void Blueprints::OnStart() {
+  // A wide screen has room for the button beside the plan.
+  if (GameConstants::isUltraWideDevice() && continueButton) {
+    continueButton->SetLocalPosition({continueButton->LocalPosition().x, 0});
+  }
+}
+
+void Blueprints::OnUpdate() {
+  if (Input::WasKeyPressed("8")) Get<Animator>()->Play("blueprintShow");
+  if (Input::WasKeyPressed("9")) Get<Animator>()->Play("blueprintHide");
+}
+
+void Blueprints::OnBack() {
+  if (canClick) UIManager::instance->ShowHideBlueprints(false);
+}
+
+void Blueprints::ShowHideBlueprint(bool show) { show ? Show() : Hide(); }
+
+void Blueprints::Show() {
+  const auto canvas = UIStoryCanvasHandler::instance;
+  canvas->storyHUDHandler->OnExitAnimation();
+  canvas->editDesign->StepAside();
+  SetActive(true);
+  Get<Animator>()->Play("blueprintShow");
+}
+
+void Blueprints::Hide() {
+  if (!canClick) return;
+  canClick = false;
+  UIManager::instance->canClickEditButtons = false;
+  Get<Animator>()->Play("blueprintHide");
+  Invoke("Deactivate", kClosingSeconds, [this] { Deactivate(); });
+}
+
+void Blueprints::Deactivate() {
+  UIManager::instance->canClickEditButtons = true;
+  const auto hud = UIStoryCanvasHandler::instance->storyHUDHandler;
+  if (GameConstants::editDesignModeEnabled && !GameConstants::blueprintTutorial) {
+    hud->OnClickEditDesign();
+  } else {
+    hud->OnEnterAnimation();
+    GameConstants::blueprintTutorial = false;
+  }
+  SetActive(false);
+}
+
+void Blueprints::Describe(Schema& schema) { schema.Field("continueButton", continueButton); }
+
+}  // namespace nestwell

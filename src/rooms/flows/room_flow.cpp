@@ -1,0 +1,75 @@
+#include "rooms/flows/room_flow.h"
+
+#include "engine/core/node.h"
+#include "engine/core/schema.h"
+#include "engine/core/time.h"
+#include "engine/view/group.h"
+#include "engine/view/screen.h"
+#include "rooms/editing/ui_edit_design.h"
+#include "rooms/game_manager.h"
+#include "rooms/hud/ui_manager.h"
+#include "rooms/rewards/furniture_reward_ui.h"
+#include "rooms/slots/pop_out_button.h"
+#include "screens/room/ui_story_canvas_handler.h"
+#include "screens/room/ui_tutorial_handler.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/game_constants.h"
+
+namespace nestwell {
+namespace {
+
+constexpr float kCharacterHeightOnTablets = 470;
+constexpr float kFadeSeconds = 0.2f;
+constexpr double kHudDelay = 1;
+
+bool IsFourByThree() { return Screen::Ratio() > 1.33f && Screen::Ratio() < 1.34f; }
+
+bool IsScreenTaken() {
+  const auto canvas = UIStoryCanvasHandler::instance;
+  const auto ui = UIManager::instance;
+  if (!canvas) return true;
+  return canvas->tutorialHandler->IsLive() || canvas->editDesign->isEditing || ui->optionsPanel->IsActive() ||
+         ui->IsTakingPhoto() || ui->furnitureRewardUI->IsLive() || ui->roomCompletePanel->IsActive() ||
+         GameManager::instance->blueprint->IsActive();
+}
+
+/// The tutorial is pointing at the play button.
+bool IsAwaitingFirstLevel() {
+  return !GameConstants::TutorialPlayMatch3Complete && UIManager::instance->mainHUD->IsActive() &&
+         !GameConstants::TutorialComplete;
+}
+
+}  // namespace
+
+void RoomFlow::OnStart() {
+  prompts->opacity = 0;
+  if (!IsFourByThree()) return;
+  for (const auto& character : characters) character->anchoredPosition.y = kCharacterHeightOnTablets;
+}
+
+void RoomFlow::OnUpdate() {
+  const bool aside = IsScreenTaken() || IsAwaitingFirstLevel();
+  prompts->blocks = !aside;
+  // They leave at once, or a photo would catch them fading.
+  prompts->opacity = aside ? 0 : MoveTowards(prompts->opacity, 1, Time::UnscaledDelta() / kFadeSeconds);
+}
+
+void RoomFlow::ShowUI() {
+  if (!IsScreenTaken()) UIManager::instance->ShowMainPanel();
+}
+
+void RoomFlow::ShowUISoon() { Invoke("ShowUI", kHudDelay, &ShowUI); }
+
+bool RoomFlow::ShowHideButtonPop(const std::string& pop) {
+  AudioManager::PlayOneShot(AudioManager::AllSounds::BUYFURNITURE);
+  return TogglePop(*prompts->GetNode().Find(pop));
+}
+
+void RoomFlow::Describe(Schema& schema) {
+  schema.Field("prompts", prompts);
+  schema.Field("characters", characters);
+  schema.Action("ShowUI", &ShowUI);
+  schema.Action<std::string>("ShowHideButtonPop", [this](const std::string& pop) { ShowHideButtonPop(pop); });
+}
+
+}  // namespace nestwell

@@ -1,0 +1,188 @@
+#include "rooms/flows/scene1_flow.h"
+
+#include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
+#include "engine/core/node.h"
+#include "engine/core/schema.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "rooms/game_manager.h"
+#include "rooms/hud/ui_manager.h"
+#include "rooms/slots/scene_object.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/dont_destroy.h"
+#include "shell/game_constants.h"
+
+namespace nestwell {
+namespace {
+
+using enum AudioManager::AllSounds;
+
+constexpr double kSweepSeconds = 4;
+constexpr double kSparkleGap = 1;
+constexpr double kStampDelay = 2;
+constexpr double kLetterSeconds = 7;
+constexpr float kEffectSeconds = 3;
+
+Ref<Node> CreateParticlesAt(const Ref<Node>& original, const Node& point) {
+  const auto effect = GameManager::instance->CreateEffect(original);
+  effect->SetPosition(point.Position());
+  Tween::After(effect, kEffectSeconds, [effect] { effect->Destroy(); });
+  return effect;
+}
+
+/// The reveal's sparkles, held in one place.
+void CreateParticles(const Node& point) {
+  CreateParticlesAt(DontDestroy::instance->beforeAfterParticles, point)->Get<Animator>()->SetEnabled(false);
+}
+
+void HideBottomPanel() { UIManager::instance->mainPanel->SetActive(false); }
+
+}  // namespace
+
+void Scene1Flow::OnStart() {
+  RoomFlow::OnStart();
+  const auto room = GameManager::instance;
+  for (const auto& task : {dirtCleaned, letterPurchased, wallDemolished})
+    room->totalUnlockedObjects += task ? 1 : 0;
+  room->scriptedTaskOnOffer = !wallDemolished;
+
+  msg->SetActive(!dirtCleaned);
+  dirt->SetActive(!dirtCleaned);
+  couchButton->SetEnabled(dirtCleaned);
+  permissionLetter->SetActive(dirtCleaned && !letterPurchased);
+  demolishedWall->SetActive(letterPurchased && !wallDemolished);
+  cleanRoomBG->SetActive(!wallDemolished);
+  // The game may have been closed on the message that offers the couch.
+  if (wallDemolished) ShowCouchPrice();
+  if (dirtCleaned && (wallDemolished || GameConstants::Coins >= kWallPrice)) ShowUISoon();
+}
+
+void Scene1Flow::CompleteTask(const Persisted<bool>& task, int price) {
+  task = true;
+  GameConstants::Coins -= price;
+  const auto ui = UIManager::instance;
+  ui->UpdateObjectsLeftToUnlock(++GameManager::instance->totalUnlockedObjects);
+  ui->UpdateCoinsBalance();
+}
+
+void Scene1Flow::CleanDirt() {
+  if (dirtCleaned) return;
+  AudioManager::PlayOneShot(BUYFURNITURE);
+  CompleteTask(dirtCleaned, GameConstants::Coins >= kDirtPrice ? kDirtPrice : 0);
+  couchButton->SetEnabled(true);
+  msg->SetActive(false);
+  unlockButton2->SetEnabled(true);
+  StartTask(RemoveDirt());
+}
+
+Task Scene1Flow::RemoveDirt() {
+  dirt->Get<Animator>()->SetEnabled(true);
+  GameManager::instance->CreateEffect(DontDestroy::instance->cleanDirtParticles);
+  co_await Seconds(kSweepSeconds);
+  CreateParticles(*cleanDirtParticleSpawn);
+  co_await Seconds(kSparkleGap);
+  CreateParticles(*cleanDirtParticleSpawn1);
+  co_await Seconds(kSparkleGap);
+  msg1->SetActive(true);
+  dirt->SetActive(false);
+}
+
+void Scene1Flow::PurchaseLetter2() {
+  if (letterPurchased) return;
+  if (GameConstants::Coins < kLetterPrice) return UIManager::instance->ShowNotEnoughCoins(true);
+  CompleteTask(letterPurchased, kLetterPrice);
+  permissionLetter->SetActive(false);
+  permissionLetterAnimated->SetActive(true);
+  unlockButton3->SetEnabled(true);
+  Invoke("PlayLetterSound", kStampDelay, [] { AudioManager::PlayOneShot(STARS); });
+  Invoke("ShowMsg2", kLetterSeconds, [this] { msg2->SetActive(true); });
+}
+
+void Scene1Flow::OkayOnLetter() {
+  permissionLetterAnimated->SetActive(false);
+  demolishedWall->SetActive(true);
+}
+
+void Scene1Flow::PopDemolitionWallButton() {
+  if (ShowHideButtonPop(demolishWallPop->name) && GameConstants::Coins < kWallPrice) ShowTutorialPanel();
+}
+
+void Scene1Flow::UnlockDemolishedWall() {
+  if (wallDemolished) return;
+  if (GameConstants::Coins < kWallPrice) return ShowTutorialPanel();
+  AudioManager::PlayOneShot(BUYFURNITURE);
+  CompleteTask(wallDemolished, kWallPrice);
+  for (const auto& gone :
+       {permissionLetterAnimated, cleanRoomBG, demolishedWallPurchaseButton, demolishWallPop}) {
+    gone->SetActive(false);
+  }
+  msg3->SetActive(true);
+  HideBottomPanel();
+  CreateParticlesAt(DontDestroy::instance->particle1, *demolishWallParticleSpawn);
+}
+
+void Scene1Flow::NextOnMsg3() {
+  demolishedWall->SetActive(false);
+  GameManager::instance->scriptedTaskOnOffer = false;
+  ShowCouchPrice();
+}
+
+void Scene1Flow::ShowCouchPrice() {
+  if (couch->isUnlocked()) return;
+  couch->dummy->SetActive(true);
+  couch->MakeEligible();
+}
+
+void Scene1Flow::ShowTutorialPanel() {
+  HideBottomPanel();
+  coinsTutorialText1->SetText(GameConstants::Coins);
+  playTutorial->SetActive(true);
+}
+
+void Scene1Flow::ShowAnimatedTutorial() {
+  demolitionWallCoins->SetActive(false);
+  ShowUI();
+  UIManager::instance->PlayTutorialAnimation();
+}
+
+bool Scene1Flow::ShowHideButtonPop(const std::string& pop) {
+  const bool out = RoomFlow::ShowHideButtonPop(pop);
+  for (const auto& pulse : {unlockButton1, unlockButton2, unlockButton3}) pulse->SetEnabled(!out);
+  return out;
+}
+
+void Scene1Flow::Describe(Schema& schema) {
+  RoomFlow::Describe(schema);
+  schema.Field("msg", msg);
+  schema.Field("msg1", msg1);
+  schema.Field("msg2", msg2);
+  schema.Field("msg3", msg3);
+  schema.Field("dirt", dirt);
+  schema.Field("cleanDirtParticleSpawn", cleanDirtParticleSpawn);
+  schema.Field("cleanDirtParticleSpawn1", cleanDirtParticleSpawn1);
+  schema.Field("permissionLetter", permissionLetter);
+  schema.Field("permissionLetterAnimated", permissionLetterAnimated);
+  schema.Field("cleanRoomBG", cleanRoomBG);
+  schema.Field("demolishedWall", demolishedWall);
+  schema.Field("demolishedWallPurchaseButton", demolishedWallPurchaseButton);
+  schema.Field("demolishWallPop", demolishWallPop);
+  schema.Field("demolitionWallCoins", demolitionWallCoins);
+  schema.Field("demolishWallParticleSpawn", demolishWallParticleSpawn);
+  schema.Field("playTutorial", playTutorial);
+  schema.Field("coinsTutorialText1", coinsTutorialText1);
+  schema.Field("unlockButton1", unlockButton1);
+  schema.Field("unlockButton2", unlockButton2);
+  schema.Field("unlockButton3", unlockButton3);
+  schema.Field("couch", couch);
+  schema.Field("couchButton", couchButton);
+  schema.Action("CleanDirt", this, &Scene1Flow::CleanDirt);
+  schema.Action("PurchaseLetter2", this, &Scene1Flow::PurchaseLetter2);
+  schema.Action("OkayOnLetter", this, &Scene1Flow::OkayOnLetter);
+  schema.Action("PopDemolitionWallButton", this, &Scene1Flow::PopDemolitionWallButton);
+  schema.Action("UnlockDemolishedWall", this, &Scene1Flow::UnlockDemolishedWall);
+  schema.Action("NextOnMsg3", this, &Scene1Flow::NextOnMsg3);
+  schema.Action("ShowAnimatedTutorial", this, &Scene1Flow::ShowAnimatedTutorial);
+}
+
+}  // namespace nestwell

@@ -1,0 +1,69 @@
+#include "economy/lives/energy_manager.h"
+#include "engine/animation/shine.h"
+#include "engine/core/node.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "rooms/hud/ui_manager.h"
+#include "shell/analytics/events_helper.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/game_constants.h"
+
+namespace nestwell {
+namespace {
+
+bool AreLivesFull() {
+  return EnergyManager::Instance->MyEnergyCount() >= EnergyManager::Instance->MaxEnergyCount();
+}
+
+}  // namespace
+
+void UIManager::ShowLives() {
+  const auto lives = EnergyManager::Instance;
+  if (!lives) return;
+  if (!lives->InfiniteLifeActive()) return UpdateLives();
+  livesTimer->SetText(lives->DifferenceTime());
+  fullText->SetActive(false);
+}
+
+void UIManager::UpdateLives() {
+  const auto lives = EnergyManager::Instance;
+  livesValue->SetText(lives->MyEnergyCount());
+  fullText->SetActive(AreLivesFull());
+  if (AreLivesFull()) return livesTimer->SetTerm("full");
+
+  livesTimer->SetText(lives->DifferenceTime());
+  GameConstants::currentLivesCost = GameConstants::dynamicLivesCostPerMin * (1 + lives->timeRemaingMin());
+  dynamicCostText->SetText(GameConstants::currentLivesCost);
+  // The price is about to change.
+  if (lives->timeRemaingSec() <= 0) notEnoughLivesPanel->SetActive(false);
+}
+
+void UIManager::UpdateLifeBar(bool accepted) {
+  accepted2XLifeEvent = accepted;
+  if (GameConstants::HeartForeverPurchased == 1) return;
+  originalLifeBar->sprite = accepted ? x2LifeEvent : originalLife;
+  originalLifeBar->Get<Shine>()->SetEnabled(accepted);
+}
+
+void UIManager::UpdateUnlimitedLives() {
+  const bool running = GameConstants::HeartForeverTemporary == 1;
+  normalLives->SetActive(!running);
+  unlimitedLivesForHours->SetActive(running);
+}
+
+void UIManager::BuyLife() {
+  notEnoughLivesPanel->SetActive(false);
+  if (AreLivesFull()) return;
+  const int price = GameConstants::currentLivesCost;
+  if (GameConstants::Gems < price) {
+    AudioManager::PlayOneShot(AudioManager::AllSounds::NOTENOUGHCOINSGEMS);
+    return LoadStore();
+  }
+  GameConstants::Gems -= price;
+  EventsHelper::LogResourcesEventSink("gems", price);
+  EnergyManager::Instance->AddEnergy();
+  UpdateCoinsBalance();
+  lifeBoughtPanel->SetActive(true);
+}
+
+}  // namespace nestwell

@@ -1,0 +1,193 @@
+#include <fmt/core.h>
+
+#include "engine/animation/animator.h"
+#include "engine/core/node.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
+#include "rooms/game_manager.h"
+#include "rooms/hud/ui_manager.h"
+#include "rooms/rewards/furniture_reward_ui.h"
+#include "screens/room/ui_story_canvas_handler.h"
+#include "screens/room/ui_story_hud_handler.h"
+#include "screens/widgets/ui_text_type_writer.h"
+#include "screens/widgets/ui_tweens.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/game_constants.h"
+
+namespace nestwell {
+namespace {
+
+constexpr int kGemsToOfferPiggyBank = 400;
+constexpr double kPiggyBankDelay = 2;
+constexpr float kQuestsOpeningSeconds = 0.8f;
+constexpr float kQuestArrowSeconds = 2;
+constexpr double kStarFlightSeconds = 0.3;
+constexpr double kMenuClosingSeconds = 0.3;
+constexpr int kAdsOnOffer = 3;
+
+/// A second tap while it is on its way must not bring a second copy.
+void OpenOnTop(const std::string& scene) {
+  if (!Scenes::IsLoaded(scene) && !Scenes::IsLoading()) Scenes::Load(scene, LoadMode::Additive);
+}
+
+}  // namespace
+
+void UIManager::SetUpNotEnoughCoins() {
+  const bool snow = GameManager::instance->IsSeasonal();
+  notEnoughMemoryPoints->SetTerm(snow ? "notEnoughSnow" : "notEnoughPoints");
+  playMoreForMemoryPoints->SetTerm(snow ? "playMoreForSnow" : "playMorePuzzles");
+  memoryPointsTip->SetTerm(snow ? "SnowPointsTip" : "MemoryPointsTip");
+}
+
+void UIManager::ShowNotEnoughCoins(bool show) {
+  if (show) AudioManager::PlayOneShot(AudioManager::AllSounds::NOTENOUGHCOINSGEMS);
+  notEnoughCoinsPanel->SetActive(show);
+}
+
+void UIManager::ShowHideAreYouSureExit(bool show) {
+  PlayButtonSound();
+  areYouSureExitRoom->SetActive(show);
+}
+
+void UIManager::LoadStore() {
+  CancelInvoke("ShowPiggyUIAuto");
+  if (isShowingTutorial) return;
+  PlayButtonSound();
+  OpenOnTop("Store");
+}
+
+void UIManager::OpenSettings() {
+  if (isShowingTutorial) return;
+  PlayButtonSound();
+  OpenOnTop("Settings");
+}
+
+void UIManager::SettingsPopInOut() {
+  if (isShowingTutorial) return;
+  isSettingsPoped = !isSettingsPoped;
+  settingsPopCloseButton->SetActive(isSettingsPoped);
+  CancelInvoke("DisableSettings");
+  settingsPopout->Play(isSettingsPoped ? "SettingsPopout" : "SettingsPopin");
+  settingsPopout->SetEnabled(true);
+  if (isSettingsPoped) return;
+  Invoke("DisableSettings", kMenuClosingSeconds, [this] {
+    // The HUD may have been hidden half-way through the clip.
+    settingsPopout->Sample("SettingsPopout", 0);
+    settingsPopout->SetEnabled(false);
+  });
+}
+
+void UIManager::ShowDeals() {
+  if (isShowingTutorial || specialDeal) return;
+  OpenOnTop("SpecialDeal");
+  newDealNotification->SetActive(false);
+}
+
+void UIManager::ShowHidePiggyBank() {
+  const bool on = false;
+  piggyBankButton->SetActive(on);
+  if (on && GameConstants::GemsPiggyBank >= kGemsToOfferPiggyBank) {
+    Invoke("ShowPiggyUIAuto", kPiggyBankDelay, [this] { ShowPiggyUIAuto(); });
+  }
+}
+
+void UIManager::ShowHidePiggyBank(bool show) {
+  PlayButtonSound();
+  piggyBankPanel->SetActive(show);
+}
+
+void UIManager::ShowPiggyUIAuto() {
+  if (!showPiggyAutomatic || GameConstants::showedPiggyAutoOnce || areYouSureExitRoom->IsActive()) return;
+  if (Scenes::IsLoaded("Store") || Scenes::IsLoaded("SpecialDeal")) return;
+  GameConstants::showedPiggyAutoOnce = true;
+  piggyBankPanel->SetActive(true);
+}
+
+void UIManager::ShowHideQuests(bool show) {
+  PlayButtonSound();
+  if (!show) return Scenes::Unload("Quests");
+  DisableTouch(kQuestsOpeningSeconds);
+  questsNotification->SetActive(false);
+  ShowHideNoInternetQuests(true);
+}
+
+void UIManager::ShowQuestNotification() {}
+
+void UIManager::ShowHideNoInternetQuests(bool show) { noInternetQuestsPopup->SetActive(show); }
+
+void UIManager::GoToTask() {
+  goToTaskArrow.Stop();
+  goToTaskArrow = StartTask(ShowFor(questArrow, kQuestArrowSeconds));
+}
+
+void UIManager::StopGoToTask() {
+  goToTaskArrow.Stop();
+  questArrow->SetActive(false);
+}
+
+void UIManager::CollectStar() {
+  Invoke("CollectStar", kStarFlightSeconds,
+         [this] { questsButton->Get<UITweenScaleOut>()->OnInteraction(); });
+}
+
+void UIManager::ShowHideEvents(bool show) { eventsPanel->SetActive(show); }
+
+void UIManager::ShowHideNoInternet(bool show) {
+  if (!show) PlayButtonSound();
+  noInternetEventsPopup->SetActive(show);
+}
+
+void UIManager::ShowHidePlayButton(bool show) { playButton->SetActive(show); }
+
+void UIManager::ShowFurnitureReward(bool show) { furnitureRewardUI->SetActive(show); }
+
+void UIManager::ShowWatchAdPanel(bool show) {
+  if (isShowingTutorial) return;
+  PlayButtonSound();
+  watchAdPanel->SetActive(show);
+  const int watched = Prefs::GetInt("AdsRemainingToShow");
+  watchAdPanelText->SetText(fmt::format("{} / {}", kAdsOnOffer - watched, kAdsOnOffer));
+  watchAdPanelNormal->SetActive(watched < kAdsOnOffer);
+  watchAdPanelGary->SetActive(watched >= kAdsOnOffer);
+}
+
+void UIManager::WatchAd() {}
+
+void UIManager::ShowGemsReceived(int gems) {
+  rewardedGemsValueText->SetText(gems);
+  gemsReceivedPanel->SetActive(true);
+  watchAdPanel->SetActive(false);
+}
+
+void UIManager::ShowNoAdsAvailable() {
+  noAdsAvailablePanel->SetActive(true);
+  watchAdPanel->SetActive(false);
+}
+
+void UIManager::ShowStory() {
+  ShowHideOptionsPanel(false);
+  storyCanvasHandler->storyHUDHandler->OnExitAnimation();
+  storyPanel->SetActive(true);
+  storyText->Get<UITextTypeWriter>()->Start();
+}
+
+void UIManager::HideStory() {
+  ShowHideOptionsPanel(false);
+  storyPanel->SetActive(false);
+  storyCanvasHandler->storyHUDHandler->OnExitAnimation();
+  if (GameManager::instance->RewardAvailable()) ShowRoomCompletedPopUp();
+}
+
+void UIManager::PlayTutorialAnimation() {
+  if (tutorialAnimator->IsEnabled()) return;
+  tutorialAnimator->SetEnabled(true);
+  isShowingTutorial = true;
+  for (const auto& button : infoPopupButtons) button->SetActive(false);
+}
+
+void UIManager::DisableTutorialAnimator() {
+  tutorialAnimator->Rewind();
+  tutorialAnimator->SetEnabled(false);
+}
+
+}  // namespace nestwell

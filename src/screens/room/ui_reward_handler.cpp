@@ -1,0 +1,60 @@
+#include "screens/room/ui_reward_handler.h"
+
+#include <array>
+
+#include "engine/core/node.h"
+#include "engine/core/schema.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "rooms/game_manager.h"
+
+namespace nestwell {
+namespace {
+
+bool IsPaid(Reward reward) {
+  return Rewards::IsItem(reward.type) || reward.type == ERewardType::InfiniteHeart;
+}
+
+std::array<Reward, 2> RoomRewards() {
+  const auto room = GameManager::instance;
+  return {{{room->rewardType, room->rewardAmount}, {room->rewardType2, room->rewardAmount2}}};
+}
+
+}  // namespace
+
+void UIRewardHandler::OnInitialise() {
+  const auto [first, second] = RoomRewards();
+  slot1.Show(first);
+  slot2.Show(second);
+  plusSign->SetActive(IsPaid(first) && IsPaid(second));
+  if (!IsPaid(second)) slot1.container->SetLocalPosition({0, slot1.container->LocalPosition().y});
+  SetActive(true);
+}
+
+void UIRewardHandler::OnClickClaimButton() {
+  OnInitialise();
+  for (const Reward reward : RoomRewards()) {
+    if (IsPaid(reward))
+      Rewards::Grant(reward, Rewards::GiftFrom(EventsHelper::AllRewardSources::ROOM_COMPLETE));
+  }
+}
+
+void UIRewardHandler::Slot::Show(Reward reward) const {
+  container->SetActive(IsPaid(reward));
+  icon->sprite = Rewards::Icon(reward.type);
+  counter->SetText(Rewards::AmountText(reward, "", reward.type == ERewardType::Gems ? "" : " X"));
+}
+
+void UIRewardHandler::Slot::Describe(Schema& schema) {
+  schema.Field("container", container);
+  schema.Field("icon", icon);
+  schema.Field("counter", counter);
+}
+
+void UIRewardHandler::Describe(Schema& schema) {
+  schema.Field("slot1", slot1);
+  schema.Field("slot2", slot2);
+  schema.Field("plusSign", plusSign);
+}
+
+}  // namespace nestwell

@@ -1,0 +1,48 @@
+#include "screens/room/ui_story_canvas_handler.h"
+
+#include "engine/core/schema.h"
+#include "platform/log.h"
+#include "rooms/editing/ui_edit_design.h"
+#include "screens/room/ui_particle_handler.h"
+#include "screens/room/ui_reward_handler.h"
+#include "screens/room/ui_story_hud_handler.h"
+#include "screens/room/ui_story_selection_handler.h"
+#include "screens/room/ui_tutorial_handler.h"
+#include "shell/game_constants.h"
+
+namespace nestwell {
+
+void UIStoryCanvasHandler::OnCreate() {
+  instance = this;
+  storyHUDHandler->OnInitialise(this);
+  storySelectionHandler->OnInitialise(this);
+  tutorialHandler->OnInitialise(this);
+  Log::Info("gameconstant {}", GameConstants::TutorialComplete ? "True" : "False");
+  ShowFirstScreen();
+}
+
+void UIStoryCanvasHandler::ShowFirstScreen() {
+  GameConstants::TutorialComplete ? storyHUDHandler->OnEnterAnimation() : tutorialHandler->OnEnterAnimation();
+}
+
+void UIStoryCanvasHandler::ForceTutorial() {
+  ForceTutorialEditDesign();
+  ShowFirstScreen();
+}
+
+void UIStoryCanvasHandler::ForceTutorialEditDesign() {
+  Log::Info("GameConstants.TutorialStep  {}", GameConstants::TutorialStep.Get());
+}
+
+void UIStoryCanvasHandler::Describe(Schema& schema) {
+  schema.Field("storyHUDHandler", storyHUDHandler);
+  schema.Field("storySelectionHandler", storySelectionHandler);
+  schema.Field("tutorialHandler", tutorialHandler);
+  schema.Field("rewardHandler", rewardHandler);
+  schema.Field("particleHandler", particleHandler);
+  schema.Field("editDesign", editDesign);
+  schema.Action("ForceTutorial", this, &UIStoryCanvasHandler::ForceTutorial);
+  schema.Action("ForceTutorialEditDesign", &ForceTutorialEditDesign);
+}
+
+}  // namespace nestwell

@@ -1,0 +1,81 @@
+#include <algorithm>
+
+#include "engine/animation/tween.h"
+#include "engine/core/node.h"
+#include "engine/ui/text.h"
+#include "platform/date_time.h"
+#include "rooms/hud/ui_manager.h"
+#include "screens/room/ui_story_hud_handler.h"
+#include "shell/dont_destroy.h"
+#include "shell/game_constants.h"
+
+namespace nestwell {
+namespace {
+
+constexpr int kCapacity = 600;
+constexpr float kDip = 20;
+constexpr float kDipSeconds = 0.3f;
+
+std::string_view CountdownPattern(TimeSpan left) {
+  if (left.TotalDays() >= 1) return "{d}D:{h}H";
+  if (left.TotalHours() >= 1) return "{h}H:{m}M";
+  return left.TotalMinutes() >= 1 ? "{m}M:{s}S" : "{s}S";
+}
+
+}  // namespace
+
+void UIStoryHUDHandler::ShowHidePiggyBank() {
+  const bool on = false;
+  if (!on) return UIManager::instance->piggyBankButton->SetActive(false);
+
+  Tween::Kill(piggyTextRectElement);
+  piggyTextRectElement->anchoredPosition = startPositionPiggyText;
+  const int gems = std::min(GameConstants::GemsPiggyBank.Get(), kCapacity);
+  const int last_shown = GameConstants::LastButtonGemsPiggyBank;
+  const bool full = last_shown >= kCapacity;
+  ShowPiggyFull(full);
+  piggyBankGemsTextFull->SetActive(full);
+  piggyBankGemsText->SetActive(!full);
+  piggyBankGemsText->SetText(std::min(gems, last_shown));
+  if (!full && gems > last_shown) {
+    piggy_animation_.Stop();
+    piggy_animation_ = StartTask(WaitForLoadingToComplete());
+  }
+  GameConstants::LastButtonGemsPiggyBank = gems;
+}
+
+void UIStoryHUDHandler::ShowPiggyFull(bool full) {
+  fullPiggyBankButton->SetActive(full);
+  unfillPiggyBankButton->SetActive(!full);
+}
+
+Task UIStoryHUDHandler::WaitForLoadingToComplete() {
+  co_await While(&DontDestroy::IsChangingScene);
+  MovePiggyTextDown();
+}
+
+void UIStoryHUDHandler::MovePiggyTextDown() {
+  Tween::AnchoredMoveY(piggyTextRectElement, startPositionPiggyText.y - kDip, kDipSeconds).OnComplete([this] {
+    MovePiggyTextUp();
+  });
+}
+
+void UIStoryHUDHandler::MovePiggyTextUp() {
+  const int gems = GameConstants::GemsPiggyBank;
+  gems >= kCapacity ? piggyBankGemsText->SetTerm("full") : piggyBankGemsText->SetText(gems);
+  ShowPiggyFull(gems >= kCapacity);
+  Tween::AnchoredMoveY(piggyTextRectElement, startPositionPiggyText.y, kDipSeconds);
+}
+
+void UIStoryHUDHandler::UpdatePiggyTimer() {
+  const TimeSpan left;
+  const bool running = left > TimeSpan();
+  endsInContainer->SetActive(running);
+  if (running) {
+    endsInText->SetText(FormatCountdown(left, CountdownPattern(left)));
+  } else if (!std::exchange(processedOnTimerEnd, true)) {
+    ShowHidePiggyBank();
+  }
+}
+
+}  // namespace nestwell
