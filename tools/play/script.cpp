@@ -56,6 +56,7 @@ std::vector<Command> AllCommands() {
       SaveCommands(),
       InputCommands(),
       WatchCommands(),
+      RoomCommands(),
   };
   std::vector<Command> all;
   for (const auto table : tables) all.insert(all.end(), table.begin(), table.end());

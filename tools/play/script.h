@@ -38,6 +38,7 @@ struct Command {
 std::span<const Command> SaveCommands();
 std::span<const Command> InputCommands();
 std::span<const Command> WatchCommands();
+std::span<const Command> RoomCommands();
 
 std::vector<Command> AllCommands();
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Furnishes the open room by real taps. A step that cannot be done throws `Player::Stuck`.
+namespace nestwell::Decorator {
+
+/// Taps the tag of the slot with that display name, and then its buy button.
+void Order(std::string_view slot);
+
+/// Orders it, claims its gift if it has one, and confirms that design, counted from 1.
+void Buy(std::string_view slot, int design = 1);
+
+/// The cheapest slot that has a tag on show; empty when there is none.
+std::string NextSlot();
+
+}  // namespace nestwell::Decorator
