@@ -14,12 +14,14 @@ namespace {
 constexpr int kPurchaseFrames = 10;
 
 const std::vector<Ref<SceneObject>>& Slots() {
-  Player::RunUntil("a room", [] { return GameManager::instance && !GameManager::instance->allObjects.empty(); });
+  Player::RunUntil("a room",
+                   [] { return GameManager::instance && !GameManager::instance->allObjects.empty(); });
   return GameManager::instance->allObjects;
 }
 
 Ref<SceneObject> SlotNamed(std::string_view name) {
-  const auto found = std::ranges::find_if(Slots(), [name](const auto& slot) { return slot->displayName == name; });
+  const auto found =
+      std::ranges::find_if(Slots(), [name](const auto& slot) { return slot->displayName == name; });
   if (found == Slots().end()) throw Player::Stuck(fmt::format("the room has no slot {}", name));
   return *found;
 }
@@ -41,7 +43,8 @@ void Buy(std::string_view name, int design) {
   const auto slot = SlotNamed(name);
   Order(name);
   if (!slot->isUnlocked()) throw Player::Stuck(fmt::format("{} was refused", name));
-  if (slot->isCleanUpObject) return Player::RunUntil("the dust to settle", [] { return Player::CanTap("PlayLevel"); });
+  if (slot->isCleanUpObject)
+    return Player::RunUntil("the dust to settle", [] { return Player::CanTap("PlayLevel"); });
   if (slot->HasGift()) Player::Tap("ClaimGift");
   Player::Tap(fmt::format("Design{}", design));
   Player::Tap("DesignBar/Confirm");

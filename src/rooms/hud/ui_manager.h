@@ -12,6 +12,7 @@ class Animator;
 class Button;
 class FurnitureRewardUI;
 class Image;
+class QuestButton;
 class SceneObject;
 class Text;
 class UIParticleHandler;
@@ -103,6 +104,7 @@ class UIManager : public Component {
   Ref<Node> specialDeal;
   Ref<Node> piggyBankButton;
   Ref<Node> piggyBankPanel;
+  Ref<QuestButton> questButton;
   Ref<Node> questsButton;
   Ref<Node> questsNotification;
   Ref<Node> questArrow;
