@@ -31,6 +31,9 @@ class CollectionEffect final : public NodeEffect {
   void SetOrder(int v);
 
   void Describe(Schema& schema) override;
+
+ protected:
+  Vec2 Locate(Node& node) const override;
 };
 
 }  // namespace nestwell

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 
 #include "gamecore/ranges.h"
@@ -23,8 +22,8 @@ class StrikeEffect : public IEffect, public IAnimated, public ISounded {
   Vec2 targetPosition{};
 
   /// A projectile on its way. None without an original.
-  static Ref<StrikeEffect> Fire(const Ref<StrikeEffect>& original, Vec2 from, Node& to,
-                                ItemColor color = ItemColor::Unknown);
+  static Ref<StrikeEffect> Fire(const Ref<StrikeEffect>& original, Vec2 from, Component& to,
+ ItemColor color = ItemColor::Unknown);
 
   void SetTarget(Ref<Node> node) { target = node; }
   void SetTarget(Vec2 point);
@@ -39,6 +38,8 @@ class StrikeEffect : public IEffect, public IAnimated, public ISounded {
   void Launch() override { StartTask(Logic()); }
   /// Where it is on this frame.
   virtual Vec2 GetNewPosition(Vec2 goal) = 0;
+  /// Where the target is in the board's world.
+  virtual Vec2 Locate(Node& node) const { return node.Position(); }
   virtual Task Death() { return {}; }
 
   Vec2 startPosition{};

@@ -39,16 +39,12 @@ class IChip : public ISlotContent {
   virtual void OnLand();
 
  private:
-  void OnStart() override;
   void OnUpdate() override;
 
   bool IsAtRest() const;
   void Rest();
   void Fall(float delta);
-  void Settle(float delta);
   void Wobble(float delta);
-
-  bool settling_ = false;
 };
 
 }  // namespace nestwell

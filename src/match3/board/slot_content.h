@@ -51,6 +51,8 @@ class ISlotContent : public ILiveContent, public IAnimated, public ISounded {
   virtual int Hit(const HitContext& hit);
   /// Removes it at once, with no reward, effect or event. Its cell is left to the caller.
   void Hide();
+  /// Tells the goals and the neighbours that it is about to go. They hear it once, however often this is called.
+  void Announce();
 
   /// Blinks as a hint until the next successful swap.
   void Flashing();
@@ -69,6 +71,9 @@ class ISlotContent : public ILiveContent, public IAnimated, public ISounded {
   ItemColor ColorOrUnknown() const;
   /// 0 for content that cannot be destroyed.
   int RewardOrZero() const;
+
+  /// It is a chip that was destroyed by a match.
+  bool IsMatchedChip() const;
 
   /// Writes it into a save. Unless overridden, that is its colour and its layer, where a level gives it them.
   virtual void Serialize(pugi::xml_node element) const;
@@ -95,13 +100,14 @@ class ISlotContent : public ILiveContent, public IAnimated, public ISounded {
   Wait ClipEnd(std::string_view key = {});
 
   /// The entry's "layer", brought within what this content can have.
-  int LayerFrom(const SlotContent& info) const;
+  int LayerFrom(const SlotContent& info, int fewest = 1) const;
 
  private:
   Task DestroyingRoutine();
   bool KeepsColor() const;
 
   bool _destroying = false;
+  bool announced_ = false;
   bool flashing_ = false;
 };
 

@@ -30,6 +30,7 @@ class SlotRenderer final : public ILiveContent {
   /// A copy of the original on the board, drawn over those cells.
   static Ref<SlotRenderer> Draw(const Ref<SlotRenderer>& original, std::vector<int2> cells);
 
+  /// However often it is called, the mesh is laid out once, before the frame is drawn.
   void Rebuild(std::vector<int2> cells);
   void Clear() { Rebuild({}); }
 
@@ -37,6 +38,10 @@ class SlotRenderer final : public ILiveContent {
 
  private:
   class Builder;
+
+  void OnLateUpdate() override;
+
+  bool stale_ = false;
 };
 
 }  // namespace nestwell

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "content/chips/stone_chip.h"
+
+namespace nestwell {
+
+/// Matches any colour. In a chain that is being drawn it shows the chain's.
+class Pearl final : public InertChip, public IColored, public IGeneratedWithProbability, public IShuffled {
+ public:
+  ItemColor color() const override { return ItemColor::Universal; }
+  Task Destroying() override;
+  void OnPress() override;
+  void OnUnpress() override;
+
+ private:
+  void UpdateColor();
+};
+
+}  // namespace nestwell
