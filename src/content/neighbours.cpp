@@ -18,7 +18,8 @@ std::vector<Ref<Slot>> Of(const std::vector<Ref<Slot>>& cells, const std::functi
 }
 
 std::vector<Ref<Slot>> Ring(int2 centre, int distance) {
-  return Slot::ActiveWhere([=](const Slot& cell) { return cell.position.EightSideDistanceTo(centre) == distance; });
+  return Slot::ActiveWhere(
+      [=](const Slot& cell) { return cell.position.EightSideDistanceTo(centre) == distance; });
 }
 
 void TakeHitsFromMatches(ISlotContent& content, Stones stones) {

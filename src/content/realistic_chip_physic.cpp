@@ -20,7 +20,9 @@ bool IsWalled(const Slot& from, Side first, Side second) {
 
 }  // namespace
 
-bool RealisticChipPhysic::GeneratorChecker(const ISlotModifier& modifier) { return modifier.Is<ChipSource>(); }
+bool RealisticChipPhysic::GeneratorChecker(const ISlotModifier& modifier) {
+  return modifier.Is<ChipSource>();
+}
 
 void RealisticChipPhysic::Initialize() {
   straightSlots.clear();
@@ -45,7 +47,8 @@ void RealisticChipPhysic::OnStartFalling(PlayingMode mode) {
 }
 
 Ref<Slot> RealisticChipPhysic::GetFallingSlot(const Slot& current) {
-  const auto link = std::ranges::find_if(current.falling, [](const auto& each) { return each.second != nullptr; });
+  const auto link =
+      std::ranges::find_if(current.falling, [](const auto& each) { return each.second != nullptr; });
   if (link == current.falling.end()) return {};
   const auto& [down, below] = *link;
   if (IsAvailableForFalling(below)) return below;

@@ -11,16 +11,30 @@ namespace nestwell {
 namespace {
 
 Color ColorOf(ConsoleColor name) {
-  static constexpr Color kColors[] = {
-      {0, 0, 0}, {0, 0, 0.5f}, {0, 0.5f, 0}, {0, 0.5f, 0.5f}, {0.5f, 0, 0}, {0.5f, 0, 0.5f}, {0.5f, 0.46f, 0.008f},
-      {0.5f, 0.5f, 0.5f}, {0.25f, 0.25f, 0.25f}, {0, 0, 1}, {0, 1, 0}, {0, 1, 1}, {1, 0, 0}, {1, 0, 1}, {1, 1, 0}, {1, 1, 1}};
+  static constexpr Color kColors[] = {{0, 0, 0},
+                                      {0, 0, 0.5f},
+                                      {0, 0.5f, 0},
+                                      {0, 0.5f, 0.5f},
+                                      {0.5f, 0, 0},
+                                      {0.5f, 0, 0.5f},
+                                      {0.5f, 0.46f, 0.008f},
+                                      {0.5f, 0.5f, 0.5f},
+                                      {0.25f, 0.25f, 0.25f},
+                                      {0, 0, 1},
+                                      {0, 1, 0},
+                                      {0, 1, 1},
+                                      {1, 0, 0},
+                                      {1, 0, 1},
+                                      {1, 1, 0},
+                                      {1, 1, 1}};
   const auto index = static_cast<std::size_t>(name);
   return index < std::size(kColors) ? kColors[index] : kClear;
 }
 
 }  // namespace
 
-SlotTagRendererAttribute::SlotTagRendererAttribute(char letter, ConsoleColor ink, ConsoleColor paper, int rank)
+SlotTagRendererAttribute::SlotTagRendererAttribute(char letter, ConsoleColor ink, ConsoleColor paper,
+                                                   int rank)
     : priority(rank), symbol(letter), color(ColorOf(ink)), background(ColorOf(paper)) {}
 
 std::vector<SlotTagRendererAttribute> SlotTagRendererAttribute::Extract() {

@@ -9,8 +9,22 @@ namespace nestwell {
 class SlotSettings;
 
 enum class ConsoleColor {
-  Black, DarkBlue, DarkGreen, DarkCyan, DarkRed, DarkMagenta, DarkYellow, Gray,
-  DarkGray, Blue, Green, Cyan, Red, Magenta, Yellow, White
+  Black,
+  DarkBlue,
+  DarkGreen,
+  DarkCyan,
+  DarkRed,
+  DarkMagenta,
+  DarkYellow,
+  Gray,
+  DarkGray,
+  Blue,
+  Green,
+  Cyan,
+  Red,
+  Magenta,
+  Yellow,
+  White
 };
 
 /// The letter with which level tools mark the cells that hold one kind of content.

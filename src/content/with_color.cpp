@@ -6,7 +6,8 @@
 namespace nestwell {
 
 void PaintOrDraw(ISlotContent& content, ItemColor color) {
-  ISlotContent::Repaint(content, ItemColorUtils::IsPhysicalColor(color) ? color : SessionInfo::current->RandomColor());
+  ISlotContent::Repaint(content,
+                        ItemColorUtils::IsPhysicalColor(color) ? color : SessionInfo::current->RandomColor());
 }
 
 ItemColor ColorFrom(const SlotContent& info) { return info["color"].ItemColor; }

@@ -13,7 +13,8 @@ namespace nestwell {
 namespace {
 
 int PlainChipsIn(const std::vector<Ref<Slot>>& chain) {
-  return Utils::Count(chain, [](const Ref<Slot>& cell) { return cell->GetCurrentType() == &typeid(SimpleChip); });
+  return Utils::Count(chain,
+                      [](const Ref<Slot>& cell) { return cell->GetCurrentType() == &typeid(SimpleChip); });
 }
 
 }  // namespace
@@ -62,7 +63,9 @@ void LockBlock::OnStackCountChanged() {
   PlaySound("StackChanged");
 }
 
-void LockBlock::OnReleaseStack(const std::vector<Ref<Slot>>& chain) { damage = pressed ? PlainChipsIn(chain) : 0; }
+void LockBlock::OnReleaseStack(const std::vector<Ref<Slot>>& chain) {
+  damage = pressed ? PlainChipsIn(chain) : 0;
+}
 
 int LockBlock::Hit(const HitContext& hit) {
   int score = 0;

@@ -16,7 +16,9 @@ void Sandwich::Initialize() {
   Neighbours::TakeHitsFromMatches(*this, Neighbours::Stones::Count);
 }
 
-void Sandwich::OnSetupByContentInfo(Slot& /*cell*/, const SlotContent& info) { Strip(layer = LayerFrom(info)); }
+void Sandwich::OnSetupByContentInfo(Slot& /*cell*/, const SlotContent& info) {
+  Strip(layer = LayerFrom(info));
+}
 
 std::vector<Ref<Node>> Sandwich::Strip(int kept) {
   std::vector<Ref<Node>> stripped;

@@ -9,7 +9,7 @@ void BombChip::Explode() { slot->HitAndScore(); }
 
 Task BombChip::PlantAndHit(Ref<Slot> cell, Ref<IChip> bomb, ItemColor color, HitContext hit, double pause) {
   const Ref<ISlotContent> found = cell->GetCurrentContent();
-  if (bomb && Is<IDefaultSlotContent>(found) && !found->destroying()) {
+  if (bomb && found && found->Is<IDefaultSlotContent>() && !found->destroying()) {
     const Ref<ISlotContent> planted = FieldAssistant::main->Add(bomb, cell, color);
     --planted->birthDate;
     co_await Seconds(pause);

@@ -66,7 +66,8 @@ OrderedMap<Ref<Slot>, int> RocketChip::FindTargets(bool any) const {
 
 std::vector<Ref<Slot>> RocketChip::Claim(const OrderedMap<Ref<Slot>, int>& candidates, std::size_t count) {
   auto ranked = Utils::Unsort(Utils::ToList(candidates));
-  std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const auto& a, const auto& b) { return a.second > b.second; });
   ranked.resize(std::min(count, ranked.size()));
   const auto claimed = Utils::ToDictionary(ranked).Keys();
   stack.insert(stack.end(), claimed.begin(), claimed.end());

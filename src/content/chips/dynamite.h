@@ -7,7 +7,8 @@ namespace nestwell {
 
 class Text;
 
-/// A coloured chip whose layer counts the moves down. Any hit defuses it; at zero it takes the player's moves.
+/// A coloured chip whose layer counts the moves down. Any hit defuses it; at zero it takes the player's
+/// moves.
 class Dynamite final : public ScoringChip, public ILayered, public IGeneratedWithProbability {
  public:
   Ref<IEffect> explosionEffect;

@@ -39,14 +39,19 @@ bool IngredientChip::GenerationCondition() const {
 
 bool IngredientChip::IsCompatibleWithGoal(const ILevelGoal& goal) const { return goal.Is<IngredientsGoal>(); }
 
-bool IngredientHolder::IsTagVisible(const SlotSettings& settings) { return settings.HasContent("IngredientHolder"); }
+bool IngredientHolder::IsTagVisible(const SlotSettings& settings) {
+  return settings.HasContent("IngredientHolder");
+}
 
-bool IngredientHolder::IsCompatibleWithGoal(const ILevelGoal& goal) const { return goal.Is<IngredientsGoal>(); }
+bool IngredientHolder::IsCompatibleWithGoal(const ILevelGoal& goal) const {
+  return goal.Is<IngredientsGoal>();
+}
 
 Task IngredientReaction::React() {
   IngredientChip::lastDestroyDate = 0;
-  const auto exits = ILiveContent::GetAll<IngredientHolder>(
-      [](const IngredientHolder& exit) { return exit.isActiveContent() && Is<IngredientChip>(exit.slot->chip()); });
+  const auto exits = ILiveContent::GetAll<IngredientHolder>([](const IngredientHolder& exit) {
+    return exit.isActiveContent() && Is<IngredientChip>(exit.slot->chip());
+  });
   if (exits.empty()) co_return;
   for (const auto& exit : exits) exit->slot->chip()->Hit(HitContext(HitReason::Reaction));
   co_yield ReactionResult::GravityAndRepeate;

@@ -23,7 +23,8 @@ void Pearl::OnUnpress() {
 }
 
 void Pearl::UpdateColor() {
-  if (const auto* rule = SessionInfo::current->rule->As<MatchChainRule>()) Repaint(*this, rule->GetStackColor());
+  if (const auto* rule = SessionInfo::current->rule->As<MatchChainRule>())
+    Repaint(*this, rule->GetStackColor());
 }
 
 }  // namespace nestwell

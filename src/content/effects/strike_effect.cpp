@@ -19,7 +19,8 @@ float Draw(FloatRange range) { return range.Lerp(Random::Game().Value()); }
 
 }  // namespace
 
-Ref<StrikeEffect> StrikeEffect::Fire(const Ref<StrikeEffect>& original, Vec2 from, Component& to, ItemColor color) {
+Ref<StrikeEffect> StrikeEffect::Fire(const Ref<StrikeEffect>& original, Vec2 from, Component& to,
+                                     ItemColor color) {
   const Ref<StrikeEffect> strike = Place(original, from, color);
   if (!strike) return {};
   strike->SetTarget(to.GetNode());

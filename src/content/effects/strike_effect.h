@@ -23,7 +23,7 @@ class StrikeEffect : public IEffect, public IAnimated, public ISounded {
 
   /// A projectile on its way. None without an original.
   static Ref<StrikeEffect> Fire(const Ref<StrikeEffect>& original, Vec2 from, Component& to,
- ItemColor color = ItemColor::Unknown);
+                                ItemColor color = ItemColor::Unknown);
 
   void SetTarget(Ref<Node> node) { target = node; }
   void SetTarget(Vec2 point);

@@ -4,8 +4,8 @@
 
 namespace nestwell {
 
-/// What the two kinds of generator share: it looks at its cell at intervals, and fills it when it is empty and
-/// chips may fall.
+/// What the two kinds of generator share: it looks at its cell at intervals, and fills it when it is empty
+/// and chips may fall.
 class ChipSource : public ISlotModifier, public INeedToBeSetup {
  public:
   /// Seconds between looks.

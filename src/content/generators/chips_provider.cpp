@@ -14,7 +14,10 @@ constexpr double kSecondsPerChip = 0.1;
 }  // namespace
 
 ChipsProvider::ChipsProvider(IntRange period, IntRange count, std::vector<Ref<IChip>> originals)
-    : moves(URandom::main().Range(period)), movesPeriod(period), chipsCount(count), prefabs(std::move(originals)) {}
+    : moves(URandom::main().Range(period)),
+      movesPeriod(period),
+      chipsCount(count),
+      prefabs(std::move(originals)) {}
 
 std::function<Task()> ChipsProvider::GetReactorLogic() {
   return [this] { return CountMove(); };

@@ -31,7 +31,9 @@ class GeneratedWithCondition final : public GeneratedChipController {
 
   void SetConditionMask(int2 cell, bool enable) { mask.Set(cell, enable); }
   bool GetMask(int2 cell) const { return mask.Get(cell); }
-  bool CanItBeGenerated(int2 position) const override { return GetMask(position) && chip->GenerationCondition(); }
+  bool CanItBeGenerated(int2 position) const override {
+    return GetMask(position) && chip->GenerationCondition();
+  }
 
  private:
   Ref<IGeneratedWithCondition> chip;

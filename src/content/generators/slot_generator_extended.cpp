@@ -37,7 +37,8 @@ void SlotGeneratorExtended::OnSetupByContentInfo(Slot& cell, const SlotContent& 
     try {
       cases.push_back(ReadCase(parameter.Text));
     } catch (const FormatError& error) {
-      Log::Warning("The generator at {} leaves out {}: {}", cell.position.ToString(), parameter.name, error.what());
+      Log::Warning("The generator at {} leaves out {}: {}", cell.position.ToString(), parameter.name,
+                   error.what());
     }
   }
   if (!cases.empty()) StartWorking();

@@ -24,7 +24,8 @@ std::string AmountKey(std::size_t index) {
 ColorCollectionGoal::Amounts AmountsOf(const LevelGoalInfo& info, const ColorMask& mask) {
   const std::vector<ItemColor> colors = mask.Values();
   const int asked = info[ColorCollectionGoal::targetCount_parameter].Int();
-  if (asked > std::ssize(colors)) Log::Warning("A goal asks for {} colours of a level's {}", asked, colors.size());
+  if (asked > std::ssize(colors))
+    Log::Warning("A goal asks for {} colours of a level's {}", asked, colors.size());
   ColorCollectionGoal::Amounts amounts;
   for (int i = 0; i < asked && i < std::ssize(colors); ++i) amounts.Set(colors[i], info[AmountKey(i)].Int());
   return amounts;
@@ -76,7 +77,8 @@ ILevelGoal::Counters ColorCollectionGoal::GetCurrentCounters(SessionInfo& /*sess
 ILevelGoal::Counters ColorCollectionGoal::GetPreviewCounters(ILevelGoal& goal, LevelDesign& design,
                                                              LevelGoalInfo& info, PreviewType type) {
   const bool live = type == PreviewType::Current;
-  const Amounts amounts = live ? goal.As<ColorCollectionGoal>()->colorTarget : AmountsOf(info, SessionInfo::GetMask(design));
+  const Amounts amounts =
+      live ? goal.As<ColorCollectionGoal>()->colorTarget : AmountsOf(info, SessionInfo::GetMask(design));
   Counters made;
   for (const auto& [color, amount] : amounts) {
     TargetCounter& shown = *made.emplace_back(MakeCounter(color));

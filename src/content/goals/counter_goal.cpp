@@ -15,8 +15,8 @@ ILevelGoal::Counters CounterGoal::GetCurrentCounters(SessionInfo& /*session*/) {
   return {_counter};
 }
 
-ILevelGoal::Counters CounterGoal::GetPreviewCounters(ILevelGoal& goal, LevelDesign& design, LevelGoalInfo& info,
-                                                     PreviewType type) {
+ILevelGoal::Counters CounterGoal::GetPreviewCounters(ILevelGoal& goal, LevelDesign& design,
+                                                     LevelGoalInfo& info, PreviewType type) {
   const Ref<TargetCounter> shown = Instantiate(counter);
   switch (type) {
     case PreviewType::Target: shown->ShowValue(TargetText(design, info)); break;
@@ -26,7 +26,9 @@ ILevelGoal::Counters CounterGoal::GetPreviewCounters(ILevelGoal& goal, LevelDesi
   return {shown};
 }
 
-void CounterGoal::ShowValue(TargetCounter& shown) { IsComplete() ? shown.Complete() : shown.ShowValue(CurrentText()); }
+void CounterGoal::ShowValue(TargetCounter& shown) {
+  IsComplete() ? shown.Complete() : shown.ShowValue(CurrentText());
+}
 
 void CounterGoal::Serialize(pugi::xml_node /*element*/) const {}
 

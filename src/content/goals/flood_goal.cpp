@@ -71,7 +71,8 @@ Task FloodGoal::ShowSoda() {
     Log::Info("FloodLevel");
     if (sound) sound->Play("FloodLevel");
     while (!Near(sodaLevel->Position(), surface())) {
-      sodaLevel->SetPosition(MoveTowards(sodaLevel->Position(), surface(), row * kRowsPerSecond * Time::Delta()));
+      sodaLevel->SetPosition(
+          MoveTowards(sodaLevel->Position(), surface(), row * kRowsPerSecond * Time::Delta()));
       co_await NextFrame();
     }
   }
@@ -91,7 +92,9 @@ std::string FloodGoal::TargetText(const LevelDesign& design, const LevelGoalInfo
   return std::to_string(design.area().height());
 }
 
-void FloodGoal::Serialize(pugi::xml_node element) const { XmlFields::Write(element, targetCount_parameter, count); }
+void FloodGoal::Serialize(pugi::xml_node element) const {
+  XmlFields::Write(element, targetCount_parameter, count);
+}
 
 void FloodGoal::Deserialize(pugi::xml_node element, LevelGoalInfo& info) const {
   if (!element.attribute(targetCount_parameter)) return;

@@ -9,7 +9,8 @@ class CollectionEffect;
 class ISlotContent;
 class LifeBuoyChip;
 
-/// Asks for the board to be filled with soda, a row for each soda chip. Chips under the surface float up to it.
+/// Asks for the board to be filled with soda, a row for each soda chip. Chips under the surface float up to
+/// it.
 class FloodGoal final : public CounterGoal, public IDeepLevelGoal, public ISounded {
  public:
   static constexpr const char* targetCount_parameter = "count";

@@ -13,7 +13,9 @@ class StarsGoal final : public CounterGoal, public IDefault {
   int GetAssess(const Slot& slot) const override;
 
  private:
-  std::string TargetText(const LevelDesign& /*design*/, const LevelGoalInfo& /*info*/) const override { return "3"; }
+  std::string TargetText(const LevelDesign& /*design*/, const LevelGoalInfo& /*info*/) const override {
+    return "3";
+  }
   std::string CurrentText() const override;
 };
 

@@ -59,7 +59,8 @@ void IMixableChipMix::Prepare(IChip& firstChip, IChip& secondChip) {
   if (!first && !second) {
     throw std::logic_error("IMixableChipMix: one of mixed chips must implement IMixable interface");
   }
-  const bool first_leads = first && (!second || first->GetMixingLogicPriority() > second->GetMixingLogicPriority());
+  const bool first_leads =
+      first && (!second || first->GetMixingLogicPriority() > second->GetMixingLogicPriority());
   logic = first_leads ? first->Mixing(secondChip) : second->Mixing(firstChip);
 }
 

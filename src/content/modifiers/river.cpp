@@ -83,8 +83,9 @@ void River::Swim(float t) {
 }
 
 Task RiverReaction::React() {
-  const auto moving = Loops(ILiveContent::GetAll<River>(
-      [](const River& river) { return river.isActiveContent() && Is<IChip>(river.slot->GetCurrentContent()); }));
+  const auto moving = Loops(ILiveContent::GetAll<River>([](const River& river) {
+    return river.isActiveContent() && Is<IChip>(river.slot->GetCurrentContent());
+  }));
   if (moving.empty()) co_return;
 
   moving.front()->PlaySound("Splash");

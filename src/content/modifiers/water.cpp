@@ -20,7 +20,9 @@ void Water::Describe(Schema& schema) {
 
 bool Water::IsTagVisible(const SlotSettings& settings) { return settings.HasContent("Water"); }
 
-void Water::OnSetupByContentInfo(Slot& /*cell*/, const SlotContent& /*info*/) { renderer.DrawOnce<Water>(slotRenderer); }
+void Water::OnSetupByContentInfo(Slot& /*cell*/, const SlotContent& /*info*/) {
+  renderer.DrawOnce<Water>(slotRenderer);
+}
 
 Ref<IEffect> Water::Splash() {
   PlaySound("Drop");

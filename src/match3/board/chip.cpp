@@ -27,7 +27,9 @@ constexpr float kStiffness = 90;
 constexpr float kDamping = 6;
 
 Vec2 HeadingFrom(Vec2 offset) {
-  const auto along = [](float away) { return std::abs(away) > kAxisReach ? -std::copysign(1.0f, away) : -away; };
+  const auto along = [](float away) {
+    return std::abs(away) > kAxisReach ? -std::copysign(1.0f, away) : -away;
+  };
   return Normalized({along(offset.x), along(offset.y)});
 }
 

@@ -36,7 +36,9 @@ std::string IChipPhysic::GetName(const IChipPhysic& physic) {
   return Utils::NameFormat(TypeName(typeid(physic)), "", "ChipPhysic", true);
 }
 
-bool IChipPhysic::IsAvailableForFalling(const Ref<Slot>& slot) { return slot && !slot->chip() && !slot->block; }
+bool IChipPhysic::IsAvailableForFalling(const Ref<Slot>& slot) {
+  return slot && !slot->chip() && !slot->block;
+}
 
 Ref<Slot> StraightChipPhysic::GetFallingSlot(const Slot& current) {
   Ref<Slot> chosen;

@@ -6,6 +6,7 @@
 #include "gamecore/timing.h"
 #include "gamecore/utils.h"
 #include "level/gui_script.h"
+#include "liveops/quests/quest_manager.h"
 #include "match3/board/level_extension.h"
 #include "match3/design/level_design.h"
 #include "match3/presentation/slot_renderer.h"
@@ -19,7 +20,8 @@ namespace {
 /// Builds one board, letting a frame pass whenever it has worked for a while.
 class FieldBuilder {
  public:
-  FieldBuilder(std::shared_ptr<LevelDesign> design, Node& folder) : design_(std::move(design)), folder_(folder) {}
+  FieldBuilder(std::shared_ptr<LevelDesign> design, Node& folder)
+      : design_(std::move(design)), folder_(folder) {}
 
   Task Build() {
     DrawBackground();
@@ -135,7 +137,8 @@ Ref<ISlotContent> ReplacedBy(const ISlotContent& reference, const Slot& slot) {
 Task FieldAssistant::CreateField() {
   sceneFolder = Node::Create("SceneFolder");
   date_at_rest_ = 0;
-  Project::onStartWaitingNextMove.Connect(this, [this] { date_at_rest_ = SessionInfo::current->rule->matchDate; });
+  Project::onStartWaitingNextMove.Connect(this,
+                                          [this] { date_at_rest_ = SessionInfo::current->rule->matchDate; });
   FieldBuilder builder(SessionInfo::current->design, *sceneFolder);
   co_await builder.Build();
 }
@@ -155,6 +158,9 @@ Ref<ISlotContent> FieldAssistant::CreateNewContent(Ref<ISlotContent> reference, 
   if (!slot || !reference) return {};
   const Ref<ISlotContent> content = Content::Emit(reference, slot->GetNode());
   ISlotContent::Repaint(*content, color);
+  if (content->Is<IBomb>() && gui_script::ins && gui_script::ins->setGameStarted) {
+    QuestManager::AddProgressForTask(QuestManager::AllQuests::CREATE_BOOSTERS_IN_LEVEL, 1);
+  }
 
   const bool displaced = slot->chip() && content->Is<IChip>();
   content->GetNode().SetLocalPosition(displaced ? slot->chip()->GetNode().LocalPosition() : positionOffset);
@@ -167,7 +173,8 @@ Ref<ISlotContent> FieldAssistant::CreateNewContent(Ref<ISlotContent> reference, 
 Ref<ISlotContent> FieldAssistant::Add(Ref<ISlotContent> reference, Ref<Slot> slot, ItemColor color,
                                       bool isBooster) {
   if (!reference) return {};
-  if (!slot) slot = Utils::GetRandom(Slot::ActiveWhere([&](const Slot& each) { return Fits(*reference, each); }));
+  if (!slot)
+    slot = Utils::GetRandom(Slot::ActiveWhere([&](const Slot& each) { return Fits(*reference, each); }));
   if (!slot) return {};
   if (isBooster && gui_script::ins) gui_script::ins->boosterPositions.push_back(slot->Centre());
 

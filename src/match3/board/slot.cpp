@@ -30,7 +30,9 @@ std::vector<Ref<Slot>> Slot::ActiveWhere(const std::function<bool(Slot&)>& test)
   return Utils::Where(allActive.Values(), [&test](const Ref<Slot>& slot) { return slot && test(*slot); });
 }
 
-bool Slot::IsInteractive(const Slot& slot) { return !interactive || Utils::Contains(*interactive, slot.position); }
+bool Slot::IsInteractive(const Slot& slot) {
+  return !interactive || Utils::Contains(*interactive, slot.position);
+}
 
 void Slot::InitializeAll() {
   for (const auto& [position, slot] : all) {

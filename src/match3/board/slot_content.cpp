@@ -73,7 +73,9 @@ int ISlotContent::RewardOrZero() const {
   return target ? target->destroyReward() : 0;
 }
 
-bool ISlotContent::IsMatchedChip() const { return context.reason == HitReason::Matching && slot && Is<IChip>(); }
+bool ISlotContent::IsMatchedChip() const {
+  return context.reason == HitReason::Matching && slot && Is<IChip>();
+}
 
 int ISlotContent::Hit(const HitContext& hit) {
   if (!isActiveContent() || birthDate >= SessionInfo::current->rule->matchDate || _destroying) return 0;
@@ -189,7 +191,8 @@ std::vector<std::string> ISlotContent::GetSoundNames() const {
   names.emplace_back("Flashing");
   if (Is<IDestroyable>()) names.emplace_back("Destroying");
   if (Is<IDestroyable>() && Is<ILayered>()) names.emplace_back("LayerDown");
-  if (Is<IColored>() && ItemColorUtils::IsColored(ColorOrUnknown())) names.insert(names.end(), {"Unpress", "Press"});
+  if (Is<IColored>() && ItemColorUtils::IsColored(ColorOrUnknown()))
+    names.insert(names.end(), {"Unpress", "Press"});
   return names;
 }
 

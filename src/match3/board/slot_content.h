@@ -51,7 +51,8 @@ class ISlotContent : public ILiveContent, public IAnimated, public ISounded {
   virtual int Hit(const HitContext& hit);
   /// Removes it at once, with no reward, effect or event. Its cell is left to the caller.
   void Hide();
-  /// Tells the goals and the neighbours that it is about to go. They hear it once, however often this is called.
+  /// Tells the goals and the neighbours that it is about to go. They hear it once, however often this is
+  /// called.
   void Announce();
 
   /// Blinks as a hint until the next successful swap.

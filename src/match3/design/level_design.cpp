@@ -11,7 +11,8 @@ namespace {
 std::optional<std::string> HeaderOf(std::string_view text) {
   constexpr std::string_view kOpening = "<level";
   const std::size_t end = text.find('>');
-  if (!text.starts_with(kOpening) || end == std::string_view::npos || end == kOpening.size()) return std::nullopt;
+  if (!text.starts_with(kOpening) || end == std::string_view::npos || end == kOpening.size())
+    return std::nullopt;
   return std::string(text.substr(0, end)) + "/>";
 }
 
@@ -120,7 +121,8 @@ LevelDesign LevelDesign::Deserialize(pugi::xml_node element) {
   ReadParameters(design.parameters, XmlFields::Child(element, "parameters"), nullptr);
   ReadAll(design.goals, XmlFields::Child(element, "goals"));
   for (const pugi::xml_node child : XmlFields::ChildElements(XmlFields::Child(element, "extensions"))) {
-    if (auto info = LevelExtensionInfo::CteateAndDeserialize(child)) design.extensions.push_back(std::move(*info));
+    if (auto info = LevelExtensionInfo::CteateAndDeserialize(child))
+      design.extensions.push_back(std::move(*info));
   }
   ReadAll(design.slots, XmlFields::Child(element, "slots"));
   ReadAll(design.bigObjects, element.child("bigObjects"));

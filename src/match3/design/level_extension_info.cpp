@@ -81,9 +81,13 @@ std::optional<LevelExtensionInfo> LevelExtensionInfo::CteateAndDeserialize(pugi:
   return info;
 }
 
-void LevelExtensionInfo::Serialize(pugi::xml_node element) const { WriteSettings(element.append_child("info")); }
+void LevelExtensionInfo::Serialize(pugi::xml_node element) const {
+  WriteSettings(element.append_child("info"));
+}
 
-void LevelExtensionInfo::Deserialize(pugi::xml_node element) { ReadSettings(XmlFields::Child(element, "info")); }
+void LevelExtensionInfo::Deserialize(pugi::xml_node element) {
+  ReadSettings(XmlFields::Child(element, "info"));
+}
 
 void LevelExtensionInfo::WriteSettings(pugi::xml_node element) const {
   for (const SlotExtension& entry : slotParameters) entry.Serialize(element.append_child("slot"));

@@ -53,7 +53,9 @@ std::string_view Text(pugi::xml_node element, const char* attribute) {
 
 int Int(pugi::xml_node element, const char* attribute) { return Read(element, attribute, ToInt); }
 float Float(pugi::xml_node element, const char* attribute) { return Read(element, attribute, ToFloat); }
-int2 Coordinate(pugi::xml_node element, const char* attribute) { return Read(element, attribute, int2::Parse); }
+int2 Coordinate(pugi::xml_node element, const char* attribute) {
+  return Read(element, attribute, int2::Parse);
+}
 ItemColor Color(pugi::xml_node element, const char* attribute) { return Read(element, attribute, ToColor); }
 
 int ToInt(std::string_view text) {

@@ -21,7 +21,9 @@ std::vector<std::string> NamesOn(const Node& node, std::vector<std::string> (Dec
 
 }  // namespace
 
-std::vector<std::string> AnimationNamesOn(const Node& node) { return NamesOn(node, &IAnimated::GetAnimationNames); }
+std::vector<std::string> AnimationNamesOn(const Node& node) {
+  return NamesOn(node, &IAnimated::GetAnimationNames);
+}
 
 std::vector<std::string> SoundNamesOn(const Node& node) { return NamesOn(node, &ISounded::GetSoundNames); }
 

@@ -25,7 +25,8 @@ struct Approach {
   float y;
   std::optional<float> x;
 };
-constexpr Approach kApproaches[] = {{2.0f, 3.47f, 3.15f, {}}, {1.4f, 3.53f, 3.09f, 2.68f}, {0, 4.0f, 3.52f, {}}};
+constexpr Approach kApproaches[] = {
+    {2.0f, 3.47f, 3.15f, {}}, {1.4f, 3.53f, 3.09f, 2.68f}, {0, 4.0f, 3.52f, {}}};
 
 constexpr float kSlideDistance = 50;
 constexpr float kSlideSpeed = 6;
@@ -83,11 +84,11 @@ Task GameCamera::ShowFieldRoutine(float speed) {
   animate = true;
   while (!FieldArea::main()) co_await NextFrame();
 
-  const Approach& approach = *std::ranges::find_if(kApproaches, [](const Approach& each) {
-    return Screen::Ratio() > each.ratio;
-  });
+  const Approach& approach =
+      *std::ranges::find_if(kApproaches, [](const Approach& each) { return Screen::Ratio() > each.ratio; });
   camera->size = approach.size;
-  if (SessionInfo::current) targetPosition = {approach.x.value_or(targetPosition.x), approach.y + WindowHeight()};
+  if (SessionInfo::current)
+    targetPosition = {approach.x.value_or(targetPosition.x), approach.y + WindowHeight()};
 
   while (!Near(GetNode().Position(), targetPosition)) {
     const float step = Time::UnscaledDelta() * speed * Project::main->slot_offset;

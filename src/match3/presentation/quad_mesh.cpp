@@ -15,8 +15,9 @@ void QuadMesh::AddPiece(const Sprite& atlas, const Rect& piece, const Rect& rect
   if (!atlas || rect.IsEmpty()) return;
   // Half a pixel in from each side, so that filtering takes nothing from the piece next to it.
   const auto uv = [size = atlas.Size()](float x, float y) { return Vec2(x / size.x, 1 - y / size.y); };
-  quads.push_back(
-      {atlas, rect, {uv(piece.min.x + 0.5f, piece.max.y - 0.5f), uv(piece.max.x - 0.5f, piece.min.y + 0.5f)}});
+  quads.push_back({atlas,
+                   rect,
+                   {uv(piece.min.x + 0.5f, piece.max.y - 0.5f), uv(piece.max.x - 0.5f, piece.min.y + 0.5f)}});
 }
 
 void QuadMesh::Draw(DrawList& list, const Placement& placement, const ViewState& state) const {

@@ -19,7 +19,8 @@ class SlotRenderer::Builder {
   void Build() {
     for (std::size_t tile = 0; tile < style_.tiles.size(); ++tile) {
       for (const int2 cell : style_.slots) {
-        if (static_cast<std::size_t>(cell.x + cell.y) % style_.tiles.size() == tile) AddTile(cell, style_.tiles[tile]);
+        if (static_cast<std::size_t>(cell.x + cell.y) % style_.tiles.size() == tile)
+          AddTile(cell, style_.tiles[tile]);
       }
     }
     for (const int2 cell : style_.slots) {
@@ -57,7 +58,8 @@ class SlotRenderer::Builder {
 
   static Rect InWorld(int2 cell, const Rect& rect) {
     const Vec2 centre = Vec2(cell) + 0.5f;
-    return {(centre + rect.min) * Project::main->slot_offset, (centre + rect.max) * Project::main->slot_offset};
+    return {(centre + rect.min) * Project::main->slot_offset,
+            (centre + rect.max) * Project::main->slot_offset};
   }
 
   /// An outline that lies inside the cells takes a notch out of the tile that meets a hole at its corner.
@@ -85,9 +87,10 @@ class SlotRenderer::Builder {
     const Side hand = Utils::RotateSide(side, 2);
     const Side other_hand = Utils::MirrorSide(hand);
     const float from = Reach(cell, side);
-    const Rect strip =
-        Span(side, from, from + Width(side), hand, -StripEnd(cell, side, other_hand), StripEnd(cell, side, hand));
-    mesh_.AddPiece(style_.material, Pick(side, style_.BR, style_.BT, style_.BL, style_.BB), InWorld(cell, strip));
+    const Rect strip = Span(side, from, from + Width(side), hand, -StripEnd(cell, side, other_hand),
+                            StripEnd(cell, side, hand));
+    mesh_.AddPiece(style_.material, Pick(side, style_.BR, style_.BT, style_.BL, style_.BB),
+                   InWorld(cell, strip));
     if (Utils::Y(side) == 0) return;
     AddCorner(cell, side, hand);
     AddCorner(cell, side, other_hand);
@@ -145,15 +148,28 @@ void SlotRenderer::Describe(Schema& schema) {
   schema.Field("tiles", tiles);
   schema.Field("material", material);
   schema.Field("sorting", sorting);
-  for (const auto& [name, length] :
-       {std::pair{"offsetLeft", &offsetLeft}, {"offsetRight", &offsetRight}, {"offsetTop", &offsetTop},
-        {"offsetBottom", &offsetBottom}, {"sizeLeft", &sizeLeft}, {"sizeRight", &sizeRight},
-        {"sizeTop", &sizeTop}, {"sizeBottom", &sizeBottom}}) {
+  for (const auto& [name, length] : {std::pair{"offsetLeft", &offsetLeft},
+                                     {"offsetRight", &offsetRight},
+                                     {"offsetTop", &offsetTop},
+                                     {"offsetBottom", &offsetBottom},
+                                     {"sizeLeft", &sizeLeft},
+                                     {"sizeRight", &sizeRight},
+                                     {"sizeTop", &sizeTop},
+                                     {"sizeBottom", &sizeBottom}}) {
     schema.Field(name, *length);
   }
-  for (const auto& [name, piece] :
-       {std::pair{"oTL", &oTL}, {"oTR", &oTR}, {"oBL", &oBL}, {"oBR", &oBR}, {"iTL", &iTL}, {"iTR", &iTR},
-        {"iBL", &iBL}, {"iBR", &iBR}, {"BL", &BL}, {"BR", &BR}, {"BB", &BB}, {"BT", &BT}}) {
+  for (const auto& [name, piece] : {std::pair{"oTL", &oTL},
+                                    {"oTR", &oTR},
+                                    {"oBL", &oBL},
+                                    {"oBR", &oBR},
+                                    {"iTL", &iTL},
+                                    {"iTR", &iTR},
+                                    {"iBL", &iBL},
+                                    {"iBR", &iBR},
+                                    {"BL", &BL},
+                                    {"BR", &BR},
+                                    {"BB", &BB},
+                                    {"BT", &BT}}) {
     schema.Field(name, *piece);
   }
 }
