@@ -1,0 +1,92 @@
+#include "economy/lives/energy_manager.h"
+#include "platform/clock.h"
+#include "screens/room/ui_story_canvas_handler.h"
+#include "screens/room/ui_story_hud_handler.h"
+#include "support/room_test.h"
+
+namespace nestwell {
+namespace {
+
+class RoomHud : public RoomTest {
+ protected:
+  static int IconsInFlight(std::string_view marker) {
+    return static_cast<int>(
+        std::ranges::count_if(Named(marker)->Children(), [](auto icon) { return icon->IsActive(); }));
+  }
+};
+
+TEST_F(RoomHud, ALifeCostsThreeGemsForEachMinuteItIsEarlyAndIsNotSoldWhenFull) {
+  Enter();
+  EXPECT_EQ(TextOf("LifeTimer"), "Full");
+  GameConstants::currentLivesCost = 30;
+  UIManager::instance->BuyLife();
+  EXPECT_EQ(GameConstants::Gems, 200);
+
+  for (int i = 0; i < 5; ++i) EnergyManager::Instance->LoseEnergy();
+  Clock::Advance(TimeSpan::FromMinutes(20.5));
+  GameConstants::Gems = 30;
+  Player::Tap("PlayLevel");
+  EXPECT_EQ(TextOf("BuyLife/Label"), "30");
+  Player::Tap("BuyLife");
+  EXPECT_EQ(GameConstants::Gems, 0);
+  EXPECT_EQ(TextOf("LifeCount"), "1");
+  EXPECT_TRUE(IsShown("LifeBought"));
+}
+
+TEST_F(RoomHud, PastTheLastLevelPlayOnlySaysSo) {
+  GameConstants::Level = GameConstants::maxNumberOfMatch3Levels + 1;
+  Enter();
+  UIManager::instance->StartGame();
+  Player::RunSeconds(1);
+  EXPECT_TRUE(IsShown("AllLevelsPlayed"));
+  EXPECT_TRUE(IsShown("HudBar"));
+}
+
+TEST_F(RoomHud, WinningsAreCountedUpWhileTheirCoinsFly) {
+  GameConstants::gamewin = true;
+  GameConstants::collectedCoins = 120;
+  Enter();
+  Player::RunSeconds(1.9);
+  EXPECT_EQ(TextOf("Coins/Amount"), "19880");
+  EXPECT_EQ(IconsInFlight("ToCoins"), 5);
+  Player::RunSeconds(0.6);
+  EXPECT_NEAR(std::stoi(TextOf("Coins/Amount")), 19940, 10);
+  Player::RunSeconds(0.8);
+  EXPECT_EQ(TextOf("Coins/Amount"), "20000");
+  EXPECT_EQ(IconsInFlight("ToCoins"), 0);
+  EXPECT_FALSE(GameConstants::gamewin);
+}
+
+TEST_F(RoomHud, ABurstIsBoundByItsPoolAndStartsAfreshWhenAskedAgain) {
+  GameConstants::Level = 2;
+  Enter();
+  Rewards::Fly(ERewardType::Memories, 5);
+  Rewards::Fly(ERewardType::Heart, 0);
+  Rewards::Fly(ERewardType::Gems, 50);
+  Player::RunSeconds(1.2);
+  EXPECT_EQ(IconsInFlight("ToCoins"), 0);
+  EXPECT_EQ(IconsInFlight("ToLives"), 0);
+  EXPECT_EQ(IconsInFlight("ToGems"), 7);
+
+  Rewards::Fly(ERewardType::Gems, 2);
+  Player::RunSeconds(1);
+  EXPECT_EQ(IconsInFlight("ToGems"), 2);
+  Player::RunSeconds(0.2);
+  EXPECT_EQ(IconsInFlight("ToGems"), 0);
+}
+
+TEST_F(RoomHud, BeforeItsBlueprintTheHudOffersNothingElse) {
+  GameConstants::TutorialBluePrintComplete = false;
+  GameConstants::TutorialStep = 7;
+  Enter();
+  EXPECT_TRUE(IsShown("BlueprintArrow"));
+  EXPECT_FALSE(IsShown("PlayLevel"));
+  Player::Tap("OpenBlueprint");
+  Player::Tap("CloseBlueprint");
+  Player::Tap("Done");
+  EXPECT_TRUE(IsShown("PlayLevel"));
+  EXPECT_TRUE(IsShown("CouchTag"));
+}
+
+}  // namespace
+}  // namespace nestwell
