@@ -103,7 +103,7 @@ class gui_script : public Component {
   Ref<Node> gameWinExitButton, gameWinContinueButton, loseRestartButton, loseExitButton;
   Ref<Node> winScreenLowEnd, loseScreenLowEnd;
   Ref<Node> piggyUI;
-  Ref<Text> currentCoins_text;
+  Ref<Text> currentCoins_text, lowEndCoinsText;
 
   // Level numbers and gem balances
 

@@ -64,6 +64,7 @@ void gui_script::DescribeReferences(Schema& schema) {
   schema.Field("loseScreenLowEnd", loseScreenLowEnd);
   schema.Field("piggyUI", piggyUI);
   schema.Field("currentCoins_text", currentCoins_text);
+  schema.Field("lowEndCoinsText", lowEndCoinsText);
   schema.Field("quitPanelLevelnum", quitPanelLevelnum);
   schema.Field("outOfMovesLevelNum", outOfMovesLevelNum);
   schema.Field("winLevelNum", winLevelNum);

@@ -94,11 +94,10 @@ void gui_script::ReportWin() {
 }
 
 void gui_script::PayReward() {
-  if (GameConstants::eventFolderName.empty()) {
-    currentCoins_text->SetText(CreditCoins());
-    return;
-  }
-  currentCoins_text->SetText(0);
+  const bool pays_coins = GameConstants::eventFolderName.empty();
+  const int coins = pays_coins ? CreditCoins() : 0;
+  for (const auto& label : {currentCoins_text, lowEndCoinsText}) label->SetText(coins);
+  if (pays_coins) return;
   for (const auto& panel : {scoreWinPanel, scoreWinLowEndPanel}) panel->SetActive(false);
   for (const auto& panel : {keyWinPanel, keyWinLowEndPanel}) panel->SetActive(true);
 }

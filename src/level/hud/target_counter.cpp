@@ -1,5 +1,6 @@
 #include "level/hud/target_counter.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/ui/text.h"
@@ -16,7 +17,11 @@ constexpr const char* kCompleteClip = "Complete";
 
 }  // namespace
 
-void TargetCounter::ShowValue(std::string_view value) { counter->SetText(std::string(value)); }
+void TargetCounter::ShowValue(std::string_view value) {
+  const bool changed = !counter->GetText().empty() && counter->GetText() != value;
+  counter->SetText(std::string(value));
+  if (const auto picture = changed ? nodeTarget->Get<Animator>() : nullptr) picture->Play("goal_progress");
+}
 
 void TargetCounter::Complete() {
   if (gui_script::ins) gui_script::ins->CheckIfAllGoalsComplete();

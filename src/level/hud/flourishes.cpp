@@ -1,0 +1,59 @@
+#include "level/hud/flourishes.h"
+
+#include "engine/animation/animator.h"
+#include "engine/audio/mixer.h"
+#include "engine/core/schema.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "match3/session/session_info.h"
+#include "platform/numbers.h"
+#include "shell/game_constants.h"
+
+namespace nestwell {
+namespace {
+
+constexpr int kFewMoves = 5;
+constexpr int kCountingSteps = 18;
+constexpr int kStepsPerTick = 3;
+
+}  // namespace
+
+void MovesAlert::OnCreate() { calm_ = Get<Text>()->color; }
+
+void MovesAlert::OnUpdate() {
+  if (!SessionInfo::current) return;
+  const int moves = SessionInfo::current->GetMovesCount();
+  if (std::exchange(moves_, moves) == moves) return;
+  const bool few = moves <= kFewMoves;
+  Get<Text>()->color = few ? ParseField<Color>("coral-dark") : calm_;
+  Get<Animator>()->Play(few ? "moves_running_out" : "moves_changed");
+}
+
+void CountUp::OnEnable() {
+  const int total = Numbers::ParseInt(Get<Text>()->GetText()).value_or(0);
+  if (total > 0) StartTask(Count(total));
+}
+
+Task CountUp::Count(int total) {
+  Get<Text>()->SetText(0);
+  co_await RealSeconds(delay);
+  for (int step = 1; step <= kCountingSteps; ++step) {
+    Get<Text>()->SetText(total * step / kCountingSteps);
+    if (step % kStepsPerTick == 0) Mixer::PlayEffect(sound, GameConstants::SFXVolume);
+    co_await RealSeconds(seconds / kCountingSteps);
+  }
+}
+
+void CountUp::Describe(Schema& schema) {
+  schema.Field("delay", delay);
+  schema.Field("seconds", seconds);
+  schema.Field("sound", sound);
+}
+
+void SeasonalSprite::OnCreate() {
+  if (GameConstants::isPlayingEventLevel == 1) Get<Image>()->sprite = sprite;
+}
+
+void SeasonalSprite::Describe(Schema& schema) { schema.Field("sprite", sprite); }
+
+}  // namespace nestwell

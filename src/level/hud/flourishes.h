@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/audio/sound.h"
+#include "engine/core/component.h"
+#include "engine/graphics/color.h"
+#include "engine/graphics/sprite.h"
+
+namespace nestwell {
+
+/// Makes the moves label on its node jump when the count changes, and throb in red when few are left.
+class MovesAlert : public Component {
+ private:
+  void OnCreate() override;
+  void OnUpdate() override;
+
+  Color calm_;
+  std::optional<int> moves_;
+};
+
+/// When shown, counts the label on its node up to the number that it holds, in real time.
+class CountUp : public Component {
+ public:
+  float delay = 0;
+  float seconds = 1;
+  /// Ticks along.
+  Sound sound;
+
+  void Describe(Schema& schema) override;
+
+ private:
+  void OnEnable() override;
+  Task Count(int total);
+};
+
+/// Gives the image on its node another picture in the levels of the seasonal track.
+class SeasonalSprite : public Component {
+ public:
+  Sprite sprite;
+
+  void Describe(Schema& schema) override;
+
+ private:
+  void OnCreate() override;
+};
+
+}  // namespace nestwell
