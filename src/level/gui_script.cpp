@@ -15,6 +15,7 @@
 #include "match3/kit/localization_assistant.h"
 #include "match3/session/session_info.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/dont_destroy.h"
 #include "shell/game_constants.h"
 
 namespace nestwell {
@@ -132,7 +133,7 @@ void gui_script::OnDestroy() {
 
 void gui_script::WriteLevelNumbers() {
   WritePlainLevelNumbers();
-  const std::string title = Term{"level"}.Translated() + " " + std::to_string(GameConstants::Level);
+  const std::string title = DontDestroy::Translate("level") + " " + std::to_string(GameConstants::Level);
   for (const auto& label : {winLevelNum, loseLevelNum, inLevelNum}) label->SetText(title);
   winRoundLevelNum->SetText(GameConstants::Level);
 }

@@ -10,7 +10,9 @@
 #include "match3/session/session_info.h"
 #include "shell/analytics/events_helper.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/dont_destroy.h"
 #include "shell/game_constants.h"
+#include "shell/kest_player_prefs.h"
 
 namespace nestwell {
 namespace {
@@ -117,14 +119,21 @@ void gui_script::LeaveLevel() {
 }
 
 void gui_script::BackToRoom() {
+  if (DontDestroy::IsChangingScene()) return;
   LeaveLevel();
-  Scenes::Load(GameConstants::currentStorySceneName);
+  DontDestroy::instance->loadingHandler1->LoadScene(GameConstants::currentStorySceneName);
 }
 
 Task gui_script::BackToBuiltInRoom() {
   co_await NextFrame();
+  if (DontDestroy::IsChangingScene()) co_return;
   LeaveLevel();
-  Scenes::Load(GameConstants::currentStorySceneName);
+  const std::string room = GameConstants::currentStorySceneName;
+  if (Scenes::Exists(room)) {
+    DontDestroy::instance->loadingHandler2->LoadScene(room);
+  } else {
+    Scenes::Load(KestPlayerPrefs::kFirstScene);
+  }
 }
 
 void gui_script::StartLevelNext() {
@@ -154,7 +163,7 @@ void gui_script::RestartLevel() {
 
 Task gui_script::Reload() {
   co_await NextFrame();
-  Scenes::Load("Game");
+  if (!DontDestroy::IsChangingScene()) DontDestroy::instance->loadingHandler2->LoadScene("Game");
 }
 
 }  // namespace nestwell

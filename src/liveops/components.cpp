@@ -1,6 +1,7 @@
 #include "engine/core/component_types.h"
 #include "liveops/clock/internet_time.h"
 #include "liveops/date_time_handler.h"
+#include "liveops/kit_clock/true_time.h"
 
 namespace nestwell {
 
@@ -10,6 +11,7 @@ void RegisterLiveOpsComponents() {
   // In alphabetical order.
   Register<DateTimeHandler>();
   Register<InternetTime>();
+  Register<TrueTime>();
 }
 
 }  // namespace nestwell
