@@ -33,7 +33,7 @@ constexpr double kRetrySeconds = 0.05;
 void LevelMapDisplayer::OnCreate() {
   if (line) line->SetThickness(kLineThickness);
   CreateMissingParts();
-  if (gui_script::ins && !std::exchange(gui_script::ins->levelStart_bool, true)) {
+  if (!staysShown && !std::exchange(gui_script::ins->levelStart_bool, true)) {
     Invoke("StartLevel_func", kOpeningDelay, [this] { StartLevel_func(); });
   }
   UIAssistant::onScreenResize.Connect(this, &LevelMapDisplayer::UpdateMapParameters);

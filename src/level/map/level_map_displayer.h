@@ -22,7 +22,7 @@ class LevelMapDisplayer : public PointerTarget {
   /// Whether drags and taps act.
   bool control = true;
   bool buttons = true;
-  /// Keeps the map from hiding itself.
+  /// Keeps the map on the screen, and leaves the choice of a level to the player.
   bool staysShown = false;
   /// Both are made when the scene gives none.
   Ref<Camera> mapCamera;
