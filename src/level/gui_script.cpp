@@ -83,7 +83,7 @@ void gui_script::OnCreate() {
     GameConstants::AdWatchedOnceInMatchThree = false;
   }
   headStartBoosterSlot = kHeadStartSlot;
-  if (std::ranges::count(kLevelsThatReturnToRoom, currentLevel) > 0) gameWinContinueButton->SetActive(false);
+  if (std::ranges::count(kLevelsThatReturnToRoom, currentLevel) > 0) OfferOnlyExit();
   FollowGameLanguage();
 }
 

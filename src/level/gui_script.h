@@ -101,7 +101,7 @@ class gui_script : public Component {
 
   Ref<Node> scoreWinPanel, keyWinPanel, scoreWinLowEndPanel, keyWinLowEndPanel;
   Ref<Node> gameWinExitButton, gameWinContinueButton, loseRestartButton, loseExitButton;
-  Ref<Node> winScreenLowEnd, loseScreenLowEnd;
+  Ref<Node> winScreenLowEnd, loseScreenLowEnd, lowEndContinueButton;
   Ref<Node> piggyUI;
   Ref<Text> currentCoins_text, lowEndCoinsText;
 

@@ -62,6 +62,7 @@ void gui_script::DescribeReferences(Schema& schema) {
   schema.Field("loseExitButton", loseExitButton);
   schema.Field("winScreenLowEnd", winScreenLowEnd);
   schema.Field("loseScreenLowEnd", loseScreenLowEnd);
+  schema.Field("lowEndContinueButton", lowEndContinueButton);
   schema.Field("piggyUI", piggyUI);
   schema.Field("currentCoins_text", currentCoins_text);
   schema.Field("lowEndCoinsText", lowEndCoinsText);

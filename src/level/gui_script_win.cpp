@@ -19,7 +19,6 @@ constexpr int kLastLevelWithoutMoreGames = 10;
 constexpr float kMoreGamesSeconds = 4;
 constexpr float kCountDownDelay = 0.4f;
 constexpr float kCountDownSeconds = 0.7f;
-constexpr Vec2 kOutOfSight{10000, 10000};
 
 bool IsSeasonalLevel() { return GameConstants::isPlayingEventLevel == 1; }
 
@@ -81,8 +80,9 @@ Task gui_script::WinRoutine() {
 }
 
 void gui_script::OfferOnlyExit() {
+  gameWinContinueButton->SetActive(false);
+  lowEndContinueButton->SetActive(false);
   gameWinExitButton->anchoredPosition.x = 0;
-  gameWinContinueButton->anchoredPosition = kOutOfSight;
 }
 
 void gui_script::ReportWin() {
