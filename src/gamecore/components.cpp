@@ -1,4 +1,5 @@
 #include "engine/core/component_types.h"
+#include "gamecore/content.h"
 
 namespace nestwell {
 
@@ -6,6 +7,7 @@ using ComponentTypes::Register;
 
 void RegisterGameCoreComponents() {
   // In alphabetical order.
+  Register<Content>();
 }
 
 }  // namespace nestwell

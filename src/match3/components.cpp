@@ -1,4 +1,5 @@
 #include "engine/core/component_types.h"
+#include "match3/board/field_assistant.h"
 #include "match3/kit/audio_assistant.h"
 #include "match3/kit/item_counter.h"
 #include "match3/kit/localization_assistant.h"
@@ -7,6 +8,14 @@
 #include "match3/kit/set_sprite_color.h"
 #include "match3/kit/ui_assistant.h"
 #include "match3/kit/visual_helpers.h"
+#include "match3/presentation/content_animator.h"
+#include "match3/presentation/field_area.h"
+#include "match3/presentation/game_camera.h"
+#include "match3/rules/chain/line.h"
+#include "match3/session/control_assistant.h"
+#include "match3/session/level_assistant.h"
+#include "match3/session/project.h"
+#include "match3/session/session_assistant.h"
 
 namespace nestwell {
 
@@ -15,12 +24,21 @@ using ComponentTypes::Register;
 void RegisterMatch3Components() {
   // In alphabetical order.
   Register<AudioAssistant>();
+  Register<ContentAnimator>();
+  Register<ControlAssistant>();
+  Register<FieldArea>();
+  Register<FieldAssistant>();
+  Register<GameCamera>();
   Register<HSVSprite>();
   Register<ItemCounter>();
   Register<LanguageSelector>();
+  Register<LevelAssistant>();
+  Register<Line>();
   Register<LocalizationAssistant>();
   Register<ObjectTag>();
+  Register<Project>();
   Register<ScoreEffect>();
+  Register<SessionAssistant>();
   Register<SetSortingLayer>();
   Register<SetSpriteColor>();
   Register<UIAssistant>();

@@ -67,8 +67,10 @@ TEST_F(Profile, StartsAfreshFromATextThatIsAlteredOrUnreadable) {
   Store(Strings::Replace(sound, R"(count="7")", R"(count="8")"), sound);
   EXPECT_TRUE(UserUtils::ReadProfileFromDevice()->IsEmpty());
 
-  const std::pair<const char*, const char*> damages[] = {
-      {"</user>", ""}, {R"(count="7")", R"(count="x")"}, {R"(failed="0")", ""}, {"<life/>", R"(<life time="soon"/>)"}};
+  const std::pair<const char*, const char*> damages[] = {{"</user>", ""},
+                                                         {R"(count="7")", R"(count="x")"},
+                                                         {R"(failed="0")", ""},
+                                                         {"<life/>", R"(<life time="soon"/>)"}};
   for (const auto& [from, to] : damages) {
     const std::string damaged = Strings::Replace(sound, from, to);
     Store(damaged, damaged);

@@ -59,7 +59,8 @@ TEST_F(Kit, TheStoredLanguageCountsOnlyIfItIsListed) {
 }
 
 TEST_F(Kit, PhrasesFollowTheSelectorRoundTheList) {
-  AddResource("Languages/Elvish.xml", R"(<l><phrase a="hi" b="old"/><phrase a="hi" b="mae"/><phrase a="short"/></l>)");
+  AddResource("Languages/Elvish.xml",
+              R"(<l><phrase a="hi" b="old"/><phrase a="hi" b="mae"/><phrase a="short"/></l>)");
   LoadScene(R"(<canvas><LocalizationAssistant languages="English, German, Elvish"/>
       <LanguageSelector next="Next" previous="Back"/><button name="Next"/><button name="Back" at="0 200"/></canvas>)");
   Player::Tap("Back");
@@ -71,7 +72,8 @@ TEST_F(Kit, PhrasesFollowTheSelectorRoundTheList) {
 
 TEST_F(Kit, TagsOfAnySceneAreFoundUntilDestroyed) {
   LoadScene("<node/>");
-  LoadScene(R"(<node name="One" active="false"><ObjectTag tag="Goal"/></node><node name="Two"><ObjectTag tag="Goal"/></node>)");
+  LoadScene(
+      R"(<node name="One" active="false"><ObjectTag tag="Goal"/></node><node name="Two"><ObjectTag tag="Goal"/></node>)");
   EXPECT_EQ(ObjectTag::GetFirst("Goal"), Named("One"));
   Named("One")->Destroy();
   Player::RunFrames();
