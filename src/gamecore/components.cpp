@@ -1,5 +1,6 @@
 #include "engine/core/component_types.h"
 #include "gamecore/content.h"
+#include "gamecore/feature_symbols.h"
 
 namespace nestwell {
 
@@ -8,6 +9,7 @@ using ComponentTypes::Register;
 void RegisterGameCoreComponents() {
   // In alphabetical order.
   Register<Content>();
+  Register<SDSMask>();
 }
 
 }  // namespace nestwell

@@ -16,6 +16,14 @@
 #include "match3/session/level_assistant.h"
 #include "match3/session/project.h"
 #include "match3/session/session_assistant.h"
+#include "match3/board/slot.h"
+#include "match3/presentation/border_renderer.h"
+#include "match3/presentation/content_animator.h"
+#include "match3/presentation/content_sound.h"
+#include "match3/presentation/deep_level_edges.h"
+#include "match3/presentation/field_area.h"
+#include "match3/presentation/game_camera.h"
+#include "match3/presentation/slot_renderer.h"
 
 namespace nestwell {
 
@@ -43,6 +51,17 @@ void RegisterMatch3Components() {
   Register<SetSpriteColor>();
   Register<UIAssistant>();
   Register<UIGradient>();
+  Register<BorderRenderer>();
+  Register<ContentAnimator>();
+  Register<ContentSound>();
+  Register<ContentVibration>();
+  Register<DeepLevelEdges>();
+  Register<FieldArea>();
+  Register<FieldAssistant>();
+  Register<GameCamera>();
+  Register<Slot>();
+  Register<SlotRenderer>();
+  Register<Vibration>();
 }
 
 }  // namespace nestwell
