@@ -1,5 +1,6 @@
 #include "engine/core/component_types.h"
 #include "match3/board/field_assistant.h"
+#include "match3/board/slot.h"
 #include "match3/kit/audio_assistant.h"
 #include "match3/kit/item_counter.h"
 #include "match3/kit/localization_assistant.h"
@@ -8,15 +9,6 @@
 #include "match3/kit/set_sprite_color.h"
 #include "match3/kit/ui_assistant.h"
 #include "match3/kit/visual_helpers.h"
-#include "match3/presentation/content_animator.h"
-#include "match3/presentation/field_area.h"
-#include "match3/presentation/game_camera.h"
-#include "match3/rules/chain/line.h"
-#include "match3/session/control_assistant.h"
-#include "match3/session/level_assistant.h"
-#include "match3/session/project.h"
-#include "match3/session/session_assistant.h"
-#include "match3/board/slot.h"
 #include "match3/presentation/border_renderer.h"
 #include "match3/presentation/content_animator.h"
 #include "match3/presentation/content_sound.h"
@@ -24,6 +16,11 @@
 #include "match3/presentation/field_area.h"
 #include "match3/presentation/game_camera.h"
 #include "match3/presentation/slot_renderer.h"
+#include "match3/rules/chain/line.h"
+#include "match3/session/control_assistant.h"
+#include "match3/session/level_assistant.h"
+#include "match3/session/project.h"
+#include "match3/session/session_assistant.h"
 
 namespace nestwell {
 
@@ -32,8 +29,12 @@ using ComponentTypes::Register;
 void RegisterMatch3Components() {
   // In alphabetical order.
   Register<AudioAssistant>();
+  Register<BorderRenderer>();
   Register<ContentAnimator>();
+  Register<ContentSound>();
+  Register<ContentVibration>();
   Register<ControlAssistant>();
+  Register<DeepLevelEdges>();
   Register<FieldArea>();
   Register<FieldAssistant>();
   Register<GameCamera>();
@@ -49,18 +50,10 @@ void RegisterMatch3Components() {
   Register<SessionAssistant>();
   Register<SetSortingLayer>();
   Register<SetSpriteColor>();
-  Register<UIAssistant>();
-  Register<UIGradient>();
-  Register<BorderRenderer>();
-  Register<ContentAnimator>();
-  Register<ContentSound>();
-  Register<ContentVibration>();
-  Register<DeepLevelEdges>();
-  Register<FieldArea>();
-  Register<FieldAssistant>();
-  Register<GameCamera>();
   Register<Slot>();
   Register<SlotRenderer>();
+  Register<UIAssistant>();
+  Register<UIGradient>();
   Register<Vibration>();
 }
 

@@ -63,7 +63,8 @@ bool MatchClickRule::Combination::IsSuitable(const Contents& contents) const {
 
 const MatchClickRule::Combination* MatchClickRule::CombinationFor(const Group& group) const {
   const Contents contents = ContentsOf(group);
-  const auto row = std::ranges::find_if(combinations, [&](const auto& each) { return each.IsSuitable(contents); });
+  const auto row =
+      std::ranges::find_if(combinations, [&](const auto& each) { return each.IsSuitable(contents); });
   return row == combinations.end() ? nullptr : &*row;
 }
 
@@ -122,7 +123,8 @@ Task MatchClickRule::Collect(Group group) {
   for (const auto& slot : group) points += slot->Hit(context);
   ScoreEffect::ShowScore(tapped->Centre(), points, tapped->color());
 
-  const Contents chips = Utils::Where(ContentsOf(group), [](const auto& content) { return IsPlainChip(*content); });
+  const Contents chips =
+      Utils::Where(ContentsOf(group), [](const auto& content) { return IsPlainChip(*content); });
   const bool gathers_at_tap = chips.empty() || Utils::Contains(chips, tapped->GetCurrentContent());
   const Ref<Slot> centre = gathers_at_tap ? tapped : Utils::GetRandom(chips)->slot;
   const ItemColor color = chips.empty() ? ItemColor::Unknown : chips.front()->ColorOrUnknown();
@@ -143,7 +145,9 @@ Task MatchClickRule::Detonate(Ref<Slot> slot) {
   for (const BombMix& row : bombMixes) {
     for (const Side side : Utils::straightSides) {
       const Ref<Slot> near = (*slot)[side];
-      if (!near || !near->isActiveSlot || near->block || !near->chip() || !row.Joins(*slot->chip(), *near->chip())) continue;
+      if (!near || !near->isActiveSlot || near->block || !near->chip() ||
+          !row.Joins(*slot->chip(), *near->chip()))
+        continue;
       mix_trick_ = true;
       co_await BombMix::Approach(near->chip(), slot, kMixSeconds);
       const Ref<IChipMix> mix = row.Merge(*near->chip(), *slot->chip());
