@@ -17,6 +17,7 @@
 #include "match3/presentation/game_camera.h"
 #include "match3/presentation/slot_renderer.h"
 #include "match3/rules/chain/line.h"
+#include "match3/rules/collection_goal.h"
 #include "match3/session/control_assistant.h"
 #include "match3/session/level_assistant.h"
 #include "match3/session/project.h"
@@ -30,6 +31,7 @@ void RegisterMatch3Components() {
   // In alphabetical order.
   Register<AudioAssistant>();
   Register<BorderRenderer>();
+  Register<CollectionGoal>();
   Register<ContentAnimator>();
   Register<ContentSound>();
   Register<ContentVibration>();
