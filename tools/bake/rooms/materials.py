@@ -8,8 +8,8 @@ from .space import Vec, mix
 
 SHADOW = "#3a2140"
 _SUNLIGHT = (255, 250, 236)
-_SHADE = (0.36, 0.22, 0.33)  # what is left of each channel in full shade: plum, never black
-_DUST = (128, 124, 116)
+_SHADE = (0.36, 0.26, 0.34)  # what is left of each channel in full shade: plum, never black
+_DUST = (150, 144, 134)
 _FINISHES = {"wood": "grain", "timber": "grain", "metal": "polish", "gold": "polish", "steel": "polish",
              "copper": "polish", "glow": "lit", "flame": "lit"}
 
@@ -21,7 +21,7 @@ class Material(NamedTuple):
     def shaded(self, amount: float) -> "Material":
         """Towards sunlight for amounts up to 1, towards shade down to -1."""
         peak = max(self.rgb) or 1  # the weaker channels lose most, so that a colour deepens rather than greys
-        goal = _SUNLIGHT if amount > 0 else [c * left * (c / peak) ** 2 for c, left in zip(self.rgb, _SHADE)]
+        goal = _SUNLIGHT if amount > 0 else [c * left * (c / peak) ** 3 for c, left in zip(self.rgb, _SHADE)]
         return self._replace(rgb=mix(self.rgb, goal, min(abs(amount), 1)))
 
     def facing(self, normal: Vec) -> "Material":
@@ -33,7 +33,7 @@ class Material(NamedTuple):
 
     def aged(self) -> "Material":
         grey = 0.3 * self.rgb[0] + 0.55 * self.rgb[1] + 0.15 * self.rgb[2]
-        faded = mix(mix(self.rgb, (grey, grey, grey), 0.72), _DUST, 0.3)
+        faded = mix(mix(self.rgb, (grey, grey, grey), 0.72), _DUST, 0.34)
         return Material(faded, "grain" if self.finish == "grain" else "matte")
 
     def hex(self, amount: float = 0) -> str:

@@ -99,7 +99,7 @@ def paint_shadows(canvas: Canvas, assembly: Assembly, floor: Polygon, wall: Poly
             on_wall += [cast] if len(solid.silhouette) == 1 or not isinstance(solid, Shape) else []
     for shadows, surface, softness, opacity in ((on_wall, wall, 7, 0.2), (on_floor, floor, 9, 0.22),
                                                 (contact, floor, 4, 0.26)):
-        if shadows:
+        if shadows and surface:
             bounds = Rect.around(point for shadow in shadows for point in shadow)
             canvas.cover(bounds.grown(2.5 * softness))
             with canvas.group(clip_path=canvas.clip([surface])):

@@ -12,7 +12,9 @@ from .painting import paint
 from .plan import Plan
 from .space import STAGE, Frame, Polygon, Rect, Vec, mix, moved, project, rotated
 
-_DEPTH = 440  # far enough towards the viewer to leave every screen
+_DEPTH = 440  # far enough towards the viewer for the floor to leave every screen
+_ROOF_DEPTH = 680  # a low roof passes much closer to the eye
+_BEYOND = STAGE.grown(4000).corners()
 _SEAM = 6  # the floor runs this far under the walls
 _SUNLIGHT = "#fff3cf"
 
@@ -36,9 +38,11 @@ class Shell:
         self.back_wall = _on_screen(*((x, y, 0) for x, y in section))
         self.floor = self._floor(0)
         self._outdoors = plan.palette.piece("outdoors") != "none"
+        self.shadow_wall = [] if self._outdoors else self.back_wall  # nothing casts a shadow on the sky
         self._surfaces = [Surface(Frame(), self.back_wall, height=section[1][1] if len(section) == 4 else None)]
         for (ax, ay), (bx, by) in zip(section, section[1:]):
-            outline = _on_screen((ax, ay, 0), (bx, by, 0), (bx, by, _DEPTH), (ax, ay, _DEPTH))
+            depth = _DEPTH if ax == bx else _ROOF_DEPTH
+            outline = _on_screen((ax, ay, 0), (bx, by, 0), (bx, by, depth), (ax, ay, depth))
             if ax == bx:
                 frame = moved((ax, 0, 0)) @ rotated("y", 90 if by > ay else -90)
                 self._surfaces.append(Surface(frame, outline, height=max(ay, by)))
@@ -68,7 +72,7 @@ class Shell:
 
     def paint_walls(self, canvas: Canvas, setting: Setting) -> None:
         if self._outdoors:
-            with canvas.group(clip_path=canvas.clip([STAGE.grown(_DEPTH * 4).corners(), self.floor])):
+            with canvas.group(clip_path=canvas.clip([_BEYOND, self.floor])):
                 self._cover(canvas, "outdoors", setting, Frame())
         else:  # fills the hairline that is left between two surfaces
             canvas.line([surface.outline for surface in self._surfaces], setting.colour("wall-2").hex(), 3)
@@ -77,7 +81,7 @@ class Shell:
             with canvas.group(clip_path=canvas.clip([surface.outline])):
                 self._paint_surface(canvas, surface, setting)
         if not self._outdoors:
-            with canvas.group(clip_path=canvas.clip([STAGE.grown(_DEPTH * 4).corners(), self.floor])):
+            with canvas.group(clip_path=canvas.clip([_BEYOND, self.floor])):
                 self._paint_corners(canvas, STAGE)
                 self._paint_ambience(canvas, setting.worn)
 

@@ -74,7 +74,7 @@ class Studio:
 
     def worn_furniture(self, assembly: Assembly, seed: int) -> Image:
         canvas = Canvas()
-        paint_shadows(canvas, assembly, self.shell.floor, self.shell.back_wall)
+        paint_shadows(canvas, assembly, self.shell.floor, self.shell.shadow_wall)
         with canvas.group(filter=grime(canvas, assembly.bounds.grown(HALO_REACH), seed)):
             self._paint_furniture(canvas, assembly, random.Random(seed), shadows=False)
         return render(canvas, density=self._density)
@@ -83,7 +83,7 @@ class Studio:
         if assembly.parts:
             canvas.cover(assembly.bounds.grown(HALO_REACH))
             if shadows:
-                paint_shadows(canvas, assembly, self.shell.floor, self.shell.back_wall)
+                paint_shadows(canvas, assembly, self.shell.floor, self.shell.shadow_wall)
             paint(canvas, assembly, age)
 
     def worn(self, slot: Item) -> Image | None:

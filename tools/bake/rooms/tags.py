@@ -5,7 +5,7 @@ import math
 from .space import Point, Rect
 
 # What no screen shape crops, and neither the top bar nor the bottom corners cover.
-SAFE = Rect(-790, -330, 790, 330)
+SAFE = Rect(-790, -350, 790, 330)
 _CLEARANCE = (190, 120)  # across and down, between two tags
 _STEP = 20
 
