@@ -16,6 +16,7 @@ from .cache import Cache
 from .job import BakeError, Folders, Job
 
 OUTPUT_FOLDERS = ("res", "content")
+LEVEL_FOLDERS = ("res/Levels", "res/GiftBoxEvent")  # these belong to nestwell-levels
 
 
 class Record(TypedDict):
@@ -151,8 +152,10 @@ def _drop_clashes(records: dict[str, Record]) -> list[str]:
 
 def _remove_strays(build: Path, records: dict[str, Record]) -> None:
     wanted = {os.path.join(build, output) for record in records.values() for output in record["outputs"]}
+    foreign = {build / folder for folder in LEVEL_FOLDERS}
     for top in OUTPUT_FOLDERS:
         (build / top).mkdir(exist_ok=True)
-        for folder, _, names in os.walk(build / top):
+        for folder, subfolders, names in os.walk(build / top):
+            subfolders[:] = [name for name in subfolders if Path(folder, name) not in foreign]
             for path in {os.path.join(folder, name) for name in names} - wanted:
                 os.remove(path)

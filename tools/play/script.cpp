@@ -57,6 +57,7 @@ std::vector<Command> AllCommands() {
       InputCommands(),
       WatchCommands(),
       RoomCommands(),
+      LevelCommands(),
   };
   std::vector<Command> all;
   for (const auto table : tables) all.insert(all.end(), table.begin(), table.end());

@@ -39,6 +39,7 @@ std::span<const Command> SaveCommands();
 std::span<const Command> InputCommands();
 std::span<const Command> WatchCommands();
 std::span<const Command> RoomCommands();
+std::span<const Command> LevelCommands();
 
 std::vector<Command> AllCommands();
 

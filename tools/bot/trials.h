@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bot/level_player.h"
+#include "match3/design/level_design.h"
+
+/// Many bot games side by side. Each is played in a process of its own, forked from one that waits at the
+/// pre-level panel, so its result depends on its design and its seed alone, and its crash takes no other along.
+namespace nestwell::Trials {
+
+struct Trial {
+  LevelDesign design;
+  std::uint64_t seed = 0;
+  /// Saving after every move, as the game does, takes time and changes no outcome.
+  bool saves = false;
+};
+
+struct Result {
+  LevelPlayer::Outcome outcome;
+  /// A hang, a crash, a logged error or a board out of order; empty for a sound game.
+  std::string fault;
+};
+
+/// Brings the game, which must have been started, to the pre-level panel with the common originals loaded.
+void Prepare();
+
+/// Plays `count` games, at most `jobs` at a time; 0 stands for one on each core. `make` is called in the game's
+/// own process.
+std::vector<Result> Play(std::size_t count, const std::function<Trial(std::size_t)>& make, int jobs = 0);
+
+}  // namespace nestwell::Trials

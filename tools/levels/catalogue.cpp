@@ -1,0 +1,90 @@
+#include "levels/catalogue.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include <fmt/core.h>
+
+#include "gamecore/format_error.h"
+#include "gamecore/utils.h"
+#include "levels/level_source.h"
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "platform/strings.h"
+#include "shell/game_constants.h"
+
+namespace nestwell::Levels {
+namespace {
+
+constexpr std::string_view kCampaign = "campaign";
+constexpr std::string_view kGiftBox = "gift_box";
+constexpr std::string_view kExtension = ".level";
+
+/// "campaign/0012.level" and "campaign/0012_ice.level" are both level 12.
+Entry ReadEntry(const std::filesystem::path& file) {
+  const std::string stem = file.stem().string();
+  Entry entry{.set = file.parent_path().filename().string(),
+              .number = Numbers::ParseInt(stem.substr(0, stem.find('_'))).value_or(0),
+              .text = Files::Read(file).value_or(""),
+              .file = file};
+  entry.name = entry.set + '/' + (entry.number > 0 ? std::to_string(entry.number) : stem);
+  return entry;
+}
+
+bool IsNamedBy(const Entry& entry, const std::string& word) {
+  const auto ends = Strings::Split(word, '-');
+  const auto first = Numbers::ParseInt(ends.front());
+  const auto last = Numbers::ParseInt(ends.back());
+  if (first && last) return entry.set == kCampaign && entry.number >= *first && entry.number <= *last;
+  return word == entry.set || word == entry.name;
+}
+
+}  // namespace
+
+LevelDesign Entry::Design() const {
+  try {
+    LevelDesign design = ParseLevel(text);
+    design.number = number;
+    design.path = name;
+    return design;
+  } catch (const FormatError& fault) {
+    throw FormatError(fmt::format("{}: {}", file.empty() ? name : file.string(), fault.what()));
+  }
+}
+
+std::string Entry::ResourceName() const {
+  if (set == kGiftBox) return fmt::format("GiftBoxEvent/{}.xml", number);
+  if (set != kCampaign) return "";
+  const auto [first, last] = GameConstants::GetFolderFromLevel(number);
+  return fmt::format("Levels/{}-{}/{}.xml", first, last, number);
+}
+
+std::filesystem::path SourceFolder() { return NESTWELL_LEVEL_SOURCES; }
+
+std::vector<Entry> Catalogue() {
+  std::vector<Entry> entries;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(SourceFolder())) {
+    if (file.path().extension() == kExtension) entries.push_back(ReadEntry(file.path()));
+  }
+  std::ranges::sort(entries, {}, [](const Entry& entry) { return std::tie(entry.set, entry.number, entry.name); });
+  return entries;
+}
+
+std::vector<Entry> Select(const std::vector<std::string>& words) {
+  if (words.size() == 1 && words.front().ends_with(kExtension)) {
+    if (!Files::Read(words.front())) throw FormatError("cannot read " + words.front());
+    return {ReadEntry(words.front())};
+  }
+  const std::vector<Entry> all = Catalogue();
+  for (const std::string& word : words) {
+    if (!Utils::Contains(all, [&word](const Entry& entry) { return IsNamedBy(entry, word); })) {
+      throw FormatError("there is no level " + word);
+    }
+  }
+  return Utils::Where(all, [&words](const Entry& entry) {
+    if (words.empty()) return entry.set == kCampaign || entry.set == kGiftBox;
+    return Utils::Contains(words, [&entry](const std::string& word) { return IsNamedBy(entry, word); });
+  });
+}
+
+}  // namespace nestwell::Levels

@@ -1,0 +1,134 @@
+#include "levels/commands.h"
+
+#include <algorithm>
+#include <set>
+
+#include <fmt/core.h>
+
+#include "bot/trials.h"
+#include "gamecore/utils.h"
+#include "levels/level_check.h"
+#include "levels/notation.h"
+#include "levels/rating.h"
+#include "platform/files.h"
+
+namespace nestwell::Levels {
+namespace {
+
+/// Rating's seeds lie far below.
+constexpr std::uint64_t kFirstVerifyingSeed = 1'000'000;
+constexpr int kVerifyingAttempts = 40;
+
+bool Report(const Entry& level, const std::vector<std::string>& problems) {
+  for (const std::string& problem : problems) fmt::print(stderr, "{}: {}\n", level.name, problem);
+  return problems.empty();
+}
+
+bool IsSound(const Entry& level, std::uint64_t seed, const Trials::Result& result) {
+  return result.fault.empty() || Report(level, {fmt::format("seed {}: {}", seed, result.fault)});
+}
+
+bool Update(const std::filesystem::path& file, const std::string& text) {
+  const Failure failure = Files::Read(file) == text ? Failure() : Files::Write(file, text);
+  if (failure) fmt::print(stderr, "{}\n", *failure);
+  return !failure;
+}
+
+void RemoveAllBut(const std::set<std::filesystem::path>& kept, const std::filesystem::path& folder) {
+  if (!std::filesystem::exists(folder)) return;
+  const std::vector<std::filesystem::path> files(std::filesystem::recursive_directory_iterator(folder), {});
+  for (const auto& file : files) {
+    if (std::filesystem::is_regular_file(file) && !kept.contains(file)) std::filesystem::remove(file);
+  }
+}
+
+}  // namespace
+
+bool Build(const std::vector<Entry>& levels, const std::filesystem::path& resources) {
+  bool sound = true;
+  std::set<std::filesystem::path> written;
+  for (const Entry& level : levels) {
+    const LevelDesign design = level.Design();
+    const auto [file, is_first] = written.insert(resources / level.ResourceName());
+    sound &= Report(level, is_first ? Problems(design) : std::vector<std::string>{"it has two sources"});
+    sound &= Update(*file, design.ToXml());
+  }
+  for (const char* folder : {"Levels", "GiftBoxEvent"}) RemoveAllBut(written, resources / folder);
+  return sound;
+}
+
+bool Show(const std::vector<Entry>& levels) {
+  bool sound = true;
+  for (const Entry& level : levels) {
+    fmt::print("# {}\n{}\n", level.name, level.text);
+    sound &= Report(level, Problems(level.Design()));
+  }
+  return sound;
+}
+
+bool RateLevels(const std::vector<Entry>& levels, const Options& options) {
+  bool sound = true;
+  for (const Entry& level : levels) {
+    const LevelDesign written = level.Design();
+    LevelDesign design = written;
+    design.movesCount = kRatingMoves;
+    const auto trial = [&](std::size_t game) { return Trials::Trial{design, options.seed + game}; };
+    std::vector<LevelPlayer::Outcome> games;
+    for (const auto& result : Trials::Play(options.games, trial, options.jobs)) {
+      sound &= IsSound(level, options.seed + games.size(), result);
+      games.push_back(result.outcome);
+    }
+
+    Rating rating = Rate(games, options.winRate);
+    // Where the stars are the goal, they are what was rated.
+    if (Utils::Contains(design.goals, [](const LevelGoalInfo& goal) { return goal.prefab == kStarsGoal; })) {
+      rating.stars = {design.firstStarScore, design.secondStarScore, design.thirdStarScore};
+    }
+    const auto wins_now = Utils::Count(games, [&](const auto& game) { return game.won && game.movesUsed <= written.movesCount; });
+    fmt::print("{:<24} moves {} stars {} {} {} wins {:.0f}% (as written, with {} moves: {}%)\n", level.name, rating.moves,
+               rating.stars[0], rating.stars[1], rating.stars[2], rating.winRate * 100, written.movesCount,
+               wins_now * 100 / options.games);
+    if (options.write && !level.file.empty()) sound &= Update(level.file, WithRating(level.text, rating));
+  }
+  return sound;
+}
+
+bool Verify(const std::vector<Entry>& levels, const Options& options) {
+  std::vector<const Entry*> open;
+  for (const Entry& level : levels) {
+    const LevelDesign design = level.Design();
+    if (Report(level, Problems(design)) && Report(level, RegistryProblems(design))) open.push_back(&level);
+  }
+
+  std::size_t won = 0;
+  for (int attempt = 0; attempt < kVerifyingAttempts && !open.empty(); ++attempt) {
+    const std::uint64_t seed = kFirstVerifyingSeed + options.seed + attempt;
+    const auto trial = [&](std::size_t index) { return Trials::Trial{open[index]->Design(), seed}; };
+    const auto results = Trials::Play(open.size(), trial, options.jobs);
+    std::vector<const Entry*> lost;
+    for (std::size_t index = 0; index < open.size(); ++index) {
+      if (!IsSound(*open[index], seed, results[index])) continue;
+      results[index].outcome.won ? void(++won) : lost.push_back(open[index]);
+    }
+    open = std::move(lost);
+  }
+  for (const Entry* level : open) Report(*level, {fmt::format("lost {} times in a row", kVerifyingAttempts)});
+  fmt::print("{} of {} levels won\n", won, levels.size());
+  return won == levels.size();
+}
+
+bool Soak(const std::vector<Entry>& levels, const Options& options) {
+  const auto level_of = [&levels](std::size_t game) -> const Entry& { return levels[game % levels.size()]; };
+  const auto trial = [&](std::size_t game) { return Trials::Trial{level_of(game).Design(), options.seed + game, true}; };
+  const auto results = Trials::Play(options.games, trial, options.jobs);
+  int sound = 0;
+  int moves = 0;
+  for (std::size_t game = 0; game < results.size(); ++game) {
+    sound += IsSound(level_of(game), options.seed + game, results[game]);
+    moves += results[game].outcome.movesUsed;
+  }
+  fmt::print("{} of {} games were sound, over {} moves\n", sound, options.games, moves);
+  return sound == options.games;
+}
+
+}  // namespace nestwell::Levels

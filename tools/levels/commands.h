@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "levels/catalogue.h"
+
+/// What `nestwell-levels` does. Each command prints its findings and says whether all was well. Those that play
+/// need `Trials::Prepare` first.
+namespace nestwell::Levels {
+
+struct Options {
+  /// Games at a time; 0 for one on each core.
+  int jobs = 0;
+  /// For each level when rating; in all when soaking.
+  int games = 40;
+  std::uint64_t seed = 0;
+  double winRate = 0.6;
+  /// Whether ratings go into the source files.
+  bool write = false;
+};
+
+/// Writes the levels' files under `resources`, touching only those that changed, and removes any others.
+bool Build(const std::vector<Entry>& levels, const std::filesystem::path& resources);
+bool Show(const std::vector<Entry>& levels);
+/// Finds the moves and the star scores that give the wanted win rate.
+bool RateLevels(const std::vector<Entry>& levels, const Options& options);
+/// Checks each level's structure, and wins it as it stands on a seed that rating never uses.
+bool Verify(const std::vector<Entry>& levels, const Options& options);
+/// Looks for hangs, errors and disordered boards, taking the levels in turn.
+bool Soak(const std::vector<Entry>& levels, const Options& options);
+
+}  // namespace nestwell::Levels

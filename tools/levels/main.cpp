@@ -1,0 +1,54 @@
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+#include <fmt/core.h>
+
+#include "app/app.h"
+#include "bot/trials.h"
+#include "levels/commands.h"
+#include "platform/resources.h"
+
+namespace nestwell::Levels {
+namespace {
+
+bool Run(const std::string& command, const std::vector<std::string>& words, const Options& options) {
+  if (command == "build") return Build(Select({}), Resources::Root());
+  const std::vector<Entry> levels = Select(words);
+  if (command == "show") return Show(levels);
+
+  if (const Failure failure = App::Start({.platform = {.virtualClock = true, .savesInMemory = true}})) {
+    throw std::runtime_error(*failure);
+  }
+  Trials::Prepare();
+  const auto play = command == "rate" ? RateLevels : command == "verify" ? Verify : Soak;
+  const bool passed = play(levels, options);
+  App::Stop();
+  return passed;
+}
+
+}  // namespace
+}  // namespace nestwell::Levels
+
+int main(int argc, char** argv) {
+  nestwell::Levels::Options options;
+  std::string command;
+  std::vector<std::string> levels;
+  CLI::App line("Builds, shows and plays the sources under assets/levels.", "nestwell-levels");
+  line.add_option("command", command, "What to do")
+      ->required()
+      ->check(CLI::IsMember({"build", "show", "rate", "verify", "soak"}));
+  line.add_option("levels", levels, "12, 1-100, gift_box, showcase, showcase/NAME or FILE.level; all if left out");
+  line.add_option("--jobs", options.jobs, "Games at a time; one on each core if left out")->check(CLI::PositiveNumber);
+  line.add_option("--games", options.games, "rate: games for each level; soak: games in all")->check(CLI::PositiveNumber);
+  line.add_option("--seed", options.seed, "Of the first game");
+  line.add_option("--win-rate", options.winRate, "rate: the share of games to be won")->check(CLI::Range(0.0, 1.0));
+  line.add_flag("--write", options.write, "rate: put the moves and stars into the source files");
+  CLI11_PARSE(line, argc, argv);
+
+  try {
+    return nestwell::Levels::Run(command, levels, options) ? EXIT_SUCCESS : EXIT_FAILURE;
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "nestwell-levels: {}\n", failure.what());
+    return EXIT_FAILURE;
+  }
+}
