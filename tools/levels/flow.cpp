@@ -1,5 +1,6 @@
 #include "levels/flow.h"
 
+#include "engine/core/names.h"
 #include "gamecore/utils.h"
 #include "levels/notation.h"
 

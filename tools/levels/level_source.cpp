@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/core/names.h"
 #include "gamecore/format_error.h"
 #include "gamecore/utils.h"
 #include "levels/cell_source.h"

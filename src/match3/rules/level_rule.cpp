@@ -19,6 +19,7 @@
 #include "match3/session/session_assistant.h"
 #include "match3/session/session_info.h"
 #include "platform/log.h"
+#include "shell/startup/loading.h"
 
 namespace nestwell {
 namespace {
@@ -150,7 +151,7 @@ Task LevelRule::SessionRoutine() {
 Task LevelRule::Introduce() {
   UIAssistant& pages = *UIAssistant::main;
   GameCamera::main->SetPosition(kCameraStartY, kCameraStartSize);
-  SessionAssistant::RemoveLoadingOverlay();
+  Loading::Dismiss();
   pages.FreezPanel("Loading", false);
   pages.SetPanelVisible("Loading", false);
   co_await PanelsAtRest();

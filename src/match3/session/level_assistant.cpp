@@ -23,6 +23,7 @@
 #include "platform/prefs.h"
 #include "platform/resources.h"
 #include "shell/game_constants.h"
+#include "shell/startup/loading.h"
 
 namespace nestwell {
 namespace {
@@ -129,7 +130,7 @@ std::shared_ptr<LevelDesign> LevelAssistant::LoadDesign(int number) {
 void LevelAssistant::SelectDesign(int number) {
   if (CPanel::uiAnimation > 0) return;
   Project::DrawRandomSeed();
-  SessionAssistant::RemoveLoadingOverlay();
+  Loading::Dismiss();
   try {
     LevelDesign::selected = LoadDesign(number);
   } catch (const FormatError& fault) {

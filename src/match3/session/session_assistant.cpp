@@ -15,6 +15,7 @@
 #include "match3/session/session_info.h"
 #include "platform/log.h"
 #include "shell/game_constants.h"
+#include "shell/startup/loading.h"
 
 namespace nestwell {
 namespace {
@@ -115,7 +116,7 @@ void SessionAssistant::Discard() {
 void SessionAssistant::Abandon(std::string_view reason) {
   Log::Warning("The level cannot be played: {}", reason);
   Discard();
-  RemoveLoadingOverlay();
+  Loading::Dismiss();
   UIAssistant::main->FreezPanel("Loading", false);
   StartTask(UIAssistant::main->ShowPageWhenIdle("LevelList"));
 }
@@ -126,7 +127,5 @@ void SessionAssistant::RemoveLevel() {
   SessionInfo::RemoveSavedSession();
   if (SessionInfo::current) SessionInfo::current->isPlaying = false;
 }
-
-void SessionAssistant::RemoveLoadingOverlay() {}
 
 }  // namespace nestwell

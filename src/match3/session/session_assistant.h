@@ -39,8 +39,6 @@ class SessionAssistant final : public MonoBehaviourAssistant<SessionAssistant> {
   void Discard();
   /// Does that with a level that cannot be played, and shows the level list.
   void Abandon(std::string_view reason);
-  /// Takes away the overlay that has covered the screen since the game started, if it is still there.
-  static void RemoveLoadingOverlay();
 
   void Describe(Schema& schema) override;
 
