@@ -7,8 +7,8 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/view/camera.h"
+#include "engine/view/view.h"
 #include "gamecore/utils.h"
-#include "level/gui_script.h"
 #include "level/panel.h"
 #include "level/question.h"
 #include "level/start_level_button.h"
@@ -46,6 +46,10 @@ Ref<Slot> CellAt(int2 position) {
 }
 
 Vec2 OnScreen(int2 position) { return GameCamera::camera->WorldToScreen().Point(CellAt(position)->Centre()); }
+
+bool IsCovered() {
+  return GameCamera::main->animate || View::HitAt(OnScreen(Slot::allActive.Keys()[Slot::allActive.size() / 2]));
+}
 
 /// One level, from the first wait for a move until it is decided.
 class Game {
@@ -136,6 +140,11 @@ void PressPlay() {
 
 void Settle() {
   Player::RunUntil("the board to settle", [] { return IsAwaitingMove() || IsOffering() || IsOver(); });
+}
+
+void AwaitInput() {
+  Settle();
+  Player::RunUntil("the board to be uncovered", [] { return !IsAwaitingMove() || !IsCovered(); });
 }
 
 void Touch(const Bot::Stroke& stroke) {

@@ -25,6 +25,8 @@ void OpenLevelScene();
 void PressPlay();
 /// Waits until the board wants a move, extra moves are offered, or the level is over.
 void Settle();
+/// The same, and then until nothing covers the board.
+void AwaitInput();
 
 /// Draws the stroke with the pointer.
 void Touch(const Bot::Stroke& stroke);

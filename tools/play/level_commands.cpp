@@ -24,7 +24,7 @@ void Stroke(const Step& step) {
   do {
     stroke.push_back({step.Int(2 * stroke.size()), step.Int(2 * stroke.size() + 1)});
   } while (2 * stroke.size() < step.arguments.size());
-  LevelPlayer::Settle();
+  LevelPlayer::AwaitInput();
   LevelPlayer::Touch(stroke);
 }
 
