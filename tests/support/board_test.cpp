@@ -8,8 +8,14 @@
 #include "platform/strings.h"
 
 namespace nestwell {
+namespace {
+
+constexpr int2 kSpares{3, 2};
+
+}  // namespace
 
 void BoardTest::PlayLevel(std::string_view source) {
+  has_spares_ = false;
   SessionInfo::RemoveSavedSession();
   LevelPlayer::PutOnWorkbench(Levels::ParseLevel(source));
   LevelPlayer::OpenLevelScene();
@@ -18,9 +24,14 @@ void BoardTest::PlayLevel(std::string_view source) {
 }
 
 void BoardTest::PlayBoard(std::string_view rows, std::string_view lines) {
-  PlayLevel(fmt::format("moves 20\ncolors red green blue yellow purple orange\n{}\n{}\n{}\nboard\n  {}",
+  const auto given = Strings::SplitTrimmed(rows, '/');
+  const std::string holes = Strings::Join(std::vector<std::string>(Strings::SplitTrimmed(given.front(), ' ').size(), "-"), " ");
+  std::string board = fmt::format("  {0} e f e\n  {0} f e e\n", holes);
+  for (const std::string& row : given) board += fmt::format("  {} - - -\n", row);
+  PlayLevel(fmt::format("moves 20\ncolors red green blue yellow purple orange\n{}\n{}\n{}\nboard\n{}",
                         Strings::Contains(lines, "goal ") ? "" : "goal colors 999",
-                        Strings::Contains(rows, "+") ? "" : "refill none", lines, Strings::Replace(rows, "/", "\n ")));
+                        Strings::Contains(rows, "+") ? "" : "refill none", lines, board));
+  has_spares_ = true;
 }
 
 void BoardTest::Resume() {
@@ -36,9 +47,14 @@ void BoardTest::Stroke(const Bot::Stroke& cells) {
   if (SessionInfo::IsBeingPlayed()) EXPECT_EQ(LevelPlayer::BoardFault(), std::nullopt) << Board();
 }
 
-std::string BoardTest::Board() {
+std::string BoardTest::Board() const {
+  const int2 spares = has_spares_ ? kSpares : int2::zero;
   std::vector<std::string> rows = Strings::SplitTrimmed(LevelPlayer::BoardText(), '\n');
-  for (std::string& row : rows) row = Strings::Join(Strings::SplitTrimmed(row, ' '), " ");
+  rows.erase(rows.begin(), rows.begin() + spares.y);
+  for (std::string& row : rows) {
+    const auto cells = Strings::SplitTrimmed(row, ' ');
+    row = Strings::Join({cells.begin(), cells.end() - spares.x}, " ");
+  }
   return Strings::Join(rows, " / ");
 }
 

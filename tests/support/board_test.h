@@ -17,23 +17,27 @@ namespace nestwell {
 class BoardTest : public GameTest {
  protected:
   /// Opens a level source, and waits for the board to want a move.
-  static void PlayLevel(std::string_view source);
-  /// The same for rows, top first and with " / " between them. Colours are as in `ItemColor`, and there are 20
-  /// moves. Unless `lines` has a goal it is out of reach; unless the rows have a `+` nothing refills. A board
-  /// that runs out of moves is lost, so leave one that the test does not disturb.
-  static void PlayBoard(std::string_view rows, std::string_view lines = {});
+  void PlayLevel(std::string_view source);
+  /// The same for up to seven rows of six cells, top first and with " / " between them. Colours are as in
+  /// `ItemColor`, and there are 20 moves. Unless `lines` has a goal it is out of reach; unless the rows have a `+`
+  /// nothing refills. Beyond the top right corner lie six spare chips of the colours `e` and `f`, so that the board
+  /// always has a move and is never shuffled.
+  void PlayBoard(std::string_view rows, std::string_view lines = {});
   /// Leaves the scene as a kill would, and opens it again.
   static void Resume();
 
   /// Through the pointer. They return once the board has settled, and fail the test if it is out of order.
-  static void Swap(int2 from, int2 to) { Stroke({from, to}); }
-  static void Stroke(const Bot::Stroke& cells);
+  void Swap(int2 from, int2 to) { Stroke({from, to}); }
+  void Stroke(const Bot::Stroke& cells);
 
-  /// As `PlayBoard` takes it.
-  static std::string Board();
+  /// As `PlayBoard` takes it, without the spares.
+  std::string Board() const;
   static SessionInfo& Session() { return *SessionInfo::current; }
   static bool IsOnPage(std::string_view name);
   static void AwaitPage(std::string_view name);
+
+ private:
+  bool has_spares_ = false;
 };
 
 }  // namespace nestwell
