@@ -30,7 +30,8 @@ std::vector<int2> CellsWith(const LevelDesign& design, std::string_view name) {
 }
 
 TEST(LevelSource, CellsAreSpelledAsTheyAreRead) {
-  for (const std::string word : {".", "o", "c", "bHI", "K", "aK2", "fD12", "aC3G2", "W3M2", "#", "S>", "NE", "o~"}) {
+  for (const std::string word :
+       {".", "o", "c", "bHI", "K", "aK2", "fD12", "aC3G2", "W3M2", "#", "S>", "NE", "o~"}) {
     EXPECT_EQ(Spell(Parse("board/" + word).slots.front()), word);
   }
 }
@@ -65,11 +66,13 @@ TEST(LevelSource, GeneratorsGoWhereNothingFallsIn) {
 }
 
 TEST(LevelSource, DialogueActionsBecomeAScript) {
-  const LevelDesign design = Parse("board/ .;dialogue hello hints=0/ say one right/ limit 1-2,0 4,4/ delay 0.5/ unlimit");
-  EXPECT_EQ(design.extensions.at(0).levelParameters.front().Text,
-            R"x(<actions><ActionSettings keyPath="hello" hints="0"/><ActionSay localized="1" key="one" corner="1"/>)x"
-            R"x(<ActionLimitInteraction slots="(1, 0);(2, 0);(4, 4)"/><ActionDelay>0.5</ActionDelay>)x"
-            R"x(<ActionLimitInteraction disable="1"/></actions>)x");
+  const LevelDesign design =
+      Parse("board/ .;dialogue hello hints=0/ say one right/ limit 1-2,0 4,4/ delay 0.5/ unlimit");
+  EXPECT_EQ(
+      design.extensions.at(0).levelParameters.front().Text,
+      R"x(<actions><ActionSettings keyPath="hello" hints="0"/><ActionSay localized="1" key="one" corner="1"/>)x"
+      R"x(<ActionLimitInteraction slots="(1, 0);(2, 0);(4, 4)"/><ActionDelay>0.5</ActionDelay>)x"
+      R"x(<ActionLimitInteraction disable="1"/></actions>)x");
 }
 
 TEST(LevelSource, AMistakeNamesItsLine) {
@@ -87,7 +90,8 @@ TEST(LevelSource, AMistakeNamesItsLine) {
       {"moves 3", "no board"},
   };
   for (const auto& [source, message] : cases) {
-    EXPECT_THAT([source] { Parse(source); }, testing::ThrowsMessage<FormatError>(HasSubstr(message))) << source;
+    EXPECT_THAT([source] { Parse(source); }, testing::ThrowsMessage<FormatError>(HasSubstr(message)))
+        << source;
   }
 }
 
@@ -108,8 +112,10 @@ TEST(LevelCheck, FindsWhatWouldSpoilALevel) {
       {"goal stars;" + top + "t1 . . . / T1 . . .", "circle"},
       {"goal ingredients 1 1;" + top + "N . . . / . E . .", "no exit lies below (0, 1)"},
   };
-  for (const auto& [source, message] : cases) EXPECT_THAT(Problems(Parse(source)), ElementsAre(HasSubstr(message))) << source;
-  EXPECT_THAT(Problems(Parse("goal stones 9;drop S 0.1;physic realistic;" + top + "> v # . / ^ < . .")), ElementsAre());
+  for (const auto& [source, message] : cases)
+    EXPECT_THAT(Problems(Parse(source)), ElementsAre(HasSubstr(message))) << source;
+  EXPECT_THAT(Problems(Parse("goal stones 9;drop S 0.1;physic realistic;" + top + "> v # . / ^ < . .")),
+              ElementsAre());
 }
 
 TEST(LevelCheck, EveryLevelIsSound) {
@@ -117,7 +123,8 @@ TEST(LevelCheck, EveryLevelIsSound) {
 }
 
 TEST(LevelRating, TakesTheFewestMovesThatWinOftenEnough) {
-  const LevelPlayer::Outcome games[] = {{true, 9, 100}, {true, 15, 160}, {true, 20, 240}, {true, 31, 999}, {false, 14, 50}};
+  const LevelPlayer::Outcome games[] = {
+      {true, 9, 100}, {true, 15, 160}, {true, 20, 240}, {true, 31, 999}, {false, 14, 50}};
   const Rating rating = Rate(games, 0.6);
   EXPECT_EQ(rating.moves, 20);
   EXPECT_DOUBLE_EQ(rating.winRate, 0.6);

@@ -25,7 +25,8 @@ void BoardTest::PlayLevel(std::string_view source) {
 
 void BoardTest::PlayBoard(std::string_view rows, std::string_view lines) {
   const auto given = Strings::SplitTrimmed(rows, '/');
-  const std::string holes = Strings::Join(std::vector<std::string>(Strings::SplitTrimmed(given.front(), ' ').size(), "-"), " ");
+  const std::string holes =
+      Strings::Join(std::vector<std::string>(Strings::SplitTrimmed(given.front(), ' ').size(), "-"), " ");
   std::string board = fmt::format("  {0} e f e\n  {0} f e e\n", holes);
   for (const std::string& row : given) board += fmt::format("  {} - - -\n", row);
   PlayLevel(fmt::format("moves 20\ncolors red green blue yellow purple orange\n{}\n{}\n{}\nboard\n{}",

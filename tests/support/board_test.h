@@ -19,9 +19,9 @@ class BoardTest : public GameTest {
   /// Opens a level source, and waits for the board to want a move.
   void PlayLevel(std::string_view source);
   /// The same for up to seven rows of six cells, top first and with " / " between them. Colours are as in
-  /// `ItemColor`, and there are 20 moves. Unless `lines` has a goal it is out of reach; unless the rows have a `+`
-  /// nothing refills. Beyond the top right corner lie six spare chips of the colours `e` and `f`, so that the board
-  /// always has a move and is never shuffled.
+  /// `ItemColor`, and there are 20 moves. Unless `lines` has a goal it is out of reach; unless the rows have
+  /// a `+` nothing refills. Beyond the top right corner lie six spare chips of the colours `e` and `f`, so
+  /// that the board always has a move and is never shuffled.
   void PlayBoard(std::string_view rows, std::string_view lines = {});
   /// Leaves the scene as a kill would, and opens it again.
   static void Resume();

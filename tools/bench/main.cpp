@@ -1,5 +1,5 @@
-// Prints one "name value" line for each figure. All times are of this thread's computing, so that a busy machine
-// does not change them, and each figure is taken in a fresh process.
+// Prints one "name value" line for each figure. All times are of this thread's computing, so that a busy
+// machine does not change them, and each figure is taken in a fresh process.
 #include <algorithm>
 #include <cstdio>
 #include <ctime>

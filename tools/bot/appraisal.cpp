@@ -23,22 +23,14 @@ struct Lore {
 };
 
 constexpr Lore kLore[] = {
-    {"HorizontalBomb", Blast::Row},
-    {"HorizontalGrayBomb", Blast::Row},
-    {"VerticalBomb", Blast::Column},
-    {"VerticalGrayBomb", Blast::Column},
-    {"CrossBomb", Blast::Cross},
-    {"SimpleBomb", Blast::Area},
-    {"GrayBomb", Blast::Area},
-    {"RocketChip", Blast::Seeker},
-    {"NodeBomb", Blast::Color},
-    {"ColoredNodeBomb", Blast::Color},
-    {"NodeGrayBomb", Blast::Color},
-    {"StoneChip", Blast::None, 2, true},
-    {"LavaChip", Blast::None, 5, true},
-    {"Ice", Blast::None, 4, true},
-    {"Sandwich", Blast::None, 4, true},
-    {"Shell", Blast::None, 0, true},
+    {"HorizontalBomb", Blast::Row},     {"HorizontalGrayBomb", Blast::Row},
+    {"VerticalBomb", Blast::Column},    {"VerticalGrayBomb", Blast::Column},
+    {"CrossBomb", Blast::Cross},        {"SimpleBomb", Blast::Area},
+    {"GrayBomb", Blast::Area},          {"RocketChip", Blast::Seeker},
+    {"NodeBomb", Blast::Color},         {"ColoredNodeBomb", Blast::Color},
+    {"NodeGrayBomb", Blast::Color},     {"StoneChip", Blast::None, 2, true},
+    {"LavaChip", Blast::None, 5, true}, {"Ice", Blast::None, 4, true},
+    {"Sandwich", Blast::None, 4, true}, {"Shell", Blast::None, 0, true},
     {"LockBlock", Blast::None, 3},
 };
 
@@ -76,7 +68,8 @@ ISlotContent* Holding(const Slot& slot, std::string_view original) {
 Cells PathDown(const Slot& from) {
   Cells path;
   for (const Slot* at = &from; !Holding(*at, Levels::kExit) && path.size() < Slot::all.size();) {
-    const auto next = std::ranges::find_if(at->falling, [](const auto& link) { return static_cast<bool>(link.second); });
+    const auto next =
+        std::ranges::find_if(at->falling, [](const auto& link) { return static_cast<bool>(link.second); });
     if (next == at->falling.end()) break;
     at = path.emplace_back(next->second).Get();
   }
@@ -104,7 +97,8 @@ ItemColor CommonestColor() {
 /// Adds up one move's hits, each cell once, following the bombs that they set off.
 class Appraisal::Damage {
  public:
-  Damage(const Appraisal& appraisal, Cells swapped = {}) : appraisal_(appraisal), swapped_(std::move(swapped)) {}
+  Damage(const Appraisal& appraisal, Cells swapped = {})
+      : appraisal_(appraisal), swapped_(std::move(swapped)) {}
 
   float Total() const { return total_; }
   void Spare(const Slot& slot) { done_.push_back(&slot); }
@@ -120,7 +114,8 @@ class Appraisal::Damage {
       total_ += worth.hit + (worth.dirtLayers > thinnest ? worth.dirt : 0);
       if (Is<IBomb>(PieceOf(slot))) bombs.push_back(slot);
     }
-    for (const auto& slot : bombs) Explode(LoreOf(PieceOf(slot).Get()).blast, *slot, PieceOf(slot)->ColorOrUnknown());
+    for (const auto& slot : bombs)
+      Explode(LoreOf(PieceOf(slot).Get()).blast, *slot, PieceOf(slot)->ColorOrUnknown());
   }
 
   void HitBeside(const Cells& match) {
@@ -179,7 +174,9 @@ Appraisal::Worth& Appraisal::At(const Slot& slot) {
   return worths_[(slot.y() - area_.down()) * area_.width() + slot.x() - area_.left()];
 }
 
-const Appraisal::Worth& Appraisal::At(const Slot& slot) const { return const_cast<Appraisal*>(this)->At(slot); }
+const Appraisal::Worth& Appraisal::At(const Slot& slot) const {
+  return const_cast<Appraisal*>(this)->At(slot);
+}
 
 void Appraisal::WeighContent(const Slot& slot) {
   Worth& worth = At(slot);
@@ -236,14 +233,16 @@ void Appraisal::DrawTowardsGoals() {
       pull = std::max(pull, worth / static_cast<float>(1 + position.FourSideDistanceTo(prize)));
     }
     Worth& worth = At(*slot);
-    if (worth.hit > 0) worth.hit += kAttraction * pull + kPerRowAbove * static_cast<float>(area_.up() - position.y);
+    if (worth.hit > 0)
+      worth.hit += kAttraction * pull + kPerRowAbove * static_cast<float>(area_.up() - position.y);
   }
 }
 
 Cells Appraisal::Best(std::size_t count) const {
   Cells cells = Slot::allActive.Values();
   const auto last = cells.begin() + static_cast<std::ptrdiff_t>(std::min(count, cells.size()));
-  std::ranges::partial_sort(cells, last, std::greater<>(), [this](const Ref<Slot>& slot) { return At(*slot).hit; });
+  std::ranges::partial_sort(cells, last, std::greater<>(),
+                            [this](const Ref<Slot>& slot) { return At(*slot).hit; });
   cells.erase(last, cells.end());
   return cells;
 }
@@ -272,7 +271,8 @@ float Appraisal::OfMix(const IChip& first, const IChip& second, const Slot& at) 
   if (weaker == Blast::Color) {
     damage.Hit(Slot::allActive.Values());
   } else if (stronger == Blast::Color) {
-    const Cells struck = Slot::ActiveWhere([&partner](Slot& slot) { return slot.color() == partner.ColorOrUnknown(); });
+    const Cells struck =
+        Slot::ActiveWhere([&partner](Slot& slot) { return slot.color() == partner.ColorOrUnknown(); });
     damage.Hit(struck);
     damage.HitBeside(struck);
     if (weaker == Blast::Seeker) damage.Hit(Best(struck.size()));
@@ -281,7 +281,8 @@ float Appraisal::OfMix(const IChip& first, const IChip& second, const Slot& at) 
     damage.Hit(Best(weaker == Blast::Seeker ? kRocketsOfAPair : 1));
     damage.Explode(weaker, *Best(1).front(), {});
   } else {
-    damage.Explode(weaker == Blast::Area ? Blast::Area : Blast::Cross, at, {}, stronger == Blast::Area ? 1 : 0);
+    damage.Explode(weaker == Blast::Area ? Blast::Area : Blast::Cross, at, {},
+                   stronger == Blast::Area ? 1 : 0);
   }
   return damage.Total();
 }

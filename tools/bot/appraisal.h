@@ -20,8 +20,8 @@ class Appraisal {
  public:
   Appraisal();
 
-  /// Clearing the cells as one match, with the blockers beside them and the bombs among them. `swapped` are two
-  /// cells whose chips have traded places.
+  /// Clearing the cells as one match, with the blockers beside them and the bombs among them. `swapped` are
+  /// two cells whose chips have traded places.
   float OfMatch(const Cells& cells, const Cells& swapped = {}) const;
   /// Setting off the chip of the cell.
   float OfBlast(const Slot& slot) const;

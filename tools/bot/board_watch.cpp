@@ -67,13 +67,16 @@ std::string BoardText() {
 Failure BoardFault() {
   for (const auto& chip : ILiveContent::GetAll<IChip>()) {
     const std::string_view fault = ChipFault(*chip);
-    if (!fault.empty()) return fmt::format("a {} near {} {}", chip->Name(), chip->slot ? chip->slot->position.ToString() : "?", fault);
+    if (!fault.empty())
+      return fmt::format("a {} near {} {}", chip->Name(), chip->slot ? chip->slot->position.ToString() : "?",
+                         fault);
   }
   for (const auto& [position, slot] : Slot::all) {
     const bool generates = std::ranges::any_of(slot->modifiers, [](const auto& modifier) {
       return modifier && modifier->Name() == Levels::kGenerator;
     });
-    if (generates && !slot->GetCurrentContent()) return "the generator at " + position.ToString() + " is empty";
+    if (generates && !slot->GetCurrentContent())
+      return "the generator at " + position.ToString() + " is empty";
   }
   if (SessionInfo::current->rule->IsThereAnySolutions()) return "a match is left standing";
   return {};

@@ -40,7 +40,8 @@ float SwapWorth(const MatchThreeSwapRule& rule, const Appraisal& appraisal, Ref<
     const auto match = swapped.Around(*end);
     if (!match) continue;
     Cells cells;
-    for (const auto& piece : match->contents) cells.push_back(piece->slot == a ? b : piece->slot == b ? a : piece->slot);
+    for (const auto& piece : match->contents)
+      cells.push_back(piece->slot == a ? b : piece->slot == b ? a : piece->slot);
     worth += appraisal.OfMatch(cells, {a, b});
     if (const Ref<IChip> bomb = rule.BombFor(*match)) worth += appraisal.OfNewBomb(*bomb, *end);
   }
@@ -53,7 +54,8 @@ void OfferSwaps(const MatchThreeSwapRule& rule, const Appraisal& appraisal, Choi
     const Ref<Slot> to = Slot::HasSlot(move.to);
     if (from->chip()) choice.Offer({from, to}, SwapWorth(rule, appraisal, from, to));
     // A mix goes off where the drag ends.
-    if (!from->chip() || rule.MixOf(*from, *to)) choice.Offer({to, from}, SwapWorth(rule, appraisal, to, from));
+    if (!from->chip() || rule.MixOf(*from, *to))
+      choice.Offer({to, from}, SwapWorth(rule, appraisal, to, from));
   }
 }
 
@@ -61,7 +63,8 @@ void OfferTaps(const MatchClickRule& rule, const Appraisal& appraisal, Choice& c
   const auto is_bomb = [](Slot& slot) { return Is<IBomb>(slot.GetCurrentContent()); };
   for (const auto& bomb : Slot::ActiveWhere(is_bomb)) choice.Offer({bomb}, appraisal.OfBlast(*bomb));
   for (const Cells& group : MatchClickRule::FindMoves()) {
-    const auto tap = std::ranges::find_if(group, [&](const auto& slot) { return IsAllowed(slot) && !is_bomb(*slot); });
+    const auto tap =
+        std::ranges::find_if(group, [&](const auto& slot) { return IsAllowed(slot) && !is_bomb(*slot); });
     if (tap == group.end()) continue;
     const auto* row = rule.CombinationFor(group);
     choice.Offer({*tap}, appraisal.OfMatch(group) + (row ? appraisal.OfNewBomb(*row->bomb, **tap) : 0));
@@ -88,7 +91,8 @@ void OfferChains(const MatchChainRule& rule, const Appraisal& appraisal, Choice&
     const Cells chain = LongestChain({start}, start->color(), rule.maxStackSize);
     if (chain.size() < 2) continue;
     const auto same_color = [&chain](Slot& slot) { return slot.color() == chain.back()->color(); };
-    choice.Offer(chain, appraisal.OfMatch(std::ssize(chain) < rule.maxStackSize ? chain : Slot::ActiveWhere(same_color)));
+    choice.Offer(chain, appraisal.OfMatch(
+                            std::ssize(chain) < rule.maxStackSize ? chain : Slot::ActiveWhere(same_color)));
   }
 }
 

@@ -48,7 +48,8 @@ Ref<Slot> CellAt(int2 position) {
 Vec2 OnScreen(int2 position) { return GameCamera::camera->WorldToScreen().Point(CellAt(position)->Centre()); }
 
 bool IsCovered() {
-  return GameCamera::main->animate || View::HitAt(OnScreen(Slot::allActive.Keys()[Slot::allActive.size() / 2]));
+  return GameCamera::main->animate ||
+         View::HitAt(OnScreen(Slot::allActive.Keys()[Slot::allActive.size() / 2]));
 }
 
 /// One level, from the first wait for a move until it is decided.
@@ -87,7 +88,8 @@ class Game {
   void Move() {
     if (const Failure fault = BoardFault()) throw Player::Stuck(*fault + '\n' + BoardText());
     if (manner_.observer) manner_.observer();
-    if (Utils::Contains(session_->goals, [](const auto& goal) { return goal->Name() == Levels::kTimerGoal; })) {
+    if (Utils::Contains(session_->goals,
+                        [](const auto& goal) { return goal->Name() == Levels::kTimerGoal; })) {
       Player::RunSeconds(kThinkingSeconds);
     }
     const auto stroke = IsAwaitingMove() ? Bot::ChooseMove() : std::nullopt;
@@ -95,7 +97,8 @@ class Game {
   }
 
   std::string WhyHung() const {
-    return fmt::format("the level hangs in the mode {}\n{}", EnumName(session_->rule->GetMode()), BoardText());
+    return fmt::format("the level hangs in the mode {}\n{}", EnumName(session_->rule->GetMode()),
+                       BoardText());
   }
 
   const Manner& manner_;
@@ -113,8 +116,8 @@ void PutOnWorkbench(const LevelDesign& design) {
   LevelDesign numbered = design;
   numbered.number = kWorkbenchLevel;
   const auto [first, last] = GameConstants::GetFolderFromLevel(kWorkbenchLevel);
-  workbench = std::make_shared<Resources::Archive>(
-      Resources::Archive{{fmt::format("Levels/{}-{}/{}.xml", first, last, kWorkbenchLevel), numbered.ToXml()}});
+  workbench = std::make_shared<Resources::Archive>(Resources::Archive{
+      {fmt::format("Levels/{}-{}/{}.xml", first, last, kWorkbenchLevel), numbered.ToXml()}});
   Resources::Mount(workbench);
   GameConstants::Level = kWorkbenchLevel;
 }
@@ -128,7 +131,8 @@ void OpenLevelScene() {
   Player::RunFrames();
   Player::RunUntil("the level to open", [] {
     if (Scenes::IsLoading() || !UIAssistant::main) return false;
-    return SessionInfo::current || (UIAssistant::main->IsCurrentPage("LevelSelectedPopup") && CPanel::uiAnimation == 0);
+    return SessionInfo::current ||
+           (UIAssistant::main->IsCurrentPage("LevelSelectedPopup") && CPanel::uiAnimation == 0);
   });
 }
 

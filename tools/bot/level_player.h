@@ -53,7 +53,8 @@ struct Manner {
   std::function<void()> observer{};
 };
 
-/// Lets the bot play from the pre-level panel or mid-level, buying nothing, and checks the board at every wait.
+/// Lets the bot play from the pre-level panel or mid-level, buying nothing, and checks the board at every
+/// wait.
 Outcome Autoplay(const Manner& manner = {});
 
 }  // namespace nestwell::LevelPlayer

@@ -13,7 +13,6 @@
 #include <unistd.h>
 
 #include "engine/core/random.h"
-
 #include "gamecore/urandom.h"
 #include "level/start_level_button.h"
 #include "levels/level_source.h"
@@ -91,7 +90,8 @@ std::vector<Result> Play(std::size_t count, const std::function<Trial(std::size_
   const std::size_t bytes = at_once * sizeof(Report);
   void* shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   if (shared == MAP_FAILED) throw std::bad_alloc();
-  const std::shared_ptr<Report> reports(static_cast<Report*>(shared), [bytes](Report* memory) { munmap(memory, bytes); });
+  const std::shared_ptr<Report> reports(static_cast<Report*>(shared),
+                                        [bytes](Report* memory) { munmap(memory, bytes); });
   std::vector<Report*> idle;
   for (std::size_t index = 0; index < at_once; ++index) idle.push_back(reports.get() + index);
 
@@ -110,7 +110,8 @@ std::vector<Result> Play(std::size_t count, const std::function<Trial(std::size_
     const auto ended = running.extract(wait(&status));
     if (!ended) continue;
     const auto [index, report] = ended.mapped();
-    results[index] = {report->outcome, status == 0 ? report->fault : fmt::format("the game died with status {}", status)};
+    results[index] = {report->outcome,
+                      status == 0 ? report->fault : fmt::format("the game died with status {}", status)};
     idle.push_back(report);
   }
   return results;

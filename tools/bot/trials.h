@@ -9,7 +9,8 @@
 #include "match3/design/level_design.h"
 
 /// Many bot games side by side. Each is played in a process of its own, forked from one that waits at the
-/// pre-level panel, so its result depends on its design and its seed alone, and its crash takes no other along.
+/// pre-level panel, so its result depends on its design and its seed alone, and its crash takes no other
+/// along.
 namespace nestwell::Trials {
 
 struct Trial {
@@ -28,8 +29,8 @@ struct Result {
 /// Brings the game, which must have been started, to the pre-level panel with the common originals loaded.
 void Prepare();
 
-/// Plays `count` games, at most `jobs` at a time; 0 stands for one on each core. `make` is called in the game's
-/// own process.
+/// Plays `count` games, at most `jobs` at a time; 0 stands for one on each core. `make` is called in the
+/// game's own process.
 std::vector<Result> Play(std::size_t count, const std::function<Trial(std::size_t)>& make, int jobs = 0);
 
 }  // namespace nestwell::Trials

@@ -66,7 +66,8 @@ std::vector<Entry> Catalogue() {
   for (const auto& file : std::filesystem::recursive_directory_iterator(SourceFolder())) {
     if (file.path().extension() == kExtension) entries.push_back(ReadEntry(file.path()));
   }
-  std::ranges::sort(entries, {}, [](const Entry& entry) { return std::tie(entry.set, entry.number, entry.name); });
+  std::ranges::sort(entries, {},
+                    [](const Entry& entry) { return std::tie(entry.set, entry.number, entry.name); });
   return entries;
 }
 

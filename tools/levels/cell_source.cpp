@@ -58,7 +58,8 @@ class CellReader {
 
     empty_ = empty_ || mark.solid;
     const auto rivals = [&](const SlotContent& other) {
-      return other.name == entry.name || (other.type == entry.type && entry.type != SlotContent::Type::Modifier);
+      return other.name == entry.name ||
+             (other.type == entry.type && entry.type != SlotContent::Type::Modifier);
     };
     if (std::ranges::any_of(cell_.slot.content, rivals)) Reject("two of a kind");
     if (mark.IsBig()) {
@@ -76,7 +77,9 @@ class CellReader {
     return number;
   }
 
-  [[noreturn]] void Reject(std::string_view what) const { line_.Reject(fmt::format("{} has {}", word_, what)); }
+  [[noreturn]] void Reject(std::string_view what) const {
+    line_.Reject(fmt::format("{} has {}", word_, what));
+  }
 
   std::string_view word_;
   std::string_view rest_;
@@ -88,6 +91,8 @@ class CellReader {
 
 }  // namespace
 
-CellSource CellSource::Parse(std::string_view word, const SourceLine& line) { return CellReader(word, line).Read(); }
+CellSource CellSource::Parse(std::string_view word, const SourceLine& line) {
+  return CellReader(word, line).Read();
+}
 
 }  // namespace nestwell::Levels

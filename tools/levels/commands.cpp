@@ -84,10 +84,11 @@ bool RateLevels(const std::vector<Entry>& levels, const Options& options) {
     if (Utils::Contains(design.goals, [](const LevelGoalInfo& goal) { return goal.prefab == kStarsGoal; })) {
       rating.stars = {design.firstStarScore, design.secondStarScore, design.thirdStarScore};
     }
-    const auto wins_now = Utils::Count(games, [&](const auto& game) { return game.won && game.movesUsed <= written.movesCount; });
-    fmt::print("{:<24} moves {} stars {} {} {} wins {:.0f}% (as written, with {} moves: {}%)\n", level.name, rating.moves,
-               rating.stars[0], rating.stars[1], rating.stars[2], rating.winRate * 100, written.movesCount,
-               wins_now * 100 / options.games);
+    const auto wins_now = Utils::Count(
+        games, [&](const auto& game) { return game.won && game.movesUsed <= written.movesCount; });
+    fmt::print("{:<24} moves {} stars {} {} {} wins {:.0f}% (as written, with {} moves: {}%)\n", level.name,
+               rating.moves, rating.stars[0], rating.stars[1], rating.stars[2], rating.winRate * 100,
+               written.movesCount, wins_now * 100 / options.games);
     if (options.write && !level.file.empty()) sound &= Update(level.file, WithRating(level.text, rating));
   }
   return sound;
@@ -119,7 +120,9 @@ bool Verify(const std::vector<Entry>& levels, const Options& options) {
 
 bool Soak(const std::vector<Entry>& levels, const Options& options) {
   const auto level_of = [&levels](std::size_t game) -> const Entry& { return levels[game % levels.size()]; };
-  const auto trial = [&](std::size_t game) { return Trials::Trial{level_of(game).Design(), options.seed + game, true}; };
+  const auto trial = [&](std::size_t game) {
+    return Trials::Trial{level_of(game).Design(), options.seed + game, true};
+  };
   const auto results = Trials::Play(options.games, trial, options.jobs);
   int sound = 0;
   int moves = 0;

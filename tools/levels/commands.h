@@ -6,8 +6,8 @@
 
 #include "levels/catalogue.h"
 
-/// What `nestwell-levels` does. Each command prints its findings and says whether all was well. Those that play
-/// need `Trials::Prepare` first.
+/// What `nestwell-levels` does. Each command prints its findings and says whether all was well. Those that
+/// play need `Trials::Prepare` first.
 namespace nestwell::Levels {
 
 struct Options {

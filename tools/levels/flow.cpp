@@ -39,7 +39,8 @@ std::vector<Side> Flow::Pulls(int2 cell, bool under_soda) const {
   const LevelExtensionInfo* gravity = Extension(kGravity);
   if (under_soda || !gravity) return {under_soda ? Side::Top : Side::Bottom};
   const SlotExtension* entry = gravity->GetSlot(cell);
-  return Utils::Where(Utils::straightSides, [entry](Side side) { return entry && (*entry)[EnumName(side)].Bool(); });
+  return Utils::Where(Utils::straightSides,
+                      [entry](Side side) { return entry && (*entry)[EnumName(side)].Bool(); });
 }
 
 std::optional<int2> Flow::Next(int2 cell, Side side) const {
@@ -58,7 +59,8 @@ bool Flow::IsWall(int2 cell, Side side) const {
 
 std::vector<int2> Flow::Targets(int2 cell, bool under_soda) const {
   std::vector<int2> targets;
-  if (const SlotContent* teleport = At(cell)->GetSlotContent(kTeleport)) targets.push_back((*teleport)["target"].Coordinate);
+  if (const SlotContent* teleport = At(cell)->GetSlotContent(kTeleport))
+    targets.push_back((*teleport)["target"].Coordinate);
   for (const Side pull : Pulls(cell, under_soda)) {
     if (const auto next = Next(cell, pull); next && !IsWall(cell, pull)) targets.push_back(*next);
     if (design_.chipPhysic != "Realistic") continue;

@@ -44,9 +44,11 @@ class Checker {
   void CheckNumbers() {
     Require(design_.fieldSize.IsItHit(LevelDesign::minSize, LevelDesign::minSize, kLargestSide, kLargestSide),
             "the visible board is not between 4x4 and 9x9");
-    Require(!design_.deep || (design_.deepHeight > design_.height() && design_.deepHeight <= LevelDesign::maxDeepHeight),
+    Require(!design_.deep ||
+                (design_.deepHeight > design_.height() && design_.deepHeight <= LevelDesign::maxDeepHeight),
             "a deep board must be taller than its window, and at most 50 rows");
-    Require(design_.colorCount >= kFewestColors && design_.colorCount <= std::ssize(ItemColorUtils::physiscalColors),
+    Require(design_.colorCount >= kFewestColors &&
+                design_.colorCount <= std::ssize(ItemColorUtils::physiscalColors),
             "there are not 3 to 6 colours");
     Require(design_.movesCount > 0, "there are no moves");
     Require(0 < design_.firstStarScore && design_.firstStarScore < design_.secondStarScore &&
@@ -56,7 +58,8 @@ class Checker {
 
   int CountOnBoard(std::string_view name) const {
     return Utils::Count(design_.slots, [name](const SlotSettings& slot) { return slot.HasContent(name); }) +
-           Utils::Count(design_.bigObjects, [name](const BigObjectSettings& big) { return big.content.name == name; });
+           Utils::Count(design_.bigObjects,
+                        [name](const BigObjectSettings& big) { return big.content.name == name; });
   }
 
   bool IsDropped(std::string_view name) const {
@@ -64,15 +67,18 @@ class Checker {
       return (setting.name.ends_with(name) && setting.Float > 0) || Strings::Contains(setting.Text, name);
     };
     return Utils::Contains(design_.slots, [&](const SlotSettings& slot) {
-      return Utils::Contains(slot.content, [&](const SlotContent& entry) { return Utils::Contains(entry.parameters, drops); });
+      return Utils::Contains(
+          slot.content, [&](const SlotContent& entry) { return Utils::Contains(entry.parameters, drops); });
     });
   }
 
   void CheckGoals() {
-    Require(Utils::Contains(design_.goals, [](const LevelGoalInfo& goal) { return goal.prefab != kTimerGoal; }),
-            "there is no goal to reach");
+    Require(
+        Utils::Contains(design_.goals, [](const LevelGoalInfo& goal) { return goal.prefab != kTimerGoal; }),
+        "there is no goal to reach");
     for (const LevelGoalInfo& goal : design_.goals) {
-      Require(std::ranges::count(design_.goals, goal.prefab, &LevelGoalInfo::prefab) == 1, "a goal is there twice");
+      Require(std::ranges::count(design_.goals, goal.prefab, &LevelGoalInfo::prefab) == 1,
+              "a goal is there twice");
       if (goal.prefab == kColorGoal) {
         Require(goal["count"].Int() >= 1 && goal["count"].Int() <= design_.colorCount,
                 "the colour goal asks for no colour, or for more than there are");
@@ -97,7 +103,9 @@ class Checker {
   void CheckExits() {
     for (const SlotSettings& slot : design_.slots) {
       const SlotContent* generator = slot.GetSlotContent(kGenerator);
-      if (!slot.HasContent(kIngredient) && !(generator && (*generator)["condition_" + std::string(kIngredient)].Bool())) continue;
+      if (!slot.HasContent(kIngredient) &&
+          !(generator && (*generator)["condition_" + std::string(kIngredient)].Bool()))
+        continue;
       const auto reached = Downstream({slot.position}, false);
       Require(std::ranges::any_of(reached, [this](int2 cell) { return flow_.At(cell)->HasContent(kExit); }),
               fmt::format("no exit lies below {}", slot.position.ToString()));
@@ -128,7 +136,8 @@ class Checker {
       const Mark* mark = MarkOf(big.content);
       for (const int2 cell : area{big.position, mark ? mark->size : int2::one}.GetPoints()) {
         const SlotSettings* slot = flow_.At(cell);
-        const bool free = slot && covered.insert(cell).second && !(big.content.type == SlotContent::Type::Block && slot->block());
+        const bool free = slot && covered.insert(cell).second &&
+                          !(big.content.type == SlotContent::Type::Block && slot->block());
         Require(free, fmt::format("the {} at {} has no room", big.content.name, big.position.ToString()));
       }
     }
@@ -150,14 +159,16 @@ class Checker {
   void CheckRefill() {
     std::vector<int2> generators;
     for (const SlotSettings& slot : design_.slots) {
-      if (slot.HasContent(kGenerator) || slot.HasContent(kExtendedGenerator)) generators.push_back(slot.position);
+      if (slot.HasContent(kGenerator) || slot.HasContent(kExtendedGenerator))
+        generators.push_back(slot.position);
     }
     for (const bool under_soda : {false, flow_.HasSoda()}) {
       const auto filled = Downstream(generators, under_soda);
       const auto dry = std::ranges::find_if(design_.slots, [&](const SlotSettings& slot) {
         return flow_.IsOpen(slot.position) && !filled.contains(slot.position);
       });
-      if (dry != design_.slots.end()) Require(false, fmt::format("no chip can reach {}", dry->position.ToString()));
+      if (dry != design_.slots.end())
+        Require(false, fmt::format("no chip can reach {}", dry->position.ToString()));
     }
   }
 
@@ -214,7 +225,8 @@ std::vector<std::string> RegistryProblems(const LevelDesign& design) {
   if (!problems.empty()) return problems;
   for (const std::string& name : names) {
     const auto content = Content::GetPrefab<ISlotContent>(name);
-    if (content && !GoesWith(*content, design)) problems.push_back(name + " does not go with this rule or these goals");
+    if (content && !GoesWith(*content, design))
+      problems.push_back(name + " does not go with this rule or these goals");
   }
   return problems;
 }

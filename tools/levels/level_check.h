@@ -7,7 +7,8 @@
 
 namespace nestwell::Levels {
 
-/// What is wrong with the level's structure: whatever would hang it, make it unwinnable or not fit the screen.
+/// What is wrong with the level's structure: whatever would hang it, make it unwinnable or not fit the
+/// screen.
 std::vector<std::string> Problems(const LevelDesign& design);
 
 /// What the originals object to: names that they lack, and content that does not go with the rule or a goal.

@@ -30,7 +30,8 @@ const std::string& OneOf(const std::map<std::string, std::string>& choices, cons
 }
 
 /// Visits the words of a grid that are not holes, from the bottom row up, and gives the grid's size.
-int2 ReadGrid(const SourceLine& line, const std::function<void(int2, const std::string&, const SourceLine&)>& visit) {
+int2 ReadGrid(const SourceLine& line,
+              const std::function<void(int2, const std::string&, const SourceLine&)>& visit) {
   if (line.body.empty()) line.Reject("no indented rows follow");
   const int2 size{static_cast<int>(line.body.front().words.size()), static_cast<int>(line.body.size())};
   for (int y = 0; y < size.y; ++y) {
@@ -144,7 +145,8 @@ class LevelReader {
       if (cell.bigObject) design_.bigObjects.emplace_back(slot.position).content = *cell.bigObject;
       if (cell.wallLeft) (*walls.Item(slot.position, true))["v"].SetBool(true);
       if (cell.wallBelow) (*walls.Item(slot.position, true))["h"].SetBool(true);
-      if (cell.source && !sources_.contains(*cell.source)) line.Reject("a generator's source line is missing");
+      if (cell.source && !sources_.contains(*cell.source))
+        line.Reject("a generator's source line is missing");
       if (cell.source) slot.content.push_back(sources_[*cell.source]);
       if (cell.teleportIn) LinkTeleport(slot, *cell.teleportIn, cells, line);
     }
@@ -155,10 +157,12 @@ class LevelReader {
     }
   }
 
-  void LinkTeleport(SlotSettings& slot, int number, const std::vector<CellSource>& cells, const SourceLine& line) {
+  void LinkTeleport(SlotSettings& slot, int number, const std::vector<CellSource>& cells,
+                    const SourceLine& line) {
     const auto far_end = std::ranges::find(cells, number, &CellSource::teleportOut);
     if (far_end == cells.end()) line.Reject("a teleport has no far end");
-    (*std::ranges::find(slot.content, kTeleport, &SlotContent::name))["target"].Coordinate = far_end->slot.position;
+    (*std::ranges::find(slot.content, kTeleport, &SlotContent::name))["target"].Coordinate =
+        far_end->slot.position;
     teleport_ends_.push_back(far_end->slot.position);
   }
 
@@ -182,7 +186,9 @@ class LevelReader {
 
   /// Where nothing lies upstream, unless the board marks its generators itself.
   void AddGenerators() {
-    if (!refills_ || Utils::Contains(design_.slots, [](const SlotSettings& slot) { return slot.HasContent(kGenerator); })) return;
+    if (!refills_ ||
+        Utils::Contains(design_.slots, [](const SlotSettings& slot) { return slot.HasContent(kGenerator); }))
+      return;
     const Flow flow(design_);
     std::vector<int2> fed = teleport_ends_;
     for (const SlotSettings& slot : design_.slots) {
@@ -191,7 +197,8 @@ class LevelReader {
       }
     }
     for (SlotSettings& slot : design_.slots) {
-      const bool is_source = !Utils::Contains(fed, slot.position) || (flow.HasSoda() && !flow.Next(slot.position, Side::Bottom));
+      const bool is_source =
+          !Utils::Contains(fed, slot.position) || (flow.HasSoda() && !flow.Next(slot.position, Side::Bottom));
       if (is_source && flow.IsOpen(slot.position) && !slot.HasContent(kExtendedGenerator)) {
         slot.content.emplace_back(kGenerator, SlotContent::Type::Modifier);
       }
@@ -202,22 +209,24 @@ class LevelReader {
     const std::string chip = ChipAt(line, 1).name;
     const bool by_chance = chip != kIngredient;
     std::vector<int> columns;
-    for (std::size_t index = by_chance ? 3 : 2; index < line.words.size(); ++index) columns.push_back(line.Int(index));
+    for (std::size_t index = by_chance ? 3 : 2; index < line.words.size(); ++index)
+      columns.push_back(line.Int(index));
     for (SlotSettings& slot : design_.slots) {
       const auto generator = std::ranges::find(slot.content, kGenerator, &SlotContent::name);
-      if (generator == slot.content.end() || (!columns.empty() && !Utils::Contains(columns, slot.position.x))) continue;
+      if (generator == slot.content.end() || (!columns.empty() && !Utils::Contains(columns, slot.position.x)))
+        continue;
       (*generator)[(by_chance ? "probability_" : "condition_") + chip].Float = by_chance ? line.Number(2) : 1;
     }
   }
 
   /// In the order that they are read, whatever their order in the text.
   static constexpr Keyword kKeywords[] = {
-      {"rule", &LevelReader::ReadRule},       {"physic", &LevelReader::ReadPhysic},
-      {"moves", &LevelReader::ReadMoves},     {"stars", &LevelReader::ReadStars},
-      {"colors", &LevelReader::ReadColors},   {"goal", &LevelReader::ReadGoal},
-      {"source", &LevelReader::ReadSource},   {"board", &LevelReader::ReadBoard},
-      {"window", &LevelReader::ReadWindow},   {"gravity", &LevelReader::ReadGravity},
-      {"refill", &LevelReader::ReadRefill},   {"dialogue", &LevelReader::ReadDialogue},
+      {"rule", &LevelReader::ReadRule},     {"physic", &LevelReader::ReadPhysic},
+      {"moves", &LevelReader::ReadMoves},   {"stars", &LevelReader::ReadStars},
+      {"colors", &LevelReader::ReadColors}, {"goal", &LevelReader::ReadGoal},
+      {"source", &LevelReader::ReadSource}, {"board", &LevelReader::ReadBoard},
+      {"window", &LevelReader::ReadWindow}, {"gravity", &LevelReader::ReadGravity},
+      {"refill", &LevelReader::ReadRefill}, {"dialogue", &LevelReader::ReadDialogue},
       {"drop", &LevelReader::KeepDrop},
   };
 

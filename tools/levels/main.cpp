@@ -37,11 +37,15 @@ int main(int argc, char** argv) {
   line.add_option("command", command, "What to do")
       ->required()
       ->check(CLI::IsMember({"build", "show", "rate", "verify", "soak"}));
-  line.add_option("levels", levels, "12, 1-100, gift_box, showcase, showcase/NAME or FILE.level; all if left out");
-  line.add_option("--jobs", options.jobs, "Games at a time; one on each core if left out")->check(CLI::PositiveNumber);
-  line.add_option("--games", options.games, "rate: games for each level; soak: games in all")->check(CLI::PositiveNumber);
+  line.add_option("levels", levels,
+                  "12, 1-100, gift_box, showcase, showcase/NAME or FILE.level; all if left out");
+  line.add_option("--jobs", options.jobs, "Games at a time; one on each core if left out")
+      ->check(CLI::PositiveNumber);
+  line.add_option("--games", options.games, "rate: games for each level; soak: games in all")
+      ->check(CLI::PositiveNumber);
   line.add_option("--seed", options.seed, "Of the first game");
-  line.add_option("--win-rate", options.winRate, "rate: the share of games to be won")->check(CLI::Range(0.0, 1.0));
+  line.add_option("--win-rate", options.winRate, "rate: the share of games to be won")
+      ->check(CLI::Range(0.0, 1.0));
   line.add_flag("--write", options.write, "rate: put the moves and stars into the source files");
   CLI11_PARSE(line, argc, argv);
 

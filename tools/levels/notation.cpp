@@ -83,7 +83,8 @@ std::span<const GoalWord> GoalWords() {
 const Mark* MarkAt(std::string_view text) {
   const Mark* best = nullptr;
   for (const Mark& mark : kMarks) {
-    if (text.starts_with(mark.spelling) && (!best || mark.spelling.size() > best->spelling.size())) best = &mark;
+    if (text.starts_with(mark.spelling) && (!best || mark.spelling.size() > best->spelling.size()))
+      best = &mark;
   }
   return best;
 }
@@ -101,7 +102,8 @@ std::string Spell(const SlotSettings& slot) {
   for (const SlotContent* entry : {slot.chip(), slot.block()}) {
     const Mark* mark = entry ? MarkOf(*entry) : nullptr;
     const ItemColor color = mark && mark->colored ? (*entry)["color"].ItemColor : ItemColor::Unknown;
-    if (text.empty() && ItemColorUtils::IsPhysicalColor(color)) text = static_cast<char>('a' + static_cast<int>(color));
+    if (text.empty() && ItemColorUtils::IsPhysicalColor(color))
+      text = static_cast<char>('a' + static_cast<int>(color));
     if (entry) text += SpellEntry(*entry);
   }
   if (text.empty()) text = slot.chip() ? "." : "o";

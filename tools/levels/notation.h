@@ -7,8 +7,8 @@
 
 #include "match3/design/slot_settings.h"
 
-/// How level sources spell what a board can hold and what a level can ask for. A new piece or goal needs only a
-/// row in one of these tables.
+/// How level sources spell what a board can hold and what a level can ask for. A new piece or goal needs only
+/// a row in one of these tables.
 namespace nestwell::Levels {
 
 /// The spelling of one kind of content.

@@ -29,18 +29,21 @@ std::array<int, 3> StarScores(const std::vector<int>& scores) {
   const auto ranked = [&scores](double rank) {
     return scores.empty() ? 0 : scores[static_cast<std::size_t>(rank * static_cast<double>(scores.size()))];
   };
-  std::array stars{static_cast<int>(ranked(0) * kFirstStarShare), ranked(kSecondStarRank), ranked(kThirdStarRank)};
+  std::array stars{static_cast<int>(ranked(0) * kFirstStarShare), ranked(kSecondStarRank),
+                   ranked(kThirdStarRank)};
   int below = 0;
   for (int& star : stars) below = star = std::max(star / kScoreStep * kScoreStep, below + kScoreStep);
   return stars;
 }
 
 void SetLine(std::vector<std::string>& lines, std::string_view keyword, std::string line) {
-  const auto old = std::ranges::find_if(lines, [keyword](const std::string& each) { return each.starts_with(keyword); });
+  const auto old =
+      std::ranges::find_if(lines, [keyword](const std::string& each) { return each.starts_with(keyword); });
   if (old != lines.end()) {
     *old = std::move(line);
   } else {
-    lines.insert(std::ranges::find_if(lines, [](const std::string& each) { return !each.starts_with('#'); }), line);
+    lines.insert(std::ranges::find_if(lines, [](const std::string& each) { return !each.starts_with('#'); }),
+                 line);
   }
 }
 

@@ -57,6 +57,8 @@ std::vector<int2> SourceLine::Cells(std::size_t index) const {
   return area{{x->first, y->first}, {x->second - x->first + 1, y->second - y->first + 1}}.GetPoints();
 }
 
-void SourceLine::Reject(std::string_view why) const { throw FormatError(fmt::format("line {}: {}", number, why)); }
+void SourceLine::Reject(std::string_view why) const {
+  throw FormatError(fmt::format("line {}: {}", number, why));
+}
 
 }  // namespace nestwell::Levels

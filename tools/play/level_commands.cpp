@@ -29,14 +29,20 @@ void Stroke(const Step& step) {
 }
 
 void Autoplay(const Step& step) {
-  const auto outcome = LevelPlayer::Autoplay({.likeAPerson = true, .mostMoves = step.arguments.empty() ? INT_MAX : step.Int(0)});
+  const auto outcome = LevelPlayer::Autoplay(
+      {.likeAPerson = true, .mostMoves = step.arguments.empty() ? INT_MAX : step.Int(0)});
   const bool goes_on = SessionInfo::IsBeingPlayed();
-  fmt::print("{} after {} moves with {} points\n", outcome.won ? "won" : goes_on ? "paused" : "lost", outcome.movesUsed, outcome.score);
+  fmt::print("{} after {} moves with {} points\n",
+             outcome.won ? "won"
+             : goes_on   ? "paused"
+                         : "lost",
+             outcome.movesUsed, outcome.score);
 }
 
 void Board(const Step& /*step*/) {
   if (!SessionInfo::IsBeingPlayed()) throw Player::Stuck("no level is being played");
-  fmt::print("moves {} score {}\n{}", SessionInfo::current->GetMovesCount(), SessionInfo::current->score, LevelPlayer::BoardText());
+  fmt::print("moves {} score {}\n{}", SessionInfo::current->GetMovesCount(), SessionInfo::current->score,
+             LevelPlayer::BoardText());
 }
 
 constexpr Command kCommands[] = {
@@ -44,7 +50,8 @@ constexpr Command kCommands[] = {
     {"start", "", "presses Play and waits for the board", Start},
     {"swap", "X Y X Y", "waits for the board, then drags between two cells; 0 0 is bottom left", Stroke},
     {"stroke", "X Y [X Y]...", "the same over any number of cells: a tap or a chain", Stroke},
-    {"settle", "", "waits until the board is at rest or the level is over", [](const Step&) { LevelPlayer::Settle(); }},
+    {"settle", "", "waits until the board is at rest or the level is over",
+     [](const Step&) { LevelPlayer::Settle(); }},
     {"autoplay", "[MOVES]", "lets the bot play that many moves, or to the end, buying nothing", Autoplay},
     {"board", "", "prints the board", Board},
 };

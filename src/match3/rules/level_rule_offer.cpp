@@ -1,6 +1,7 @@
 // The offer of extra moves.
 #include <utility>
 
+#include "content/chips/dynamite.h"
 #include "economy/profile/current_user.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -105,6 +106,11 @@ Task LevelRule::GrantMoves(int count) {
   Log::Info("original moves count {}", original_moves_count_);
   const int before = session.GetMovesCount() + std::exchange(original_moves_count_, 0);
   GameConstants::showTimerMildFail = false;
+  const auto dynamites = ILiveContent::GetAll<Dynamite>();
+  for (const auto& dynamite : dynamites) {
+    Log::Info("dynamite length {}", dynamites.size());
+    dynamite->ResetDynamite();
+  }
   // Bought moves set off no reactions.
   each_move_reaction_ = before + count;
 

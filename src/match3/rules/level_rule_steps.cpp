@@ -1,4 +1,5 @@
 // The steps of the playing modes that all rules have in common.
+#include "content/generators/chip_source.h"
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -121,7 +122,7 @@ Task LevelRule::AwaitDestruction() {
 
 Task LevelRule::AwaitRest() {
   co_await NextFrame();
-  co_await WaitWithDelay([] { return !IsAnyChipMoving(); }, kSettleSeconds);
+  co_await WaitWithDelay([] { return !IsAnyChipMoving() && !ChipSource::IsAnyEmpty(); }, kSettleSeconds);
   match_date_memory_ = matchDate;
   co_yield PlayingMode::Matching;
 }
