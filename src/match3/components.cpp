@@ -1,4 +1,5 @@
 #include "engine/core/component_types.h"
+#include "gamecore/inheritors.h"
 #include "match3/board/field_assistant.h"
 #include "match3/board/slot.h"
 #include "match3/kit/audio_assistant.h"
@@ -16,8 +17,13 @@
 #include "match3/presentation/field_area.h"
 #include "match3/presentation/game_camera.h"
 #include "match3/presentation/slot_renderer.h"
+#include "match3/rules/ai_player.h"
+#include "match3/rules/chain/colored_background.h"
 #include "match3/rules/chain/line.h"
+#include "match3/rules/chain/match_chain_rule.h"
 #include "match3/rules/collection_goal.h"
+#include "match3/rules/swap/match_three_swap_rule.h"
+#include "match3/rules/tap/match_click_rule.h"
 #include "match3/session/control_assistant.h"
 #include "match3/session/level_assistant.h"
 #include "match3/session/project.h"
@@ -32,6 +38,7 @@ void RegisterMatch3Components() {
   Register<AudioAssistant>();
   Register<BorderRenderer>();
   Register<CollectionGoal>();
+  Register<ColoredBackground>();
   Register<ContentAnimator>();
   Register<ContentSound>();
   Register<ContentVibration>();
@@ -44,8 +51,12 @@ void RegisterMatch3Components() {
   Register<ItemCounter>();
   Register<LanguageSelector>();
   Register<LevelAssistant>();
+  Register<LevelDataManager>();
   Register<Line>();
   Register<LocalizationAssistant>();
+  Register<MatchChainRule>();
+  Register<MatchClickRule>();
+  Register<MatchThreeSwapRule>();
   Register<ObjectTag>();
   Register<Project>();
   Register<ScoreEffect>();
@@ -57,6 +68,8 @@ void RegisterMatch3Components() {
   Register<UIAssistant>();
   Register<UIGradient>();
   Register<Vibration>();
+
+  Utils::RegisterInheritor<AIPlayer, MatchThreeSwapAIPlayer>();
 }
 
 }  // namespace nestwell
