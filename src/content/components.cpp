@@ -7,6 +7,9 @@
 #include "content/bombs/line_bomb.h"
 #include "content/bombs/node_bomb.h"
 #include "content/bombs/rocket_chip.h"
+#include "content/boosters/booster_assistant.h"
+#include "content/boosters/instant_boosters.h"
+#include "content/boosters/targeted_boosters.h"
 #include "content/chips/chip_animation_event.h"
 #include "content/chips/dynamite.h"
 #include "content/chips/ingredient_chip.h"
@@ -28,6 +31,8 @@
 #include "content/goals/ingredients_goal.h"
 #include "content/goals/stars_goal.h"
 #include "content/goals/timer_goal.h"
+#include "content/head_start/bomb_boost.h"
+#include "content/head_start/headstart_booster_timer.h"
 #include "content/mixes/mixes.h"
 #include "content/modifiers/dirt.h"
 #include "content/modifiers/glass.h"
@@ -48,6 +53,8 @@ void RegisterContentComponents() {
   Register<AnimationEffect>();
   Register<AntiGravitation>();
   Register<BigExplosionMix>();
+  Register<BombBoost>();
+  Register<BoosterAssistant>();
   Register<ChipAnimationEvent>();
   Register<CollectionEffect>();
   Register<ColorCollectionGoal>();
@@ -57,11 +64,17 @@ void RegisterContentComponents() {
   Register<CrossGrayBomb>();
   Register<Dirt>();
   Register<Dynamite>();
+  Register<ExtraMovesBooster>();
+  Register<FireworkBooster>();
   Register<FloodGoal>();
   Register<Glass>();
+  Register<GloveBooster>();
   Register<GrayBomb>();
   Register<GummyBear>();
   Register<GummyBearGoal>();
+  Register<HeadstartBoosterTimer>();
+  Register<HeadstartBoosterTimerCrossBomb>();
+  Register<HeadstartBoosterTimerFireBall>();
   Register<Ice>();
   Register<IMixableChipMix>();
   Register<IngredientChip>();
@@ -74,8 +87,10 @@ void RegisterContentComponents() {
   Register<NodeBomb>();
   Register<NodeEffect>();
   Register<NodeGrayBomb>();
+  Register<PaintBooster>();
   Register<ParticleEffect>();
   Register<Pearl>();
+  Register<PearlBooster>();
   Register<River>();
   Register<RocketChip>();
   Register<RocketEffect>();
@@ -87,8 +102,10 @@ void RegisterContentComponents() {
   Register<SlotGeneratorExtended>();
   Register<StarsGoal>();
   Register<StoneChip>();
+  Register<SurpriseBooster>();
   Register<Teleport>();
   Register<TimerGoal>();
+  Register<TornadoBooster>();
   Register<UndeadBlocker>();
   Register<Wall>();
   Register<Water>();

@@ -7,10 +7,12 @@
 
 #include <fmt/core.h>
 
+#include "content/head_start/headstart_booster_timer.h"
 #include "economy/lives/energy_manager.h"
 #include "engine/core/schema.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/text.h"
+#include "liveops/clock/internet_time.h"
 #include "platform/clock.h"
 #include "screens/room/ui_particle_handler.h"
 #include "screens/room/ui_story_canvas_handler.h"
@@ -72,6 +74,11 @@ bool Extend(const Ref<Timer>& timer, DateTime now, int minutes) {
   return static_cast<bool>(timer);
 }
 
+bool ExtendBomb(int bomb, int minutes) {
+  const auto clock = InternetTime::instance;
+  return clock && Extend(HeadstartTimer::OfBomb(bomb), clock->InternetDateTime, minutes);
+}
+
 bool Credit(Reward reward) {
   if (const auto* stock = KindOf(reward.type).stock) {
     *stock += reward.amount;
@@ -79,6 +86,9 @@ bool Credit(Reward reward) {
   }
   switch (reward.type) {
     case InfiniteHeart: return Extend(EnergyManager::Instance, Clock::Now(), reward.amount);
+    case InfiniteBombBoost1: return ExtendBomb(1, reward.amount);
+    case InfiniteBombBoost2: return ExtendBomb(2, reward.amount);
+    case InfiniteBombBoost3: return ExtendBomb(3, reward.amount);
     default: return false;
   }
 }

@@ -1,4 +1,14 @@
 #include "engine/core/component_types.h"
+#include "level/android_back_button.h"
+#include "level/boosters/booster_button.h"
+#include "level/boosters/booster_panel.h"
+#include "level/boosters/booster_ui.h"
+#include "level/boosters/buy_booster.h"
+#include "level/dialogue/character.h"
+#include "level/dialogue/dialogue.h"
+#include "level/dialogue/dialogue_helper.h"
+#include "level/dialogue/slot_highlight.h"
+#include "level/dialogue/speech_bubble.h"
 #include "level/gui_script.h"
 #include "level/hud/feedback.h"
 #include "level/hud/flourishes.h"
@@ -24,9 +34,20 @@ using ComponentTypes::Register;
 
 void RegisterLevelComponents() {
   // In alphabetical order.
+  Register<AndroidBackButton>();
   Register<AnimationSpeed>();
+  Register<BackButtonHelper>();
+  Register<BoosterButton>();
+  Register<BoosterMenu>();
+  Register<BoosterPanel>();
+  Register<BoosterUI>();
+  Register<BuyBooster>();
+  Register<Character>();
+  Register<CharacterPose>();
   Register<CountUp>();
   Register<CPanel>();
+  Register<Dialogue>();
+  Register<DialogueHelper>();
   Register<DinaLabel>();
   Register<Feedback>();
   Register<gui_script>();
@@ -50,6 +71,8 @@ void RegisterLevelComponents() {
   Register<ScoreStarFromMemory>();
   Register<SeasonalSprite>();
   Register<SetRandomSprite>();
+  Register<SlotHighlight>();
+  Register<SpeechBubble>();
   Register<StarImageActivator>();
   Register<StartLevelButton>();
   Register<TargetCounter>();

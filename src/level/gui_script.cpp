@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/head_start/head_start_bomb.h"
 #include "economy/lives/energy_manager.h"
 #include "economy/profile/current_user.h"
 #include "engine/core/node.h"
@@ -80,6 +81,7 @@ void gui_script::OnCreate() {
     PrepareResume();
   } else {
     kHeadStartSlot = "";
+    for (int bomb = 1; bomb <= HeadStartBomb::kCount; ++bomb) HeadStartBomb::Number(bomb).placed = false;
     GameConstants::AdWatchedOnceInMatchThree = false;
   }
   headStartBoosterSlot = kHeadStartSlot;
@@ -89,7 +91,7 @@ void gui_script::OnCreate() {
 
 void gui_script::PrepareResume() {
   StartTask(SetGameStartedDelay(kResumeCheckSeconds));
-  Invoke("BombAnimationDone", kResumeSettledSeconds, [this] { bombAnimatinDone = true; });
+  Invoke("BombAnimationDone", kResumeSettledSeconds, [this] { BombAnimationDone(); });
   if (!GameConstants::AdWatchedOnceInMatchThree) return;
   watchAdFor3MovesButton->interactable = false;
   watchAdFor3MovesButton->SetActive(false);

@@ -11,7 +11,9 @@
 namespace nestwell {
 
 class Button;
+class BuyBooster;
 class DinaLabel;
+class IChip;
 class Text;
 
 /// The controller of the level scene. It prepares the scene, pays for a win, sells lives and bombs, leaves
@@ -95,7 +97,8 @@ class gui_script : public Component {
   Ref<Node> livesPanel, noLivesUI, notEnoughLivesPanel;
   Ref<Node> notificationPermissionPanel, noAdsAvailablePanel;
   Ref<Node> newLevelComingSoon, endMoreGames;
-  Ref<Node> buyBoosterPanel, buyBoosterGems, questionGems;
+  Ref<BuyBooster> buyBooster;
+  Ref<Node> buyBoosterGems, questionGems;
 
   // The end screens
 
@@ -136,7 +139,15 @@ class gui_script : public Component {
 
   // The start of play (gui_script_head_start.cpp)
 
+  /// Chooses a bomb by its short name: "sB", "vB", "hB", "Jam" or "Cake".
+  void Bomb(const std::string& type);
+  /// The flag that says that bomb 1, 2 or 3 comes from an unlimited supply.
+  bool& TimerWasOn(int bomb);
+  /// Places the chosen bombs on the board, one after another.
   void ShowBombAnimations();
+  void CreateEffectBoostersNow();
+  void EnableInputInvoke();
+  void BombAnimationDone() { bombAnimatinDone = true; }
   /// Counts the level as started once a move was used, or at its end, and charges the placed bombs then.
   void SetGameStarted(bool gameEnd);
 
@@ -177,6 +188,7 @@ class gui_script : public Component {
   /// Bombs are numbered 1 to 3.
   void OpenBombPurchase(int bomb);
   void BuyBombs(int bomb);
+  void ShowHideBuyBooster(bool show, int boostNum);
 
   // Developer tools (gui_script_debug.cpp)
 
@@ -204,6 +216,10 @@ class gui_script : public Component {
   Task BlockInput(double seconds);
 
   Task PlaceBombs();
+  Task PlaceChosenBombs();
+  Task PlaceBomb(double delay, Ref<IChip> original);
+  void NotePlaced(int bomb);
+  int ConsumeBombs();
   Task SetGameStartedDelay(float delay);
 
   Task OfferForceWin();

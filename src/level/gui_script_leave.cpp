@@ -3,6 +3,8 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/scene/scenes.h"
+#include "engine/view/canvas.h"
+#include "level/dialogue/dialogue.h"
 #include "level/gui_script.h"
 #include "match3/kit/ui_assistant.h"
 #include "match3/rules/level_rule.h"
@@ -26,13 +28,6 @@ void PlayClick() { AudioManager::PlayOneShot(AudioManager::AllSounds::BUTTON); }
 bool AreLivesFree() {
   return GameConstants::HeartForeverPurchased == 1 || GameConstants::HeartForeverTemporary == 1 ||
          EnergyManager::Instance->InfiniteLifeActive();
-}
-
-void MoveDialogueOutOfSight() {
-  const Ref<Node> dialogue = World::FindNode("Dialogue");
-  if (!dialogue) return;
-  dialogue->SetPosition({10000, 0});
-  if (const Ref<Node> character = World::FindNode("Dozid")) character->SetPosition({-20000, 0});
 }
 
 }  // namespace
@@ -68,7 +63,8 @@ void gui_script::YesOnQuit() {
   EventsHelper::LogTutorialEvent("level1match3giveup");
   const bool shows_lives = setGameStarted && !EnergyManager::Instance->InfiniteLifeActive();
   ShowMoreGames(shows_lives ? kMoreGamesAfterLifeSeconds : kMoreGamesSeconds);
-  MoveDialogueOutOfSight();
+  if (Dialogue::instance) Dialogue::instance->canvas->SetEnabled(false);
+  ShowHideBuyBooster(false, 1);
   gameLose_bool = true;
   StartTask(UIAssistant::main->ShowPageWhenIdle("Field"));
   play_match3_panel_true();

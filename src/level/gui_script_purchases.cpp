@@ -1,8 +1,11 @@
+#include "content/head_start/head_start_bomb.h"
 #include "economy/lives/energy_manager.h"
 #include "economy/profile/current_user.h"
 #include "engine/core/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
+#include "level/boosters/buy_booster.h"
+#include "level/dialogue/dialogue.h"
 #include "level/gui_script.h"
 #include "match3/kit/item_counter.h"
 #include "match3/session/session_info.h"
@@ -16,17 +19,6 @@ namespace {
 constexpr int kLifePrice = 90;
 constexpr int kBombPackPrice = 250;
 constexpr int kBombsInPack = 3;
-
-struct BombPack {
-  Persisted<int> stock;
-  std::string_view reportedAs;
-};
-
-constexpr BombPack kBombPacks[] = {
-    {GameConstants::BombBoost1Count, "simplebomb"},
-    {GameConstants::BombBoost2Count, "crossbomb"},
-    {GameConstants::BombBoost3Count, "fireballbomb"},
-};
 
 void ShowStore() {
   if (!Scenes::IsLoaded("Store")) Scenes::Load("Store", LoadMode::Additive);
@@ -57,6 +49,7 @@ void gui_script::BuyExtraLives() {
 void gui_script::OpenStore() {
   const bool booster_picked = SessionInfo::current && SessionInfo::current->mBooster;
   if (gameOver_bool || gameLose_bool || pauseOverlayButton->IsActive() || booster_picked) return;
+  if (Dialogue::instance) return;
   OpenStoreForced();
 }
 
@@ -73,6 +66,12 @@ void gui_script::UpdateGems() {
   ItemCounter::RefreshAll();
 }
 
+void gui_script::ShowHideBuyBooster(bool show, int boostNum) {
+  UpdateGems();
+  buyBooster->SetActive(show);
+  buyBooster->ShowBuy(boostNum);
+}
+
 void gui_script::OpenBombPurchase(int bomb) {
   buyBombPanel->SetActive(true);
   buyBomb1->SetActive(bomb == 1);
@@ -82,10 +81,10 @@ void gui_script::OpenBombPurchase(int bomb) {
 }
 
 void gui_script::BuyBombs(int bomb) {
-  if (bomb >= 1 && bomb <= std::ssize(kBombPacks) && SpendGems(kBombPackPrice)) {
-    const BombPack& pack = kBombPacks[bomb - 1];
+  if (bomb >= 1 && bomb <= HeadStartBomb::kCount && SpendGems(kBombPackPrice)) {
+    const HeadStartBomb& pack = HeadStartBomb::Number(bomb);
     pack.stock += kBombsInPack;
-    EventsHelper::LogResourcesEventSource(pack.reportedAs, kBombsInPack,
+    EventsHelper::LogResourcesEventSource(pack.analyticsName, kBombsInPack,
                                           EventsHelper::AllRewardSources::BUY_IN_MATCH3_GAME);
     buyBombPanel->SetActive(false);
   }

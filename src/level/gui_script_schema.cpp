@@ -2,6 +2,7 @@
 #include "engine/core/schema.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "level/boosters/buy_booster.h"
 #include "level/gui_script.h"
 #include "level/widgets/dina_label.h"
 
@@ -49,7 +50,7 @@ void gui_script::DescribeReferences(Schema& schema) {
   schema.Field("noAdsAvailablePanel", noAdsAvailablePanel);
   schema.Field("newLevelComingSoon", newLevelComingSoon);
   schema.Field("endMoreGames", endMoreGames);
-  schema.Field("buyBoosterPanel", buyBoosterPanel);
+  schema.Field("buyBooster", buyBooster);
   schema.Field("buyBoosterGems", buyBoosterGems);
   schema.Field("questionGems", questionGems);
   schema.Field("scoreWinPanel", scoreWinPanel);
@@ -98,6 +99,7 @@ void gui_script::DescribeActions(Schema& schema) {
   schema.Action("OpenStore", this, &gui_script::OpenStore);
   schema.Action("OpenStoreForced", this, &gui_script::OpenStoreForced);
   schema.Action("OpenBombPurchase", this, &gui_script::OpenBombPurchase);
+  schema.Action("Bomb", this, &gui_script::Bomb);
   schema.Action("BuyBombs", this, &gui_script::BuyBombs);
   schema.Action("AddMoves", this, &gui_script::AddMoves);
   schema.Action("Cheat", this, &gui_script::Cheat);

@@ -74,6 +74,7 @@ Task gui_script::WinRoutine() {
   if (IsSeasonalLevel()) OfferOnlyExit();
   AdvanceLevel();
   PayReward();
+  ShowHideBuyBooster(false, 1);
   SessionInfo::RemoveSavedSession();
   GameConstants::MiddleOfGame = 0;
   ShowMoreGames(kMoreGamesSeconds);

@@ -4,6 +4,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/audio/audio_widgets.h"
 #include "shell/cheats.h"
+#include "shell/debug/debug_panel.h"
 #include "shell/dont_destroy.h"
 #include "shell/fitting/device_switches.h"
 #include "shell/fitting/screen_fitting.h"
@@ -26,6 +27,7 @@ void RegisterShellComponents() {
   Register<ButtonSound>();
   Register<Cheats>();
   Register<CommonAssets>();
+  Register<DebugPanel>();
   Register<DontDestroy>();
   Register<DontDestroyHandler>();
   Register<EventsHelper>();

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/view/screen.h"
 #include "gamecore/utils.h"
+#include "level/boosters/booster_ui.h"
 #include "level/gui_script.h"
 #include "level/panel.h"
 #include "match3/kit/audio_assistant.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr std::size_t kLongestHistory = 100;
 
 bool MayPause(const gui_script& screen) {
+  if (BoosterUI::IsShown()) return false;
   return !screen.chipsMoving && !screen.doingHeadstartBoostres && !screen.gameLose_bool &&
          screen.curPlayingMode == PlayingMode::Wait && !screen.forceWinButton->IsActive();
 }

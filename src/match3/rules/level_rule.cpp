@@ -3,6 +3,7 @@
 
 #include <pugixml.hpp>
 
+#include "content/boosters/booster_assistant.h"
 #include "engine/core/schema.h"
 #include "gamecore/utils.h"
 #include "level/gui_script.h"
@@ -63,7 +64,9 @@ void LevelRule::Run() {
   StartTask(ControlAssistant::main->ControlRoutine(this));
 }
 
-PlayingMode LevelRule::GetMode() const { return mode_; }
+PlayingMode LevelRule::GetMode() const {
+  return mode_ == PlayingMode::Booster ? BoosterAssistant::main->boosterMode.value_or(mode_) : mode_;
+}
 
 void LevelRule::SetMode(PlayingMode mode) {
   if (GetMode() != PlayingMode::Wait) {

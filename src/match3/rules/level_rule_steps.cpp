@@ -1,10 +1,13 @@
 // The steps of the playing modes that all rules have in common.
+#include "content/boosters/booster.h"
+#include "content/boosters/booster_assistant.h"
 #include "content/generators/chip_source.h"
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "gamecore/timing.h"
 #include "gamecore/utils.h"
+#include "level/boosters/booster_button.h"
 #include "level/gui_script.h"
 #include "match3/board/chip.h"
 #include "match3/board/chip_physic.h"
@@ -210,7 +213,9 @@ Task LevelRule::CheckResources() {
 }
 
 Task LevelRule::RunBooster() {
+  co_await BoosterAssistant::main->Run(SessionInfo::current->mBooster);
   SessionInfo::current->mBooster = nullptr;
+  for (const auto& button : World::FindAll<BoosterButton>()) button->ToggleSprite(false);
   co_yield PlayingMode::Matching;
 }
 

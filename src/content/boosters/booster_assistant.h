@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gamecore/mono_behaviour_assistant.h"
+#include "match3/rules/playing_mode.h"
+
+namespace nestwell {
+
+class IBooster;
+
+/// Runs one booster at a time for the rule, and charges one item for each use that was not cancelled.
+class BoosterAssistant final : public MonoBehaviourAssistant<BoosterAssistant> {
+ public:
+  /// While set, the rule reports this mode in place of `Booster`.
+  std::optional<PlayingMode> boosterMode;
+  /// The copy that is running, or none.
+  Ref<IBooster> currentLogic;
+
+  /// Opens the store instead when none is in stock.
+  Task Run(Ref<IBooster> original);
+  void Cancel();
+
+  std::vector<std::string> RequriedLocalizationKeys() const;
+
+ private:
+  static void Charge(const IBooster& booster);
+};
+
+}  // namespace nestwell

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace nestwell {
+
+/// The back key in a level: it closes what is open, and otherwise stands for the button on its own node.
+class AndroidBackButton final : public Component {
+ private:
+  void OnBack() override;
+};
+
+/// Marks a screen on which the back key deliberately does nothing.
+class BackButtonHelper final : public Component {};
+
+}  // namespace nestwell

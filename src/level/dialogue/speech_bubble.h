@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "level/dialogue/character.h"
+
+namespace nestwell {
+
+class Button;
+class Text;
+
+/// Shows one speech at a time, with an arrow that keeps reaching for the speaker.
+class SpeechBubble final : public DialogueProp {
+ public:
+  /// One unit long with its tip at its pivot; it is stretched from the speaker to its parent's centre.
+  Ref<Node> arrow;
+  Ref<Text> label;
+  Ref<Button> clickHandler;
+  /// The player has tapped since the last speech.
+  bool clicked = false;
+
+  /// The speaker may be none.
+  void Say(const Ref<Character>& speaker, const std::string& key);
+  void OnClick();
+
+  void Initialize() override;
+  void Describe(Schema& schema) override;
+
+ private:
+  void OnLateUpdate() override;
+
+  Ref<Node> arrowConnector;
+};
+
+}  // namespace nestwell
