@@ -1,10 +1,11 @@
 #include "app/app.h"
 
-#include "engine/core/node.h"
+#include "engine/core/world.h"
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
 #include "engine/view/drawable.h"
 #include "engine/view/screen.h"
+#include "screens/menu/ui_loading_bar_handler.h"
 #include "shell/dont_destroy.h"
 #include "shell/kest_player_prefs.h"
 
@@ -53,7 +54,7 @@ void App::Launch(const std::string& scene) {
 bool App::IsReady() {
   const auto store = KestPlayerPrefs::instance;
   if (!store || Scenes::IsLoading() || DontDestroy::IsChangingScene()) return false;
-  return !store->startingLoading->IsActive();
+  return !store->startingLoading->IsActive() && !World::Find<UILoadingBarHandler>();
 }
 
 void App::Stop() {

@@ -8,6 +8,13 @@
 #include "screens/room/ui_story_hud_handler.h"
 #include "screens/room/ui_story_selection_handler.h"
 #include "screens/room/ui_tutorial_handler.h"
+#include "screens/menu/menu_manager.h"
+#include "screens/menu/menu_popups.h"
+#include "screens/menu/ui_loading_bar_handler.h"
+#include "screens/menu/ui_menu_canvas_handler.h"
+#include "screens/menu/ui_menu_handler.h"
+#include "screens/menu/ui_story_element.h"
+#include "screens/menu/ui_story_handler.h"
 #include "screens/widgets/ui_gift_sprite_holder.h"
 #include "screens/widgets/ui_text_type_writer.h"
 #include "screens/widgets/ui_tweens.h"
@@ -18,8 +25,11 @@ using ComponentTypes::Register;
 
 void RegisterScreenComponents() {
   // In alphabetical order.
+  Register<MenuManager>();
   Register<TypeWriterSkip>();
+  Register<UIExitHandler>();
   Register<UIGiftSpriteHolder>();
+  Register<UILoadingBarHandler>();
   Register<UILoadingHandler1>();
   Register<UILoadingHandler2>();
   Register<UIParticle>();
@@ -28,6 +38,13 @@ void RegisterScreenComponents() {
   Register<UIStoryCanvasHandler>();
   Register<UIStoryHUDHandler>();
   Register<UIStorySelectionHandler>();
+  Register<UIMenuCanvasHandler>();
+  Register<UIMenuHandler>();
+  Register<UINotificationNoInternetHandler>();
+  Register<UINotificationNoSpaceHandler>();
+  Register<UIPermissionHandler>();
+  Register<UIStoryElement>();
+  Register<UIStoryHandler>();
   Register<UITextTypeWriter>();
   Register<UITutorialHandler>();
   Register<UITweenAlwaysRotate>();

@@ -3,6 +3,8 @@
 #include "shell/analytics/glint_analytics.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/audio/audio_widgets.h"
+#include "shell/bundles/asset_bundle_gui.h"
+#include "shell/bundles/asset_bundle_manager.h"
 #include "shell/cheats.h"
 #include "shell/debug/debug_panel.h"
 #include "shell/dont_destroy.h"
@@ -11,6 +13,8 @@
 #include "shell/fitting/sprite_helper.h"
 #include "shell/game_constants.h"
 #include "shell/kest_player_prefs.h"
+#include "shell/sharing/general_sharing.h"
+#include "shell/sharing/screenshot_now.h"
 #include "shell/startup/common_assets.h"
 #include "shell/startup/dont_destroy_handler.h"
 #include "shell/startup/intro.h"
@@ -22,6 +26,8 @@ using ComponentTypes::Register;
 
 void RegisterShellComponents() {
   // In alphabetical order.
+  Register<AssetBundleGUI>();
+  Register<AssetBundleManager>();
   Register<AudioAdjust>();
   Register<AudioManager>();
   Register<ButtonSound>();
@@ -32,6 +38,7 @@ void RegisterShellComponents() {
   Register<DontDestroyHandler>();
   Register<EventsHelper>();
   Register<GameConstants>();
+  Register<GeneralSharing>();
   Register<GlintAnalytics>();
   Register<Intro>();
   Register<IphoneXResoulutionHandler>();
@@ -43,6 +50,8 @@ void RegisterShellComponents() {
   Register<ResolutionHandlerScale>();
   Register<ScreenResolutionAdjust>();
   Register<ScreenResolutionHelper>();
+  Register<ScreenshotNow>();
+  Register<ShareButton>();
   Register<SliderValueFromMemory>();
   Register<SpriteHelper>();
 }

@@ -43,6 +43,16 @@ void KestPlayerPrefs::SetStringToFile(std::string_view key, std::string_view val
   SetString(key, value);
 }
 
+void KestPlayerPrefs::FacebookLogout() {
+  facebookUserID = "";
+  playFabUserID = "";
+  playFabSignedIn = false;
+}
+
+void KestPlayerPrefs::ToggleFacebookAccount() {
+  if (facebookUserID != "") FacebookLogout();
+}
+
 std::string KestPlayerPrefs::GetRawData() { return Files::Read(GeneralLegacyFile()).value_or(""); }
 
 void KestPlayerPrefs::SetRawData(std::string_view bytes) {

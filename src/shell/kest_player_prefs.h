@@ -55,6 +55,11 @@ class KestPlayerPrefs : public Component {
   static std::string GetRawData();
   static void SetRawData(std::string_view bytes);
 
+  /// Forgets the social and backend accounts. This build has no way to sign in again.
+  static void FacebookLogout();
+  /// What a button that connects or disconnects does.
+  static void ToggleFacebookAccount();
+
   // The popup's buttons.
   void Later();
   void Play();

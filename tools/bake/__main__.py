@@ -4,7 +4,7 @@ import argparse
 import sys
 from pathlib import Path
 
-from . import art, audio, copies, portraits, room_rewards, room_scenes, rooms, text
+from . import art, audio, bundles, chapters, copies, portraits, room_rewards, room_scenes, rooms, text
 from .cache import Cache
 from .driver import bake
 from .job import Folders
@@ -12,7 +12,8 @@ from .job import Folders
 # A stage starts when the one before it is complete, so its kinds may read what that one wrote.
 STAGES = [
     [rooms, copies, text, art, portraits, audio],
-    [room_scenes, room_rewards],
+    [room_scenes, room_rewards, chapters],
+    [bundles],
 ]
 
 

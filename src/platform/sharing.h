@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/failure.h"
+
+/// The share sheet. On the desktop what would be handed to another app goes to the journal "shares".
+namespace nestwell::Sharing {
+
+struct Message {
+  std::string subject;
+  std::string text;
+  std::string chooserTitle;
+  /// A PNG file to attach; empty for none.
+  std::filesystem::path picture;
+};
+
+void Send(const Message& message);
+
+}  // namespace nestwell::Sharing
+
+/// The player's own pictures.
+namespace nestwell::Gallery {
+
+/// Where albums lie: the user's pictures folder, or "Pictures" in a data folder that is not the user's own.
+std::filesystem::path Folder();
+
+/// Adds "<name>.png" to the album, numbered if that is taken: no picture is ever replaced.
+[[nodiscard]] Failure Save(std::string_view png, std::string_view album, std::string_view name);
+
+}  // namespace nestwell::Gallery

@@ -1,0 +1,43 @@
+#include "screens/menu/menu_manager.h"
+
+#include "engine/core/node.h"
+#include "engine/core/schema.h"
+#include "screens/menu/ui_loading_bar_handler.h"
+#include "screens/menu/ui_menu_canvas_handler.h"
+#include "screens/menu/ui_menu_handler.h"
+#include "screens/menu/ui_story_handler.h"
+#include "shell/dont_destroy.h"
+#include "shell/game_constants.h"
+
+namespace nestwell {
+
+void MenuManager::OnStart() {
+  xmasSnowEffect->SetActive(GameConstants::XMasEffectsOnLocal);
+  menuCanvasHandler->OnInitialise(this);
+  if (GameConstants::MiddleOfGame == 1) {
+    StartTask(ResumeLevel());
+  } else if (GameConstants::loadScreen == EScreenType::Story) {
+    ShowCarousel();
+  } else {
+    menuCanvasHandler->loadingBarHandler->OnEnterAnimation();
+  }
+}
+
+// The loader that brought the menu would drop the request, and leave it blank.
+Task MenuManager::ResumeLevel() {
+  const auto loader = DontDestroy::instance->loadingHandler2;
+  co_await While([loader] { return loader->LoadingActive(); });
+  loader->LoadScene("Game");
+}
+
+void MenuManager::ShowMainMenu() const { menuCanvasHandler->menuHandler->OnEnterAnimation(); }
+
+void MenuManager::ShowCarousel() const { menuCanvasHandler->storyHandler->OnEnterAnimation(); }
+
+void MenuManager::Describe(Schema& schema) {
+  Component::Describe(schema);
+  schema.Field("menuCanvasHandler", menuCanvasHandler);
+  schema.Field("xmasSnowEffect", xmasSnowEffect);
+}
+
+}  // namespace nestwell

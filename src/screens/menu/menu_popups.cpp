@@ -1,0 +1,54 @@
+#include "screens/menu/menu_popups.h"
+
+#include "engine/core/schema.h"
+#include "engine/engine.h"
+#include "screens/menu/menu_manager.h"
+#include "screens/menu/ui_menu_canvas_handler.h"
+#include "screens/menu/ui_story_handler.h"
+#include "shell/sharing/game_links.h"
+
+namespace nestwell {
+
+void UIExitHandler::OnExitAnimation() {
+  SetActive(false);
+  menuManager->ShowMainMenu();
+}
+
+void UIExitHandler::OnClickYesButton() { Engine::Quit(); }
+
+void UIExitHandler::Describe(Schema& schema) {
+  MenuScreen::Describe(schema);
+  schema.Action("OnClickYesButton", this, &UIExitHandler::OnClickYesButton);
+  schema.Action("OnClickNoButton", this, &UIExitHandler::OnClickNoButton);
+}
+
+void UIPermissionHandler::OnClickTermsOfServiceButton() { GameLinks::OpenPrivacyPolicy(); }
+
+void UIPermissionHandler::OnClickOkayButton() {
+  OnExitAnimation();
+  termsOfService = 1;
+  menuManager->ShowMainMenu();
+}
+
+void UIPermissionHandler::Describe(Schema& schema) {
+  MenuScreen::Describe(schema);
+  schema.Action("OnClickTermsOfServiceButton", this, &UIPermissionHandler::OnClickTermsOfServiceButton);
+  schema.Action("OnClickOkayButton", this, &UIPermissionHandler::OnClickOkayButton);
+}
+
+void DownloadNotice::OnEnterAnimation() {
+  MenuCanvas().storyHandler->ToggleGameobject(false);
+  SetActive(true);
+}
+
+void DownloadNotice::OnClickOkayButton() {
+  OnExitAnimation();
+  MenuCanvas().storyHandler->ToggleGameobject(true);
+}
+
+void DownloadNotice::Describe(Schema& schema) {
+  MenuScreen::Describe(schema);
+  schema.Action("OnClickOkayButton", this, &DownloadNotice::OnClickOkayButton);
+}
+
+}  // namespace nestwell

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace nestwell {
+
+class MenuManager;
+class UIMenuCanvasHandler;
+
+/// One screen of the menu. It starts hidden, and reaches the others through the canvas.
+class MenuScreen : public Component {
+ public:
+  Ref<MenuManager> menuManager;
+
+  virtual void OnInitialise(Ref<MenuManager> owner);
+  virtual void OnEnterAnimation() { SetActive(true); }
+  virtual void OnExitAnimation() { SetActive(false); }
+
+ protected:
+  UIMenuCanvasHandler& MenuCanvas() const;
+};
+
+}  // namespace nestwell

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace nestwell {
+
+class MenuManager;
+class UIExitHandler;
+class UILoadingBarHandler;
+class UIMenuHandler;
+class UINotificationNoInternetHandler;
+class UINotificationNoSpaceHandler;
+class UIPermissionHandler;
+class UIStoryHandler;
+
+/// The canvas that holds the menu's screens. Settings, languages and more games are scenes of their own.
+class UIMenuCanvasHandler : public Component {
+ public:
+  static inline Ref<UIMenuCanvasHandler> instance;
+
+  Ref<UIMenuHandler> menuHandler;
+  Ref<UILoadingBarHandler> loadingBarHandler;
+  Ref<UIExitHandler> exitHandler;
+  Ref<UIStoryHandler> storyHandler;
+  Ref<UIPermissionHandler> premissonHandler;
+  Ref<UINotificationNoInternetHandler> notificationNoInternetHandler;
+  Ref<UINotificationNoSpaceHandler> notificationNoSpaceHandler;
+  Ref<Node> alreadyDownloadingPanel;
+  Ref<MenuManager> menuManager;
+
+  /// Hides every screen.
+  void OnInitialise(Ref<MenuManager> owner);
+  void ShowHideAlreadyDownloading(bool show);
+
+  void Describe(Schema& schema) override;
+
+ private:
+  void OnCreate() override { instance = this; }
+};
+
+}  // namespace nestwell

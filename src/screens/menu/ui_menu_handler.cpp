@@ -1,0 +1,122 @@
+#include "screens/menu/ui_menu_handler.h"
+
+#include "engine/core/node.h"
+#include "engine/core/schema.h"
+#include "engine/scene/scenes.h"
+#include "screens/menu/menu_popups.h"
+#include "screens/menu/ui_menu_canvas_handler.h"
+#include "screens/menu/ui_story_handler.h"
+#include "shell/analytics/events_helper.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/game_constants.h"
+#include "shell/kest_player_prefs.h"
+#include "shell/sharing/game_links.h"
+#include "shell/sharing/game_share.h"
+
+namespace nestwell {
+namespace {
+
+// These let the click be heard before another app takes over.
+constexpr double kShareDelay = 0.2;
+constexpr double kRateDelay = 0.1;
+constexpr double kRateNoteDelay = 0.2;
+
+}  // namespace
+
+void UIMenuHandler::OnEnterAnimation() {
+  GameConstants::currentScreen = EScreenType::Menu;
+  SetActive(true);
+  playButtonRectElement->SetActive(true);
+  for (const auto& button : {settingButtonRectElement, shareButtonRectElement, ratingButtonRectElement}) {
+    button->SetActive(GameConstants::NewGameLaunchCounter > 1);
+  }
+}
+
+void UIMenuHandler::OnClickPlayButton() {
+  OnExitAnimation();
+  UIStoryHandler& carousel = *MenuCanvas().storyHandler;
+  if (!GameConstants::TutorialComplete) {
+    carousel.OnClickEnterStoryOne();
+  } else if (GameConstants::ActiveSceneValue != 1 || GameConstants::NormalRoomCompleted) {
+    carousel.OnEnterAnimation();
+  } else {
+    carousel.EnterStory();
+  }
+  EventsHelper::LogEventOnce("playbutton");
+}
+
+void UIMenuHandler::OnClickSettingButton() {
+  OnExitAnimation();
+  Scenes::Load("Settings", LoadMode::Additive);
+}
+
+void UIMenuHandler::OnClickShareButton() {
+  AudioManager::PlayOneShot(AudioManager::AllSounds::BUTTON);
+  Invoke("ShareInvoke", kShareDelay, GameShare::ShareText);
+}
+
+void UIMenuHandler::OnClickRatingButton() {
+  AudioManager::PlayOneShot(AudioManager::AllSounds::BUTTON);
+  Invoke("RateInvoke", kRateDelay, [] { GameLinks::OpenStorePage(); });
+  Invoke("ShowRateNote", kRateNoteDelay, [this] { ShowRateNote(); });
+}
+
+void UIMenuHandler::ShowRateNote() {
+  OnExitAnimation();
+  rateNote->SetActive(true);
+}
+
+void UIMenuHandler::OkayOnRateNote() {
+  OnEnterAnimation();
+  rateNote->SetActive(false);
+}
+
+void UIMenuHandler::OnClickLikeUsButton() {
+  AudioManager::PlayOneShot(AudioManager::AllSounds::BUTTON);
+  GameLinks::OpenMakerPage();
+}
+
+void UIMenuHandler::ShowHideFacebookPanel(bool show) {
+  AudioManager::PlayOneShot(AudioManager::AllSounds::BUTTON);
+  facebookPanel->SetActive(show);
+}
+
+void UIMenuHandler::OnClickExitButton() {
+  OnExitAnimation();
+  MenuCanvas().exitHandler->OnEnterAnimation();
+}
+
+void UIMenuHandler::OnBack() {
+  if (!MenuCanvas().alreadyDownloadingPanel->IsActive()) OnClickExitButton();
+}
+
+void UIMenuHandler::OnUpdate() {
+  fbSignedInTick->SetActive(KestPlayerPrefs::playFabSignedIn);
+  connectedText->SetActive(KestPlayerPrefs::playFabSignedIn);
+  connectText->SetActive(!KestPlayerPrefs::playFabSignedIn);
+}
+
+void UIMenuHandler::Describe(Schema& schema) {
+  MenuScreen::Describe(schema);
+  schema.Field("playButtonRectElement", playButtonRectElement);
+  schema.Field("settingButtonRectElement", settingButtonRectElement);
+  schema.Field("shareButtonRectElement", shareButtonRectElement);
+  schema.Field("ratingButtonRectElement", ratingButtonRectElement);
+  schema.Field("rateNote", rateNote);
+  schema.Field("facebookPanel", facebookPanel);
+  schema.Field("fbSignedInTick", fbSignedInTick);
+  schema.Field("connectText", connectText);
+  schema.Field("connectedText", connectedText);
+  schema.Action("OnClickPlayButton", this, &UIMenuHandler::OnClickPlayButton);
+  schema.Action("OnClickSettingButton", this, &UIMenuHandler::OnClickSettingButton);
+  schema.Action("OnClickShareButton", this, &UIMenuHandler::OnClickShareButton);
+  schema.Action("OnClickRatingButton", this, &UIMenuHandler::OnClickRatingButton);
+  schema.Action("OkayOnRateNote", this, &UIMenuHandler::OkayOnRateNote);
+  schema.Action("OnClickLikeUsButton", this, &UIMenuHandler::OnClickLikeUsButton);
+  schema.Action("ShowHideFacebookPanel", this, &UIMenuHandler::ShowHideFacebookPanel);
+  schema.Action("OnClickExitButton", this, &UIMenuHandler::OnClickExitButton);
+  schema.Action("OnClickFacebookButton", KestPlayerPrefs::ToggleFacebookAccount);
+  schema.Action("OnClickSyncButton", KestPlayerPrefs::ToggleFacebookAccount);
+}
+
+}  // namespace nestwell
