@@ -8,7 +8,7 @@ from . import rooms
 from .job import Folders, Job, Outputs
 from .rooms.model import SEASONAL_ROOM, Room
 
-CARD_SPACING = 680  # the width of a card in templates/shell/chapter_card.xml
+CARD_SPACING = 660  # the width of a card in templates/shell/chapter_card.xml
 COMING_SOON = "Locked"
 
 

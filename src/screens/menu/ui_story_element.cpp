@@ -92,6 +92,7 @@ void UIStoryElement::Show(const Look& look) {
   downloadButtonRectElement->SetActive(look.download);
   characterImage1RectElement->SetActive(!look.furnished);
   characterImage2RectElement->SetActive(look.furnished);
+  secretNote->SetActive(false);
   storyNameRectElement->SetActive(true);
   storyDescriptionRectElement->SetActive(look.described);
   ShowDownloadWidgets(false);
@@ -140,6 +141,7 @@ void UIStoryElement::MarkCompleted() {
 
 void UIStoryElement::UpdateStoryUIText(int current_story_number) {
   const bool near = current_story_number + kNamedCardsAhead >= storyNumber;
+  secretNote->SetActive(!near);
   storyNameRectElement->SetActive(near);
   storyDescriptionRectElement->SetActive(near && storySceneName != kComingSoonScene);
 }
@@ -215,6 +217,7 @@ void UIStoryElement::Describe(Schema& schema) {
   schema.Field("lockImageRectElement", lockImageRectElement);
   schema.Field("storyNameRectElement", storyNameRectElement);
   schema.Field("storyDescriptionRectElement", storyDescriptionRectElement);
+  schema.Field("secretNote", secretNote);
   schema.Field("downloadTitleRectElement", downloadTitleRectElement);
   schema.Field("downloadCacelButtonElement", downloadCacelButtonElement);
   schema.Field("downloadSliderElement", downloadSliderElement);

@@ -31,6 +31,8 @@ class UIStoryElement : public PointerTarget {
   Ref<Node> lockImageRectElement;
   Ref<Node> storyNameRectElement;
   Ref<Node> storyDescriptionRectElement;
+  /// Stands in for a name that is kept back.
+  Ref<Node> secretNote;
   Ref<Node> downloadTitleRectElement;
   Ref<Node> downloadCacelButtonElement;
   Ref<Slider> downloadSliderElement;
