@@ -26,11 +26,12 @@ void TellRule() {
 void Question::OnAttach() { main = this; }
 
 void Question::Ask(std::string_view /*title*/, std::string_view /*question*/,
-                   const std::vector<std::string>& answers) {
+                   const std::vector<std::string>& answers, Topic topic) {
   if (answers.empty()) {
     Log::Error("Question without answers!");
     return;
   }
+  topic_ = topic;
   wainting = true;
   UIAssistant::main->SetPanelVisible(kPanel, true);
 }
@@ -45,7 +46,7 @@ void Question::SetResult(int i) {
   // The buttons can still be hit while the panel fades.
   if (!wainting) return;
   Answer(i);
-  if (i != kWatchAd) return;
+  if (i != kWatchAd || topic_ != Topic::Moves) return;
   TellRule();
   gui_script::ins->ShowHideNoAdsAvailable(true);
 }

@@ -14,6 +14,9 @@ class Text;
 /// The panel that offers more moves. It holds the player's answer until the rule reads it.
 class Question : public Component {
  public:
+  /// Only on the offer of more moves does the third answer mean an ad.
+  enum class Topic { Moves, Other };
+
   static constexpr int kContinue = 0;
   static constexpr int kGiveUp = 1;
   static constexpr int kWatchAd = 2;
@@ -29,7 +32,8 @@ class Question : public Component {
   int Result = kContinue;
 
   /// Opens the panel, which shows the wording of the scene. There must be at least one answer.
-  void Ask(std::string_view title, std::string_view question, const std::vector<std::string>& answers);
+  void Ask(std::string_view title, std::string_view question, const std::vector<std::string>& answers,
+           Topic topic = Topic::Moves);
   void SetResult(int i);
   bool Wait() const { return wainting; }
   int GetResult() const { return Result; }
@@ -43,6 +47,8 @@ class Question : public Component {
  private:
   void OnAttach() override;
   void Answer(int result);
+
+  Topic topic_ = Topic::Moves;
 };
 
 /// Hides the pause button while the question is up.

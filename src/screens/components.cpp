@@ -15,6 +15,10 @@
 #include "screens/room/ui_story_hud_handler.h"
 #include "screens/room/ui_story_selection_handler.h"
 #include "screens/room/ui_tutorial_handler.h"
+#include "screens/settings/language_screens.h"
+#include "screens/settings/more_games_screens.h"
+#include "screens/settings/ui_settings_handler.h"
+#include "screens/settings/ui_story_settings_handler.h"
 #include "screens/widgets/ui_gift_sprite_holder.h"
 #include "screens/widgets/ui_text_type_writer.h"
 #include "screens/widgets/ui_tweens.h"
@@ -29,22 +33,28 @@ void RegisterScreenComponents() {
   Register<TypeWriterSkip>();
   Register<UIExitHandler>();
   Register<UIGiftSpriteHolder>();
+  Register<UILanguageHandler>();
   Register<UILoadingBarHandler>();
   Register<UILoadingHandler1>();
   Register<UILoadingHandler2>();
-  Register<UIParticle>();
-  Register<UIParticleHandler>();
-  Register<UIRewardHandler>();
-  Register<UIStoryCanvasHandler>();
-  Register<UIStoryHUDHandler>();
-  Register<UIStorySelectionHandler>();
   Register<UIMenuCanvasHandler>();
   Register<UIMenuHandler>();
+  Register<UIMoreGamesHandler>();
   Register<UINotificationNoInternetHandler>();
   Register<UINotificationNoSpaceHandler>();
+  Register<UIParticle>();
+  Register<UIParticleHandler>();
   Register<UIPermissionHandler>();
+  Register<UIRewardHandler>();
+  Register<UISettingsHandler>();
+  Register<UIStoryCanvasHandler>();
   Register<UIStoryElement>();
   Register<UIStoryHandler>();
+  Register<UIStoryHUDHandler>();
+  Register<UIStoryLanguageHandler>();
+  Register<UIStoryMoreGamesHandler>();
+  Register<UIStorySelectionHandler>();
+  Register<UIStorySettingsHandler>();
   Register<UITextTypeWriter>();
   Register<UITutorialHandler>();
   Register<UITweenAlwaysRotate>();

@@ -13,8 +13,16 @@
 #include "shell/fitting/sprite_helper.h"
 #include "shell/game_constants.h"
 #include "shell/kest_player_prefs.h"
+#include "shell/language/load_language_source.h"
+#include "shell/language/localized_text.h"
+#include "shell/legacy/more_games.h"
+#include "shell/legacy/select_language.h"
+#include "shell/legacy/settingss.h"
+#include "shell/promotion/promotion_widgets.h"
+#include "shell/promotion/rate_your_app.h"
 #include "shell/sharing/general_sharing.h"
 #include "shell/sharing/screenshot_now.h"
+#include "shell/sharing/to_hide_for_screenshot.h"
 #include "shell/startup/common_assets.h"
 #include "shell/startup/dont_destroy_handler.h"
 #include "shell/startup/intro.h"
@@ -26,6 +34,7 @@ using ComponentTypes::Register;
 
 void RegisterShellComponents() {
   // In alphabetical order.
+  Register<ArabicTextAlignment>();
   Register<AssetBundleGUI>();
   Register<AssetBundleManager>();
   Register<AudioAdjust>();
@@ -36,6 +45,8 @@ void RegisterShellComponents() {
   Register<DebugPanel>();
   Register<DontDestroy>();
   Register<DontDestroyHandler>();
+  Register<DynamicText>();
+  Register<EndMoreGames>();
   Register<EventsHelper>();
   Register<GameConstants>();
   Register<GeneralSharing>();
@@ -43,17 +54,25 @@ void RegisterShellComponents() {
   Register<Intro>();
   Register<IphoneXResoulutionHandler>();
   Register<KestPlayerPrefs>();
+  Register<LanguageAlignment>();
+  Register<LevelsCompleteMoreGames>();
   Register<Loading>();
+  Register<LoadLanguageSource>();
   Register<MemoryIcons>();
+  Register<MoreGames>();
   Register<NotchAdjust>();
   Register<PlatformEnable>();
+  Register<RateYourApp>();
   Register<ResolutionHandlerScale>();
   Register<ScreenResolutionAdjust>();
   Register<ScreenResolutionHelper>();
   Register<ScreenshotNow>();
+  Register<SelectLanguage>();
+  Register<Settingss>();
   Register<ShareButton>();
   Register<SliderValueFromMemory>();
   Register<SpriteHelper>();
+  Register<ToHideForScreenshot>();
 }
 
 }  // namespace nestwell

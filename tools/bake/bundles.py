@@ -18,7 +18,7 @@ from .job import Folders, Job, Outputs
 Contents = dict[str, Path]
 
 ROOMS_PATH = "/KestrelForge/Hearthline/1_0/Android"
-LANGUAGE_PATH = "/1_0/gamedata/language"
+DATA_PATH = "/1_0/gamedata"
 COMMON_ENTRY = 4
 COMMON_PORTRAITS = {
     "woman_happy": "kim_happy", "woman_regular": "kim_regular", "woman_sad": "kim_sad", "woman_annoyed": "kim_annoyed",
@@ -88,8 +88,14 @@ def _rooms(bundles: dict[str, Contents]) -> Outputs:
 
 def _language(texts: list[Path]) -> Outputs:
     source = {language: terms for file in texts for language, terms in json.loads(file.read_bytes()).items()}
-    bundle = pack({"LocalizationSource.json": json.dumps(source, ensure_ascii=False).encode()})
-    # The game reads the second line and the sixth.
-    manifest = ["Bundle: language", f"CRC: {zlib.crc32(bundle)}", f"Bytes: {len(bundle)}", "Hashes:", "  File:",
+    return _described("language", "LocalizationSource", source) | \
+        _described("AssetBundles", "AssetBundleManifest", ["language"])
+
+
+def _described(name: str, asset: str, value: object) -> Outputs:
+    """A bundle of one asset, and the manifest beside it, of which the game reads the second line and the sixth."""
+    bundle = pack({f"{asset}.json": json.dumps(value, ensure_ascii=False).encode()})
+    manifest = [f"Bundle: {name}", f"CRC: {zlib.crc32(bundle)}", f"Bytes: {len(bundle)}", "Hashes:", "  File:",
                 f"    Hash: {_hash(bundle)}", ""]
-    return {f"content{LANGUAGE_PATH}": bundle, f"content{LANGUAGE_PATH}.manifest": "\n".join(manifest).encode()}
+    path = f"content{DATA_PATH}/{name}"
+    return {path: bundle, f"{path}.manifest": "\n".join(manifest).encode()}

@@ -13,6 +13,7 @@
 #include "screens/widgets/ui_tweens.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/game_constants.h"
+#include "shell/legacy/settingss.h"
 
 namespace nestwell {
 namespace {
@@ -59,7 +60,7 @@ void UIManager::LoadStore() {
 void UIManager::OpenSettings() {
   if (isShowingTutorial) return;
   PlayButtonSound();
-  OpenOnTop("Settings");
+  Settingss::Open();
 }
 
 void UIManager::SettingsPopInOut() {

@@ -8,6 +8,9 @@
 #include "screens/room/ui_story_hud_handler.h"
 #include "screens/room/ui_story_selection_handler.h"
 #include "screens/room/ui_tutorial_handler.h"
+#include "screens/settings/language_screens.h"
+#include "screens/settings/more_games_screens.h"
+#include "screens/settings/ui_story_settings_handler.h"
 #include "shell/game_constants.h"
 
 namespace nestwell {
@@ -16,6 +19,9 @@ void UIStoryCanvasHandler::OnCreate() {
   instance = this;
   storyHUDHandler->OnInitialise(this);
   storySelectionHandler->OnInitialise(this);
+  settingsHandler->OnInitialise(this);
+  languageHandler->OnInitialise(this);
+  moreGamesHandler->OnInitialise(this);
   tutorialHandler->OnInitialise(this);
   Log::Info("gameconstant {}", GameConstants::TutorialComplete ? "True" : "False");
   ShowFirstScreen();
@@ -37,6 +43,9 @@ void UIStoryCanvasHandler::ForceTutorialEditDesign() {
 void UIStoryCanvasHandler::Describe(Schema& schema) {
   schema.Field("storyHUDHandler", storyHUDHandler);
   schema.Field("storySelectionHandler", storySelectionHandler);
+  schema.Field("settingsHandler", settingsHandler);
+  schema.Field("languageHandler", languageHandler);
+  schema.Field("moreGamesHandler", moreGamesHandler);
   schema.Field("tutorialHandler", tutorialHandler);
   schema.Field("rewardHandler", rewardHandler);
   schema.Field("particleHandler", particleHandler);

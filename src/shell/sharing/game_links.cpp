@@ -9,12 +9,15 @@ namespace {
 
 void OpenSetting(std::string_view key) { Links::Open(Settings::GetString(key)); }
 
+void OpenPackage(std::string_view id) { Links::Open("market://details?id=" + Strings::PercentEncode(id)); }
+
 }  // namespace
 
-void OpenStorePage() { OpenStorePage(Settings::GetString("app_page.package")); }
+void OpenStorePage() { OpenPackage(Settings::GetString("app_page.package")); }
 
-void OpenStorePage(std::string_view package_id) {
-  Links::Open("market://details?id=" + Strings::PercentEncode(package_id));
+void OpenOtherGame(int position) {
+  const auto packages = Settings::GetStrings("links.other_games");
+  if (position >= 0 && position < std::ssize(packages)) OpenPackage(packages[position]);
 }
 
 void OpenFeedbackForm() { OpenSetting("links.feedback_form"); }

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <string_view>
-
 /// The pages outside the game that its buttons lead to. Their addresses are the settings under "links".
 namespace nestwell::GameLinks {
 
-/// The store app's page of this game, or of another by its package id.
+/// The store app's page of this game, or of the one at that position of "links.other_games".
 void OpenStorePage();
-void OpenStorePage(std::string_view package_id);
+void OpenOtherGame(int position);
 
 void OpenFeedbackForm();
 void OpenPrivacyPolicy();

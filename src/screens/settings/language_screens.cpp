@@ -1,0 +1,80 @@
+#include "screens/settings/language_screens.h"
+
+#include "engine/core/schema.h"
+#include "engine/core/world.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "platform/localization.h"
+#include "screens/menu/ui_menu_canvas_handler.h"
+#include "screens/menu/ui_story_handler.h"
+#include "screens/room/ui_story_canvas_handler.h"
+#include "screens/settings/ui_settings_handler.h"
+#include "screens/settings/ui_story_settings_handler.h"
+#include "shell/game_constants.h"
+#include "shell/language/language_choice.h"
+
+namespace nestwell {
+namespace {
+
+constexpr Persisted<bool> kLanguageSet{"LanguageSet"};
+
+}  // namespace
+
+void LanguageScreen::OnEnterAnimation() {
+  buttonNumber = GameConstants::LanguageButtonNumber;
+  UpdateButtons();
+  SetActive(true);
+}
+
+void LanguageScreen::Select(const LanguageChoice& language, int button_number) {
+  buttonNumber = button_number;
+  language.Select();
+  UpdateButtons();
+}
+
+void LanguageScreen::UpdateButtons() const {
+  GameConstants::LanguageButtonNumber = buttonNumber;
+  MarkChosenLanguage(allButtons, buttonNumber);
+}
+
+void LanguageScreen::Describe(Schema& schema) {
+  Component::Describe(schema);
+  schema.Field("allButtons", allButtons);
+  schema.Action("OnClickCloseButton", this, &LanguageScreen::OnClickCloseButton);
+  for (const LanguageChoice& language : LanguageChoice::All()) {
+    schema.Action<int>(language.action,
+                       [this, &language](int button_number) { Select(language, button_number); });
+  }
+}
+
+void UILanguageHandler::OnStart() {
+  for (int number = 0; const LanguageChoice& language : LanguageChoice::All()) {
+    if (!kLanguageSet && language.name == Localization::CurrentLanguage().name) Select(language, number);
+    ++number;
+  }
+  OnEnterAnimation();
+}
+
+void UILanguageHandler::OnClickCloseButton() {
+  kLanguageSet = true;
+  OnExitAnimation();
+  UpdateDownloadText();
+  if (const auto settings = World::Find<UISettingsHandler>()) settings->ShowVersion();
+  Scenes::Unload(GetNode().SceneName());
+}
+
+void UILanguageHandler::UpdateDownloadText() {
+  if (UIMenuCanvasHandler::instance) UIMenuCanvasHandler::instance->storyHandler->UpdateDownload();
+}
+
+void UIStoryLanguageHandler::OnInitialise(Ref<UIStoryCanvasHandler> owner) {
+  storyCanvasHandler = owner;
+  OnExitAnimation();
+}
+
+void UIStoryLanguageHandler::OnClickCloseButton() {
+  OnExitAnimation();
+  storyCanvasHandler->settingsHandler->OnEnterAnimation();
+}
+
+}  // namespace nestwell

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/graphics/sprite.h"
+#include "screens/settings/settings_screen.h"
+
+namespace nestwell {
+
+class Text;
+
+/// The scene "Settings", over the menu or a room. Closing it gives the screen back to whichever it was.
+class UISettingsHandler : public SettingsScreen {
+ public:
+  Ref<Text> versionText;
+  Ref<Node> sharePanel;
+  Sprite shareImage;
+
+  void OnClickCloseButton() override;
+  void OnClickRateUsButton();
+  void OnClickLanguageButton();
+  void OnClickMoreGamesButton();
+  void OnClickShareButton();
+  /// Tries the social network's app, and a second later its web site, unless the app has taken over by then.
+  void OnClickLikeUsButton();
+  void OnClickFeedbackButton();
+  void OnClickOkayButton();
+  void ShowHideShare(bool show);
+
+  void ShowVersion() const;
+
+  void Describe(Schema& schema) override;
+
+ private:
+  void OnStart() override;
+  void OnBack() override;
+  void OnPause(bool paused) override;
+};
+
+}  // namespace nestwell

@@ -1,0 +1,39 @@
+#include "shell/language/load_language_source.h"
+
+#include "engine/core/schema.h"
+#include "platform/localization.h"
+#include "platform/log.h"
+#include "shell/bundles/asset_bundle_info.h"
+#include "shell/game_constants.h"
+
+namespace nestwell {
+namespace {
+
+constexpr const char* kPath = "/1_0/gamedata";
+constexpr const char* kBundleName = "language";
+
+}  // namespace
+
+void LoadLanguageSource::StartLanguage() {
+  Log::Info("StartLanguage");
+  KestAssetBundleManager::LoadAssetBundle(DeliveryUrl(kPath), kBundleName, OnComplete, {},
+                                          /*restart_if_failed=*/false,
+                                          /*use_cache=*/LastVersionNumber.Get() == GameConstants::LocVersion);
+}
+
+void LoadLanguageSource::OnComplete(const Bundles::Bundle& bundle) {
+  const auto source = KestAssetBundleManager::GetAsset(bundle, "LocalizationSource");
+  const Failure failure = source ? Localization::UpdateTexts(*source) : "it holds no texts";
+  if (failure) return Log::Warning("the translation bundle is not used: {}", *failure);
+  if (!KestAssetBundleManager::MayBeOutdated(kBundleName)) LastVersionNumber = GameConstants::LocVersion;
+  Log::Info("loca success!");
+}
+
+void LoadLanguageSource::Describe(Schema& schema) {
+  Component::Describe(schema);
+  schema.Action("StartLanguage", StartLanguage);
+  schema.Action("DownloadAllWithManifest",
+                [] { KestAssetBundleManager::DownloadAllWithManifest(DeliveryUrl(kPath), ""); });
+}
+
+}  // namespace nestwell

@@ -1,0 +1,41 @@
+#include "shell/language/localized_text.h"
+
+#include "engine/core/schema.h"
+#include "engine/ui/text.h"
+#include "platform/localization.h"
+#include "platform/log.h"
+
+namespace nestwell {
+
+void DynamicText::OnCreate() {
+  if (!Localization::FindLanguage("Arabic")) name->SetText(Translate(keyId));
+}
+
+std::string DynamicText::Translate(const std::string& key) {
+  std::string text = Localization::Translate(key).value_or("");
+  Log::Info("{} {}", key, text);
+  return text;
+}
+
+void DynamicText::Describe(Schema& schema) {
+  Component::Describe(schema);
+  schema.Field("name", name);
+  schema.Field("keyId", keyId);
+}
+
+void LanguageAlignment::OnEnable() {
+  const TextAnchor in_arabic =
+      originalAnchor == TextAnchor::UpperLeft ? TextAnchor::UpperRight : TextAnchor::MiddleRight;
+  SetAnchor(*Get<Text>(), IsArabicChosen() ? in_arabic : originalAnchor);
+}
+
+void LanguageAlignment::Describe(Schema& schema) {
+  Component::Describe(schema);
+  schema.Field("originalAnchor", originalAnchor);
+}
+
+void ArabicTextAlignment::OnStart() {
+  if (IsArabicChosen()) SetAnchor(*Get<Text>(), TextAnchor::UpperRight);
+}
+
+}  // namespace nestwell

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace nestwell {
+
+/// The scene "RateApp", over a room: it asks for a rating, or failing that for feedback. Every way out of it
+/// leads to the chapter carousel.
+class RateYourApp : public Component {
+ public:
+  static inline Ref<RateYourApp> instance;
+
+  Ref<Node> rateObject;
+  Ref<Node> feedbackObject;
+  Ref<Node> rateusNote;
+  Ref<Node> feedbackNote;
+  /// The game is in front.
+  bool deviceActive = true;
+  // Where the player was sent.
+  bool rateActive = false;
+  bool feedbackActive = false;
+
+  void rateUrAppClick();
+  void rateUrAppClose();
+  void feedback();
+  void FeedbackNo();
+  void OnClickOkayButton();
+
+  void Describe(Schema& schema) override;
+
+ private:
+  void OnCreate() override;
+  void OnBack() override;
+  void OnFocus(bool focused) override;
+
+  /// Hides both questions, and has the note waiting for the player's return.
+  void ThankWith(Ref<Node> note);
+};
+
+}  // namespace nestwell
