@@ -4,8 +4,13 @@
 
 #include <fmt/core.h>
 
+#include "bot/level_player.h"
+#include "engine/scene/scenes.h"
 #include "play/player.h"
+#include "rooms/hud/ui_manager.h"
 #include "rooms/slots/scene_object.h"
+#include "shell/dont_destroy.h"
+#include "shell/game_constants.h"
 
 namespace nestwell::Decorator {
 namespace {
@@ -24,6 +29,14 @@ Ref<SceneObject> SlotNamed(std::string_view name) {
       std::ranges::find_if(Slots(), [name](const auto& slot) { return slot->displayName == name; });
   if (found == Slots().end()) throw Player::Stuck(fmt::format("the room has no slot {}", name));
   return *found;
+}
+
+Ref<SceneObject> CheapestOnOffer() {
+  Ref<SceneObject> cheapest;
+  for (const auto& slot : Slots()) {
+    if (slot->IsTagShown() && (!cheapest || slot->costToUnlock < cheapest->costToUnlock)) cheapest = slot;
+  }
+  return cheapest;
 }
 
 }  // namespace
@@ -50,12 +63,26 @@ void Buy(std::string_view name, int design) {
   Player::Tap("DesignBar/Confirm");
 }
 
-std::string NextSlot() {
-  Ref<SceneObject> cheapest;
-  for (const auto& slot : Slots()) {
-    if (slot->IsTagShown() && (!cheapest || slot->costToUnlock < cheapest->costToUnlock)) cheapest = slot;
+void Earn(int amount) {
+  const bool seasonal = GameManager::instance->IsSeasonal();
+  while ((seasonal ? GameConstants::ChristmasCoins : GameConstants::Coins) < amount) {
+    Player::Tap("PlayLevel");
+    if (seasonal) Player::Tap("Track/StartGame");
+    Player::RunUntil("the level", [] { return Scenes::IsLoaded("Game") && !DontDestroy::IsChangingScene(); });
+    LevelPlayer::Autoplay({.likeAPerson = true});
+    Player::Tap("ExitToRoom");
+    Player::RunUntil("the room", [] { return UIManager::instance && !DontDestroy::IsChangingScene(); });
   }
-  return cheapest ? cheapest->displayName : "";
+}
+
+void Furnish() {
+  int bought = 0;
+  do {
+    Player::RunUntil("a price tag", [] { return static_cast<bool>(CheapestOnOffer()); });
+    const std::string name = CheapestOnOffer()->displayName;
+    Earn(SlotNamed(name)->costToUnlock);
+    Buy(name, 1 + bought++ % kDesignsPerSlot);
+  } while (!GameManager::instance->LevelComplete());
 }
 
 }  // namespace nestwell::Decorator

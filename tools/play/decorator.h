@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 /// Furnishes the open room by real taps. A step that cannot be done throws `Player::Stuck`.
@@ -12,7 +11,10 @@ void Order(std::string_view slot);
 /// Orders it, claims its gift if it has one, and confirms that design, counted from 1.
 void Buy(std::string_view slot, int design = 1);
 
-/// The cheapest slot that has a tag on show; empty when there is none.
-std::string NextSlot();
+/// Plays levels, coming back to the room after each, until the player has that much of its currency.
+void Earn(int amount);
+
+/// Buys all that is left, the cheapest on offer first, earning whatever it lacks.
+void Furnish();
 
 }  // namespace nestwell::Decorator
