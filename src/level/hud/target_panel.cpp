@@ -17,7 +17,7 @@ namespace nestwell {
 namespace {
 
 /// A lone counter grows, but not beyond this.
-constexpr float kLargestScale = 1.25f;
+constexpr float kLargestScale = 1.5f;
 
 }  // namespace
 

@@ -1,0 +1,253 @@
+#include <algorithm>
+
+#include "economy/lives/energy_manager.h"
+#include "economy/profile/current_user.h"
+#include "engine/core/time.h"
+#include "engine/ui/text.h"
+#include "level/coin_reward.h"
+#include "level/gui_script.h"
+#include "level/hud/feedback.h"
+#include "level/hud/score_bar.h"
+#include "match3/rules/level_rule.h"
+#include "platform/clock.h"
+#include "platform/settings.h"
+#include "shell/game_constants.h"
+#include "support/board_test.h"
+
+namespace nestwell {
+namespace {
+
+constexpr int kLevel = LevelPlayer::kWorkbenchLevel;
+
+class LevelScreen : public BoardTest {
+ protected:
+  /// A board with one good move, which wins when three chips are asked for.
+  void Play(int chips_asked) { PlayBoard("b a c / a b a", "goal colors " + std::to_string(chips_asked)); }
+  void Move() { Swap({1, 1}, {1, 0}); }
+  static void MoveWithoutWaiting() {
+    LevelPlayer::AwaitInput();
+    LevelPlayer::Touch({{1, 1}, {1, 0}});
+  }
+
+  static void GiveUp() {
+    for (const char* button : {"PauseButton", "GiveUp", "Quit"}) Player::Tap(button);
+  }
+
+  static bool Shows(std::string_view name) { return !Player::FindVisible(name).empty(); }
+  static void Await(std::string_view name) {
+    Player::RunUntil(name, [name] { return Shows(name); });
+  }
+  static std::string TextOf(std::string_view path) { return Named(path)->Get<Text>()->GetText(); }
+  static EnergyManager& Lives() { return *EnergyManager::Instance; }
+  static gui_script& Screen() { return *gui_script::ins; }
+};
+
+TEST(CoinRewards, RiseByBand) {
+  const std::pair<int, int> bases[] = {{1, 550},   {24, 550},  {25, 555},  {124, 565}, {125, 570},
+                                       {159, 575}, {332, 600}, {333, 605}, {3990, 605}};
+  for (const auto& [level, base] : bases) {
+    std::vector<int> draws(2000);
+    std::ranges::generate(draws, [level] { return CoinReward::ForLevel(level); });
+    EXPECT_EQ(std::ranges::min(draws), base) << level;
+    EXPECT_EQ(std::ranges::max(draws), base + 69) << level;
+  }
+}
+
+TEST_F(LevelScreen, AWinPaysWhatItShows) {
+  Play(3);
+  const int before = GameConstants::Coins;
+  Move();
+  AwaitPage("YouWin");
+  Player::RunSeconds(3);
+  const int paid = GameConstants::Coins - before;
+  EXPECT_GE(paid, 605);
+  EXPECT_EQ(TextOf("WinPopup/Coins"), std::to_string(paid));
+  EXPECT_EQ(GameConstants::collectedCoins, paid);
+  EXPECT_EQ(GameConstants::OriginalLevel, kLevel + 1);
+  EXPECT_EQ(CurrentUser::main->sessions[kLevel].successedCount, 1);
+
+  Player::Tap("Next");
+  Await("ComingSoon");
+}
+
+TEST_F(LevelScreen, AWinIsEitherPaidOrStillToBePlayedAtEveryFrame) {
+  Play(3);
+  const int before = GameConstants::Coins;
+  MoveWithoutWaiting();
+  Player::RunUntil("the win page", [&] {
+    const bool paid = GameConstants::Coins != before;
+    EXPECT_EQ(GameConstants::Level, kLevel + paid);
+    EXPECT_NE(Prefs::HasKey("lastSession"), paid);
+    EXPECT_NE(GameConstants::MiddleOfGame == 1, paid);
+    return IsOnPage("YouWin");
+  });
+}
+
+TEST_F(LevelScreen, AWinCutShortBeforeItsPayIsPaidOnResuming) {
+  Play(3);
+  const int before = GameConstants::Coins;
+  MoveWithoutWaiting();
+  AwaitPage("TargetIsReached");
+  Resume();
+  AwaitPage("YouWin");
+  EXPECT_EQ(GameConstants::Level, kLevel + 1);
+  EXPECT_NEAR(GameConstants::Coins - before, 639.5, 35);
+}
+
+TEST_F(LevelScreen, ASeasonalWinPaysSnowAndLeadsOnlyHome) {
+  GameConstants::isPlayingEventLevel = 1;
+  Play(3);
+  const int before = GameConstants::Coins;
+  Move();
+  AwaitPage("YouWin");
+  EXPECT_EQ(GameConstants::Level, kLevel);
+  EXPECT_EQ(GameConstants::Coins, before);
+  EXPECT_EQ(GameConstants::CurrentChristmasLevel, 545);
+  EXPECT_NEAR(GameConstants::ChristmasCoins, 534.5, 35);
+  EXPECT_FALSE(Shows("Next"));
+}
+
+TEST_F(LevelScreen, GivingUpCostsALifeExactlyWhenItWarnsOfOne) {
+  struct Case {
+    const char* name;
+    bool moved;
+    void (*prepare)();
+    bool costs;
+  };
+  const Case cases[] = {
+      {"after a move", true, [] {}, true},
+      {"before any move", false, [] {}, false},
+      {"bought for good", true, [] { GameConstants::HeartForeverPurchased = 1; }, false},
+      {"granted by an event", true, [] { GameConstants::HeartForeverTemporary = 1; }, false},
+      {"unlimited", true, [] { Lives().ActivateInfiniteLife(Clock::Now().AddHours(1)); }, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    Play(99);
+    GameConstants::HeartForeverPurchased = GameConstants::HeartForeverTemporary = 0;
+    each.prepare();
+    const int before = Lives().energyCount;
+    if (each.moved) Move();
+    Player::Tap("PauseButton");
+    Player::Tap("GiveUp");
+    EXPECT_EQ(Shows("QuitForLife"), each.costs);
+    Player::Tap("Quit");
+    AwaitPage("YouLose");
+    EXPECT_EQ(before - Lives().MyEnergyCount(), each.costs);
+    EXPECT_FALSE(Prefs::HasKey("lastSession"));
+  }
+}
+
+TEST_F(LevelScreen, AResumedLevelStillCountsAsStarted) {
+  Play(99);
+  Move();
+  Resume();
+  GiveUp();
+  AwaitPage("YouLose");
+  EXPECT_EQ(Lives().energyCount, 4);
+}
+
+TEST_F(LevelScreen, GivingUpDuringACascadeEndsTheLevelOnceItSettles) {
+  Play(99);
+  MoveWithoutWaiting();
+  Player::RunUntil("the match", [] { return Session().rule->GetMode() != PlayingMode::Wait; });
+  Screen().YesOnQuit();
+  AwaitPage("YouLose");
+}
+
+TEST_F(LevelScreen, PauseStopsTimeButIsRefusedWhileChipsMove) {
+  Play(99);
+  MoveWithoutWaiting();
+  Player::RunUntil("the match", [] { return Screen().curPlayingMode != PlayingMode::Wait; });
+  EXPECT_FALSE(Player::CanTap("PauseButton"));
+  LevelPlayer::Settle();
+  Player::Tap("PauseButton");
+  EXPECT_EQ(Time::scale, 0);
+  Player::Tap("SoundOn");
+  EXPECT_EQ(GameConstants::SFXVolume, 0);
+  EXPECT_TRUE(Shows("SoundOff") && Shows("MusicOn"));
+  Player::Tap("Resume");
+  EXPECT_EQ(Time::scale, 1);
+}
+
+TEST_F(LevelScreen, WithTheLastLifeGoneOnlyTheWayHomeIsLeft) {
+  Play(99);
+  for (int i = 0; i < 4; ++i) Lives().LoseEnergy();
+  Move();
+  GiveUp();
+  AwaitPage("YouLose");
+  EXPECT_FALSE(Shows("Retry"));
+  EXPECT_EQ(Named("LosePopup/Home")->anchoredPosition.x, 0);
+}
+
+TEST_F(LevelScreen, GemsAreTakenOnlyForWhatIsGranted) {
+  Play(99);
+  GameConstants::Gems = 340;
+  Screen().BuyExtraLives();
+  EXPECT_EQ(GameConstants::Gems, 340) << "the lives were full";
+  Lives().LoseEnergy();
+  Screen().BuyExtraLives();
+  EXPECT_EQ(Lives().energyCount, 5);
+  EXPECT_EQ(TextOf("Field/Gems/Amount"), "250");
+}
+
+TEST_F(LevelScreen, BoosterCountsComeFromTheProfileOnlyOnce) {
+  Launch("Game");
+  CurrentUser::main->SetItem(ItemID::glove, 7);
+  CurrentUser::main->Save();
+  LoadScene("<node/>");
+  GameConstants::glove = 1;
+  Prefs::DeleteKey("FreshMatchThree");
+  LevelPlayer::OpenLevelScene();
+  EXPECT_EQ(GameConstants::glove, 7);
+
+  LoadScene("<node/>");
+  GameConstants::glove = 2;
+  LevelPlayer::OpenLevelScene();
+  EXPECT_EQ(CurrentUser::main->Item(ItemID::glove), 2);
+}
+
+TEST_F(LevelScreen, ASaveThatCannotBeResumedLeadsToThePreLevelPanel) {
+  Prefs::SetString("lastSession", "<session");
+  GameConstants::MiddleOfGame = 1;
+  LevelPlayer::OpenLevelScene();
+  EXPECT_TRUE(Player::CanTap("Play"));
+  EXPECT_FALSE(Prefs::HasKey("lastSession"));
+}
+
+TEST_F(LevelScreen, ALowEndDeviceGetsThePlainEndings) {
+  ASSERT_EQ(Settings::Override(R"({"device": {"memory_mb": 2000}})"), std::nullopt);
+  Play(99);
+  Player::RunSeconds(3);
+  GiveUp();
+  Await("PlainLose");
+  EXPECT_FALSE(Shows("LosePopup"));
+
+  Play(3);
+  const int before = GameConstants::Coins;
+  Move();
+  Await("PlainWin");
+  Player::RunSeconds(3);
+  EXPECT_EQ(TextOf("PlainWin/Coins"), std::to_string(GameConstants::Coins - before));
+  EXPECT_FALSE(Prefs::HasKey("lastSession"));
+}
+
+TEST_F(LevelScreen, CountersAndStarsFollowTheLevel) {
+  PlayBoard("b a c / a b a", "goal colors 10 4\nstars 2 50 100");
+  Move();
+  Player::RunSeconds(2);
+  EXPECT_EQ(TextOf("MovesLeft"), "19");
+  const auto counts = Named("Field/Counters")->GetAllInChildren<Text>();
+  ASSERT_EQ(counts.size(), 2);
+  EXPECT_EQ(counts[0]->GetText() + " " + counts[1]->GetText(), "7 4");
+  const auto stars = Named("ScoreRing")->GetAllInChildren<ScoreBarStar>();
+  EXPECT_TRUE(stars[0]->filled && !stars[1]->filled);
+
+  const int score = Session().score;
+  const ScoreBonus& bonus = Session().rule->scoreBonus.front();
+  for (const std::string& name : {bonus.name, bonus.name, std::string("Unlisted")}) Feedback::Play(name);
+  EXPECT_EQ(Session().score, score + 2 * bonus.score);
+}
+
+}  // namespace
+}  // namespace nestwell
