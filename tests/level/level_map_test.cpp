@@ -47,7 +47,8 @@ TEST_F(LevelMap, ButtonsFollowTheBestScores) {
   Map().Refresh();
   Player::RunFrames();
   EXPECT_EQ(ButtonOf(2).name, "LevelButtonCurrent");
-  EXPECT_EQ(ButtonOf(1).GetInChildren<ScoreStarFromMemory>()->HowManyStars(), 1) << "a star needs more than its score";
+  EXPECT_EQ(ButtonOf(1).GetInChildren<ScoreStarFromMemory>()->HowManyStars(), 1)
+      << "a star needs more than its score";
 
   Player::TapAt(OnScreen(ButtonOf(2)));
   ASSERT_TRUE(SessionInfo::current);
@@ -72,7 +73,8 @@ using CoinCalculator = GameTest;
 TEST_F(CoinCalculator, ARollReplacesTheLevelsEarlierOne) {
   Launch("ScoreCalculator");
   const auto total = [] { return std::stoi(Named("Total")->Get<Text>()->GetText()); };
-  for (const char* button : {"PrevPrevLevel", "GenerateAndUpdateScore", "GenerateAndUpdateScore"}) Player::Tap(button);
+  for (const char* button : {"PrevPrevLevel", "GenerateAndUpdateScore", "GenerateAndUpdateScore"})
+    Player::Tap(button);
   EXPECT_NEAR(total(), 584.5, 35);
   Player::Tap("AutoGenerate");
   Player::Tap("NextNextLevel");

@@ -142,6 +142,7 @@ TEST_F(LevelScreen, AResumedLevelStillCountsAsStarted) {
   Play(99);
   Move();
   Resume();
+  Player::RunSeconds(2);
   GiveUp();
   AwaitPage("YouLose");
   EXPECT_EQ(Lives().energyCount, 4);
