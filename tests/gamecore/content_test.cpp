@@ -36,7 +36,8 @@ class Registry : public GameTest {
     LoadScene(R"(<node><Content SDSymbols="ONLINE" cItems=")" + items + R"("/></node>
       <node name="Shelf" active="false">
         <node name="Label"/> <node name="Apple"><Fruit/></node> <node name="Orange"><Orange/></node>
-      </node>)" + others);
+      </node>)" +
+              others);
   }
 };
 
@@ -50,7 +51,8 @@ TEST_F(Registry, InstancesComeFromTheOriginalAndAreFoundByClassAndOrigin) {
   EXPECT_EQ(second->Name(), "Apple");
   EXPECT_EQ(second->bites, 0);
   EXPECT_THAT(ILiveContent::GetAll<Fruit>(), ElementsAre(apple, orange, second));
-  EXPECT_THAT(ILiveContent::GetAll<Fruit>({}, Content::GetPrefab<Fruit>("Apple")), ElementsAre(apple, second));
+  EXPECT_THAT(ILiveContent::GetAll<Fruit>({}, Content::GetPrefab<Fruit>("Apple")),
+              ElementsAre(apple, second));
   EXPECT_EQ(ILiveContent::Count<Peelable>([](Peelable& each) { return each.peels == 1; }), 1);
   EXPECT_TRUE(apple->EqualContent(second));
   EXPECT_TRUE(Content::GetPrefab<Fruit>("Apple")->EqualContent(apple));

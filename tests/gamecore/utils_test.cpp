@@ -137,7 +137,8 @@ TEST(Timing, ATimerReportsItsStretches) {
 TEST(Curves, EaseAndConvertColours) {
   EXPECT_FLOAT_EQ(EasingFunctions::easeInOutQuad(0.75f), -1 + (4 - 1.5f) * 0.75f);
   EXPECT_FLOAT_EQ(EasingFunctions::easeInOutQuint(0.25f), 16 * std::pow(0.25f, 5.0f));
-  for (const Color color : {Color{1, 0.5f, 0, 0.5f}, {0.1f, 0.6f, 0.3f}, {0.5f, 0.2f, 0.9f}, {0.4f, 0.4f, 0.4f}}) {
+  for (const Color color :
+       {Color{1, 0.5f, 0, 0.5f}, {0.1f, 0.6f, 0.3f}, {0.5f, 0.2f, 0.9f}, {0.4f, 0.4f, 0.4f}}) {
     const Color error = HSBColor::FromColor(color).ToColor() - color;
     EXPECT_LT(std::abs(error.r) + std::abs(error.g) + std::abs(error.b) + std::abs(error.a), 1e-5);
   }

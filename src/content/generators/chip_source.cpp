@@ -2,6 +2,7 @@
 
 #include "engine/core/schema.h"
 #include "match3/board/chip_physic.h"
+#include "match3/board/slot.h"
 #include "match3/rules/level_rule.h"
 #include "match3/session/session_assistant.h"
 #include "match3/session/session_info.h"
@@ -11,13 +12,15 @@ namespace nestwell {
 void ChipSource::Describe(Schema& schema) {
   ISlotModifier::Describe(schema);
   schema.Field("delay", delay);
+  schema.Field("marker", marker);
 }
 
 bool ChipSource::IsAnyEmpty() { return Contains<ChipSource>(&ChipSource::IsHungry); }
 
 bool ChipSource::IsHungry() const { return working_ && IChipPhysic::IsAvailableForFalling(slot); }
 
-void ChipSource::StartWorking() {
+void ChipSource::StartWorking(bool drops_specials) {
+  if (marker) marker->SetActive(drops_specials && !Slot::HasSlot(slot->position + Side::Top));
   if (!std::exchange(working_, true)) StartTask(Work());
 }
 

@@ -10,6 +10,8 @@ class ChipSource : public ISlotModifier, public INeedToBeSetup {
  public:
   /// Seconds between looks.
   float delay = 0.2f;
+  /// Shown over a generator at a top edge that drops more than plain chips.
+  Ref<Node> marker;
 
   /// Whether some generator that works has an empty cell. The board has not settled while one does.
   static bool IsAnyEmpty();
@@ -17,7 +19,7 @@ class ChipSource : public ISlotModifier, public INeedToBeSetup {
   void Describe(Schema& schema) override;
 
  protected:
-  void StartWorking();
+  void StartWorking(bool drops_specials);
   virtual void Fill() = 0;
 
  private:

@@ -58,7 +58,6 @@ void SlotGenerator::Describe(Schema& schema) {
   ChipSource::Describe(schema);
   schema.Field("charge", charge);
   schema.Field("chip", chip);
-  schema.Field("marker", marker);
 }
 
 bool SlotGenerator::IsTagVisible(const SlotSettings& settings) { return settings.HasContent("Generator"); }
@@ -77,10 +76,9 @@ void SlotGenerator::OnSetupByContentInfo(Slot& cell, const SlotContent& info) {
     mask->SetConditionMask(cell.position, info[mask->KeyFor(original->Name())].Bool());
     special |= mask->GetMask(cell.position);
   }
-  if (marker) marker->SetActive(special);
   if (info.HasParameter(kCharge)) charge = ChargeFrom(info);
   if (!chip) chip = Content::GetPrefab<SimpleChip>();
-  StartWorking();
+  StartWorking(special);
 }
 
 void SlotGenerator::Fill() {

@@ -13,8 +13,6 @@ class SlotGenerator final : public ChipSource, public IDefaultSlotContent {
   std::vector<ItemColor> charge;
   /// The plain chip's original; by default the first `SimpleChip`.
   Ref<IChip> chip;
-  /// Shown when it can drop something special.
-  Ref<Node> marker;
 
   static bool IsTagVisible(const SlotSettings& settings);
 

@@ -41,7 +41,7 @@ void SlotGeneratorExtended::OnSetupByContentInfo(Slot& cell, const SlotContent& 
                    error.what());
     }
   }
-  if (!cases.empty()) StartWorking();
+  if (!cases.empty()) StartWorking(true);
 }
 
 const SlotGeneratorExtended::Case& SlotGeneratorExtended::Draw() const {

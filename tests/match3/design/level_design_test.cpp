@@ -45,8 +45,8 @@ TEST(LevelDesign, OptionalPartsHaveDefaults) {
 
 TEST(LevelDesign, AnyFlawFailsTheWholeRead) {
   const std::pair<const char*, const char*> flaws[] = {
-      {R"(moves="12")", ""}, {R"(moves="12")", R"(moves="many")"}, {"slots>", "cells>"},
-      {"(0, 0)", "0 0"},     {R"(color="102")", R"(color="7")"},   {R"(<c name="Shell" type="1"/>)", ""},
+      {R"(moves="12")", ""}, {R"(moves="12")", R"(moves="many")"},      {"slots>", "cells>"},
+      {"(0, 0)", "0 0"},     {R"(color="102")", R"(color="7")"},        {R"(<c name="Shell" type="1"/>)", ""},
       {"</level>", ""},      {"<level type", "<!DOCTYPE x><level type"}};
   for (const auto& [from, to] : flaws) EXPECT_THROW(ReadWith(from, to), FormatError) << from;
 }
