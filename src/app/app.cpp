@@ -6,6 +6,7 @@
 #include "engine/view/drawable.h"
 #include "engine/view/screen.h"
 #include "screens/menu/ui_loading_bar_handler.h"
+#include "liveops/remote/remote_config.h"
 #include "shell/dont_destroy.h"
 #include "shell/kest_player_prefs.h"
 
@@ -43,6 +44,7 @@ Failure App::Start(const Options& options) {
   if (auto failure = Platform::Start(options.platform)) return failure;
   Screen::SetSize(options.width, options.height);
   RegisterTypes();
+  RemoteConfig::AddServerRoute();
   return std::nullopt;
 }
 

@@ -6,8 +6,11 @@
 
 #include "platform/clock.h"
 #include "platform/http.h"
+#include "platform/later.h"
 #include "platform/localization.h"
 #include "platform/prefs.h"
+#include "platform/services/ad_network.h"
+#include "platform/services/remote_settings.h"
 #include "platform/settings.h"
 #include "platform/temporary_folder.h"
 
@@ -58,11 +61,15 @@ void BeginFrame(double real_seconds) {
   if (Clock::IsVirtual()) Clock::Advance(TimeSpan::FromSeconds(real_seconds));
   Http::Poll();
   frame_saves.emplace();
+  Later::Run(real_seconds);
 }
 
 void EndFrame() { frame_saves.reset(); }
 
 void Stop() {
+  Later::CancelAll();
+  AdNetwork::ShutDownAll();
+  RemoteSettings::ShutDown();
   Http::AbortAll();
   EndFrame();
   Prefs::Close();

@@ -206,6 +206,9 @@ class GameConstants : public Component {
   static inline bool adLoadingShowed = false;
   static inline bool specialDealClosedJustNow = false;
   static inline bool languageFromSettings = false;
+  /// The server says that our other game is on sale there.
+  static inline bool crossPromotionAndroid = false;
+  static inline bool crossPromotionIOS = false;
 
   /// Completes the room being played, `currentStorySceneName`, whatever the argument.
   static void SetStoryToComplete(std::string_view scene_name);

@@ -36,12 +36,16 @@ struct Command {
 
 /// The tables of commands, by subject.
 std::span<const Command> SaveCommands();
+std::span<const Command> SettingCommands();
 std::span<const Command> InputCommands();
 std::span<const Command> WatchCommands();
 std::span<const Command> RoomCommands();
 std::span<const Command> LevelCommands();
 
 std::vector<Command> AllCommands();
+
+/// Applies again what `setting` changed in the script's earlier launches.
+void RestoreSettings();
 
 /// Throws `Player::Stuck` when the step fails.
 void Run(const Step& step);

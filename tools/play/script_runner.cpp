@@ -70,6 +70,7 @@ bool ScriptRunner::RunHere(std::span<const Step> steps, Clocks& clocks) {
     return false;
   }
   clocks.Restore();
+  RestoreSettings();
   Random::SeedAll(seed_);
   const bool passed =
       std::all_of(steps.begin(), steps.end(), [this](const Step& step) { return RunStep(step); });

@@ -31,7 +31,7 @@ class IAdIntegration {
   int typeMask = 0;
   bool active = true;
 
-  static const std::vector<Inheritor<IAdIntegration>>& allTypes();
+  static const std::vector<Utils::Inheritor<IAdIntegration>>& allTypes();
   /// Null, with a warning, for an unknown class or settings that cannot be read.
   static std::unique_ptr<IAdIntegration> Deserialize(const Parameters& parameters);
   Parameters Serialize() const;

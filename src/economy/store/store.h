@@ -20,7 +20,7 @@ class Store : public Component {
   Ref<Node> storewaitPopUp;
   Ref<Node> youReceivedGemsPopup;
   Ref<Node> youPurchasedNoAdsPopup;
-  /// Shared by the popups for gems and for packs.
+  /// Serves the popups for gems and for packs: its row moves to the node "AmountPlace" of the one shown.
   Ref<Text> receivedCoinsText;
   Ref<Node> storePanel;
   Ref<Node> storeFailedPopUp;

@@ -31,6 +31,7 @@ struct Happenings {
 };
 
 std::deque<Queued> queue;
+bool back_withheld = false;
 Happenings now;
 Vec2 pointer{};
 bool held = false;
@@ -73,6 +74,7 @@ bool WasReleased() { return now.released; }
 bool IsHeld() { return held; }
 bool IsOverInterface() { return static_cast<bool>(View::HitAt(pointer)); }
 bool WasBackPressed() { return now.back; }
+void WithholdBack() { back_withheld = true; }
 const std::string& Typed() { return now.typed; }
 
 bool WasKeyPressed(std::string_view key) {
@@ -92,7 +94,8 @@ void Dispatch() {
   if (held && !now.pressed) gesture.Hold(pointer);
   if (now.released) gesture.Release(pointer);
   if (now.scrolled != 0) Gesture::Scroll(pointer, now.scrolled);
-  if (now.back) World::NotifyBack();
+  const bool withheld = std::exchange(back_withheld, false);
+  if (now.back && !withheld) World::NotifyBack();
 }
 
 }  // namespace nestwell::Input

@@ -20,6 +20,8 @@ bool IsOverInterface();
 
 /// Screens should override `Component::OnBack` instead, which spares a screen the press that opened it.
 bool WasBackPressed();
+/// Keeps the next frame's back key from every `OnBack`; for an overlay to call while it covers the game.
+void WithholdBack();
 /// A debug key by its name, such as "H", "Space" or "PageUp". Always false without the developer switch.
 bool WasKeyPressed(std::string_view key);
 /// What was typed in this frame; a backspace is '\b' and the return key '\n'.

@@ -56,7 +56,6 @@ class UpdateManager : public Component {
   void OnCreate() override { ClaimInstance(instance); }
   void OnStart() override;
 
-  Task FetchAfterFirstScene();
   void ShowNoticeIfOutdated();
 };
 

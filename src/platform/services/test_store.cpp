@@ -1,0 +1,146 @@
+#include "platform/services/test_store.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/crypto.h"
+#include "platform/device.h"
+#include "platform/later.h"
+#include "platform/log.h"
+#include "platform/resources.h"
+#include "platform/services/purchase_ledger.h"
+#include "platform/settings.h"
+#include "platform/strings.h"
+
+namespace nestwell::TestStore {
+namespace {
+
+using namespace Purchases;
+
+constexpr double kAnswerSeconds = 0.1;
+constexpr double kPaymentSeconds = 0.5;
+constexpr std::size_t kTransactionIdBytes = 12;
+
+/// Those of the products that the catalogue sells, with its titles and prices.
+std::vector<Product> OnSale(const std::vector<Product>& wanted) {
+  const auto catalogue = nlohmann::json::parse(Resources::Read("data/test_store.json").value_or("{}"));
+  std::vector<Product> products;
+  for (const Product& product : wanted) {
+    const auto row = catalogue.find(product.id);
+    if (row != catalogue.end())
+      products.push_back({product.id, product.type, row->at("title"), row->at("price")});
+  }
+  return products;
+}
+
+class Service final : public Controller, public Extensions, public std::enable_shared_from_this<Service> {
+ public:
+  Service(std::vector<Product> products, Listener& listener)
+      : products_(std::move(products)), listener_(listener) {}
+
+  void Start() {
+    After(kAnswerSeconds, [this] {
+      if (!IsReachable()) return listener_.OnInitializeFailed(InitializationFailure::PurchasingUnavailable);
+      if (products_.empty()) return listener_.OnInitializeFailed(InitializationFailure::NoProductsAvailable);
+      listener_.OnInitialized(*this, *this);
+    });
+  }
+
+  const std::vector<Product>& Products() const override { return products_; }
+
+  void InitiatePurchase(std::string_view product_id) override {
+    const auto product = std::ranges::find(products_, product_id, &Product::id);
+    if (checkout_) return Fail(product_id, PurchaseFailure::ExistingPurchasePending);
+    if (product == products_.end()) return Fail(product_id, PurchaseFailure::ProductUnavailable);
+    if (!IsReachable()) return Fail(product_id, PurchaseFailure::PurchasingUnavailable);
+    checkout_ = {*product, product->type == ProductType::NonConsumable && ledger_.Owns(product_id)};
+  }
+
+  std::vector<Transaction> PendingTransactions() const override { return ledger_.Pending(); }
+
+  void ConfirmPendingPurchase(const Transaction& transaction) override {
+    if (const Failure failure = ledger_.Confirm(transaction.id)) Log::Warning("{}", *failure);
+  }
+
+  void RestoreTransactions(std::function<void(bool)> done) override {
+    After(kAnswerSeconds, [this, done] {
+      if (!IsReachable()) return done(false);
+      for (const Transaction& transaction : ledger_.Restorable()) Deliver(transaction);
+      done(true);
+    });
+  }
+
+  const std::optional<Checkout>& OpenCheckout() const { return checkout_; }
+
+  void CloseCheckout(Answer answer) {
+    if (!checkout_) return;
+    const auto [product, owned] = *std::exchange(checkout_, std::nullopt);
+    if (owned) return Fail(product.id, PurchaseFailure::DuplicateTransaction);
+    if (answer == Answer::Cancel) return Fail(product.id, PurchaseFailure::UserCancelled);
+    if (answer == Answer::Decline) return Fail(product.id, PurchaseFailure::PaymentDeclined);
+    if (!IsReachable()) return Fail(product.id, PurchaseFailure::PurchasingUnavailable);
+    TakePayment(product, answer == Answer::Pay);
+  }
+
+ private:
+  static bool IsReachable() { return Device::IsOnline() && Settings::GetBool("purchases.available"); }
+
+  /// Not at all once the connection is dropped.
+  void After(double seconds, std::function<void()> action) {
+    Later::Call(seconds, [weak = weak_from_this(), action = std::move(action)] {
+      if (const auto alive = weak.lock()) action();
+    });
+  }
+
+  void Fail(std::string_view product_id, PurchaseFailure reason) {
+    After(kAnswerSeconds,
+          [this, id = std::string(product_id), reason] { listener_.OnPurchaseFailed(id, reason); });
+  }
+
+  void TakePayment(const Product& product, bool deliver) {
+    const Transaction transaction{Strings::ToHex(Crypto::RandomBytes(kTransactionIdBytes)), product.id};
+    if (const Failure failure = ledger_.Add(transaction, product.type)) {
+      Log::Warning("{}", *failure);
+      return Fail(product.id, PurchaseFailure::PaymentDeclined);
+    }
+    if (deliver) After(kPaymentSeconds, [this, transaction] { Deliver(transaction); });
+  }
+
+  void Deliver(const Transaction& transaction) {
+    if (listener_.ProcessPurchase(transaction) == ProcessingResult::Complete)
+      ConfirmPendingPurchase(transaction);
+  }
+
+  std::vector<Product> products_;
+  Listener& listener_;
+  Ledger ledger_;
+  std::optional<Checkout> checkout_;
+};
+
+std::weak_ptr<Service> connected;
+
+}  // namespace
+
+std::optional<Checkout> OpenCheckout() {
+  const auto service = connected.lock();
+  return service ? service->OpenCheckout() : std::nullopt;
+}
+
+void CloseCheckout(Answer answer) {
+  if (const auto service = connected.lock()) service->CloseCheckout(answer);
+}
+
+}  // namespace nestwell::TestStore
+
+namespace nestwell::Purchases {
+
+Connection Initialize(std::vector<Product> products, Listener& listener) {
+  const auto service = std::make_shared<TestStore::Service>(TestStore::OnSale(products), listener);
+  TestStore::connected = service;
+  service->Start();
+  return service;
+}
+
+}  // namespace nestwell::Purchases
