@@ -5,8 +5,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/view/drawable.h"
 #include "engine/view/screen.h"
-#include "screens/menu/ui_loading_bar_handler.h"
 #include "liveops/remote/remote_config.h"
+#include "screens/menu/ui_loading_bar_handler.h"
 #include "shell/dont_destroy.h"
 #include "shell/kest_player_prefs.h"
 

@@ -7,17 +7,16 @@
 #include "economy/rewards.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
-#include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "liveops/remote/remote_config.h"
 #include "platform/clock.h"
-#include "platform/links.h"
 #include "platform/numbers.h"
 #include "platform/product.h"
 #include "platform/services/remote_settings.h"
-#include "platform/settings.h"
 #include "rooms/game_manager.h"
+#include "screens/menu/menu_manager.h"
 #include "shell/game_constants.h"
+#include "shell/sharing/game_links.h"
 
 namespace nestwell {
 namespace {
@@ -79,8 +78,7 @@ void UpdateManager::ApplyRemoteSettings(const RemoteSettings::Response& response
 }
 
 void UpdateManager::ShowNoticeIfOutdated() {
-  if (noticeShowed || !Scenes::IsLoaded("Menu") || GameConstants::MiddleOfGame != 0 || liveVersion == 0)
-    return;
+  if (noticeShowed || !MenuManager::instance || GameConstants::MiddleOfGame != 0 || liveVersion == 0) return;
   const bool closable = NoticeCountShowed() < noticeCount;
   noticeShowed = closable;
   if (currVersionFormatted >= liveVersion) return;
@@ -102,7 +100,7 @@ void UpdateManager::CheckForReward() {
 
 void UpdateManager::UpdateGame() {
   updateRewardAvailable = true;
-  Links::Open(Settings::GetString("app_page.web"));
+  GameLinks::OpenStorePage();
 }
 
 void UpdateManager::Exit() {
