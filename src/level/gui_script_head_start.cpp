@@ -97,6 +97,7 @@ Task gui_script::PlaceBomb(double delay, Ref<IChip> original) {
   usedBooster = true;
   EnableInput(false);
   if (delay > 0) co_await Seconds(delay);
+  co_await Until([this] { return SessionInfo::IsBeingPlayed() || gameOver_bool || gameLose_bool; });
   if (!SessionInfo::IsBeingPlayed()) co_return;
   FieldAssistant::main->Add(original, Ref<Slot>(), ItemColor::Unknown, true);
   CreateEffectBoostersNow();

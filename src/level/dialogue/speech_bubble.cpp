@@ -25,6 +25,7 @@ void SpeechBubble::Say(const Ref<Character>& speaker, const std::string& key) {
     body.anchoredPosition.x = std::copysign(body.anchoredPosition.x, on_left ? 1.0f : -1.0f);
     arrow->scale.x = on_left ? 1 : -1;
   }
+  GetNode().BringToFront();
   clicked = false;
   clickHandler->SetActive(true);
 }

@@ -1,0 +1,111 @@
+#include "level/dialogue/dialogue.h"
+
+#include <gmock/gmock.h>
+
+#include "content/bombs/line_bomb.h"
+#include "level/dialogue/dialogue_helper.h"
+#include "level/dialogue/slot_highlight.h"
+#include "match3/board/slot.h"
+#include "platform/xml.h"
+#include "support/board_test.h"
+
+namespace nestwell {
+namespace {
+
+using testing::ElementsAre;
+
+class Dialogues : public BoardTest {
+ protected:
+  static constexpr std::string_view kRows = "d c a d / a a b c / c d c b / b b a d";
+
+  static Dialogue::Script Read(const std::string& actions) {
+    LevelExtensionInfo info;
+    info.levelParameters.emplace_back("actions").Text = "<script>" + actions + "</script>";
+    return Dialogue::GetActionList(info);
+  }
+
+  static bool IsShown(std::string_view name) { return !Player::FindVisible(name).empty(); }
+};
+
+TEST_F(Dialogues, EveryActionPlaysItsPart) {
+  PlayBoard(kRows, R"(goal colors 99
+dialogue first_swap hints=0 mBooster=0
+  enter Host point
+  enter Dozid cheer
+  say swap
+  leave left
+  bomb H 0,0
+  limit 2,2-3
+  highlight 2,2-3
+  point 2,3 2,2
+  wait
+  delay 0.5
+  enter Host smile right
+  say goal right
+)");
+  Player::RunUntil("the speech", [] { return Player::CanTap("Continue"); });
+  EXPECT_TRUE(IsShown("Dozid/cheer"));
+  EXPECT_FALSE(IsShown("Stage/Host"));
+  EXPECT_FALSE(Session().settings.allowsToSave);
+  Player::Tap("Continue");
+  Player::RunSeconds(2);
+
+  EXPECT_EQ(ILiveContent::Count<CrossBomb>(), 1);
+  EXPECT_TRUE(ILiveContent::GetAll<SlotHighlight>().at(0)->IsShown());
+  Player::Tap("GloveBooster");
+  EXPECT_FALSE(Session().mBooster);
+  LevelPlayer::Touch({{2, 0}, {3, 1}});
+  LevelPlayer::Touch({{0, 1}, {1, 1}});
+  Player::RunSeconds(1);
+  EXPECT_EQ(Session().GetMovesCount(), 20);
+
+  LevelPlayer::Touch({{2, 3}, {2, 2}});
+  Player::Tap("Continue");
+  Player::RunUntil("the end", [] { return !Dialogue::instance; });
+  EXPECT_EQ(Session().GetMovesCount(), 19);
+  EXPECT_FALSE(Slot::interactive);
+  EXPECT_TRUE(Session().settings.allowsToSave && Session().settings.showHints &&
+              Session().settings.mBoostersEnable);
+}
+
+TEST_F(Dialogues, OneThatIsKilledUndoesWhatItSet) {
+  PlayBoard(kRows, "dialogue first_swap hints=0\n  limit 0,0\n  enter Host point\n  say swap\n");
+  Player::RunUntil("the speech", [] { return Player::CanTap("Continue"); });
+  Dialogue::instance->Kill();
+  Player::RunFrames(2);
+  EXPECT_FALSE(IsShown("SpeechBubble"));
+  EXPECT_FALSE(Slot::interactive);
+  EXPECT_TRUE(Session().settings.showHints);
+}
+
+TEST_F(Dialogues, WhatCannotBeReadIsSkippedAndTheRestIsWrittenBackAsItWas) {
+  PlayBoard(kRows);
+  const std::vector<std::string> sound = {
+      R"(<ActionSettings mBooster="0" sBooster="1" rollback="0" hints="1" keyPath="intro"/>)",
+      R"(<ActionCharacter prefab="Dozid" corner="1" type="0" pose="think"/>)",
+      R"(<ActionSay corner="1" localized="1" key="hello"/>)",
+      R"(<ActionDelay>0.25</ActionDelay>)",
+      R"x(<ActionHelper slots="(1, 2);(3, 4)" looping="2" autohide="0"/>)x",
+      R"x(<ActionAddBomb slots="(0, 0)"/>)x",
+      R"(<ActionWaitNextMove skip="1"/>)",
+  };
+  std::string text = R"(<ActionDance/><ActionDelay/><ActionSay corner="7"/><ActionHelper slots="here"/>)";
+  for (const std::string& action : sound) text += action;
+
+  std::vector<std::string> written;
+  std::vector<std::string> summaries;
+  for (const auto& action : Read(text)) {
+    pugi::xml_document document;
+    written.push_back(Xml::ToString(ActionInfo::ToXML(*action, document)));
+    summaries.push_back(action->ToString() + '|' + action->GetDetails() + '|' +
+                        std::to_string(action->GetState().size()));
+  }
+  EXPECT_EQ(written, sound);
+  EXPECT_THAT(summaries,
+              ElementsAre("Settings||1", "Character|Right: Show Dozid think|1", "Say|Right: @hello|1",
+                          "Delay|0.25 sec.|0", "Helper||0", "Add Bomb|N/A x1|0", "Wait Next Move||0"));
+  EXPECT_TRUE(Read("<unclosed>").empty());
+}
+
+}  // namespace
+}  // namespace nestwell
