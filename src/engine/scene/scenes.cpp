@@ -85,6 +85,12 @@ void Scenes::Unload(std::string_view name) {
   if (scene != nullptr && LoadedScenes().size() > 1) scene->Destroy();
 }
 
+void Scenes::Reload(std::string name) {
+  const LoadMode mode = name == MainName() ? LoadMode::Single : LoadMode::Additive;
+  if (mode == LoadMode::Additive) Unload(name);
+  Load(std::move(name), mode);
+}
+
 bool Scenes::Exists(std::string_view name) { return FileOf(name).has_value(); }
 
 bool Scenes::IsLoaded(std::string_view name) { return FindLoaded(name) != nullptr; }

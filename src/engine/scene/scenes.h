@@ -57,6 +57,9 @@ class Scenes {
   /// At the end of the frame. The last scene stays until another replaces it.
   static void Unload(std::string_view name);
 
+  /// Replaces a loaded scene with a fresh copy, which takes its place as the main scene or on top.
+  static void Reload(std::string name);
+
   static bool Exists(std::string_view name);
   static bool IsLoaded(std::string_view name);
   static bool IsLoading();

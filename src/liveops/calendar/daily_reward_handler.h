@@ -131,6 +131,10 @@ class DailyRewardHandler : public Component {
   void OnDisable() override { DisableInternetTime(); }
   void OnUpdate() override;
 
+  void DescribePage(Schema& schema);
+  void DescribeMilestones(Schema& schema);
+  void DescribeActions(Schema& schema);
+
   Task GetInternetTime();
   bool IsDue() const;
   bool IsLastDay() const { return currnetDailyBonus == kDays - 1; }
@@ -150,12 +154,12 @@ class DailyRewardHandler : public Component {
   void ShowMilestoneOpened(int index);
   Task OfferMilestone(int index);
   void ShowDay(int day);
+  void OfferToday();
   Task Reveal();
   void ShowPickedGifts();
   void FadePage(float opacity);
   void LiftBox(GiftTween& box, float delay);
   void PutBoxBack(GiftTween& box);
-  bool IsAnyDetailOpen() const;
 
   TaskHandle calendar_;
   /// The server's time at the last fetch, in the device's zone.

@@ -16,19 +16,19 @@ namespace Gifts {
 constexpr int kFirstLevel = 13;
 /// What watching an ad multiplies a gift by.
 constexpr int kAdMultiplier = 2;
+/// How many gems fly, however many are given.
+constexpr int kGemIcons = 5;
 
 /// An item or an unlimited period; coins, single lives and stars are never gifts.
 inline bool IsGift(ERewardType type) { return Rewards::IsItem(type) || Rewards::IsTimed(type); }
 
-/// As `Rewards::GiftFrom`, but gems fly as a handful whatever their number.
+/// As `Rewards::GiftFrom`, but gems fly as a handful.
 Rewards::Extras ExtrasFor(Reward gift, EventsHelper::AllRewardSources source);
 
 /// Plays a rewarded ad; false when none is ready.
 bool TryShowAd();
 /// Asks for a rewarded ad to be loaded.
 void PrepareAd();
-/// With test ads, timed features follow the device's clock.
-bool IsTestMode();
 
 /// Closes and hides the price tags of the room, which would show through a gift screen.
 std::vector<Ref<UnlockButton>> HidePriceTags();

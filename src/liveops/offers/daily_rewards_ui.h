@@ -10,9 +10,9 @@
 
 namespace nestwell {
 
-class Button;
 class Image;
 class Text;
+struct Offer;
 
 /// The daily offers on the deals screen: it shows the three of this period and pays them. It also handles the
 /// back key for the whole screen.
@@ -79,7 +79,7 @@ class DailyRewardsUI : public Component {
 
   /// Clicks, and tells the player when the offers are out of reach.
   bool BeginClaim(int slot);
-  void FinishClaim(int slot, std::span<const Reward> received);
+  void Give(int slot, const Offer& offer);
 };
 
 }  // namespace nestwell

@@ -7,7 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "liveops/gifts/gifts.h"
+#include "economy/ads/ads_manager.h"
 #include "liveops/placeholder.h"
 #include "liveops/quests/quest_ui.h"
 #include "shell/game_constants.h"
@@ -27,7 +27,7 @@ void QuestManager::OnCreate() {
 }
 
 void QuestManager::OnStart() {
-  useLocalTime = Gifts::IsTestMode();
+  useLocalTime = AdsManager::IsTesting();
   if (GameConstants::Level >= GameConstants::levelToStartQuests) EnableInternetTime();
 }
 

@@ -7,7 +7,7 @@
 #include "engine/view/canvas.h"
 #include "level/gui_script.h"
 #include "liveops/calendar/daily_reward_handler.h"
-#include "liveops/gifts/return_users_gift.h"
+#include "liveops/room_popups.h"
 #include "liveops/placeholder.h"
 #include "liveops/quests/quest_manager.h"
 #include "liveops/quests/quest_ui.h"
@@ -80,7 +80,7 @@ void QuestManager::ShowUnlockedInvoke() {
   const auto hud = UIManager::instance;
   if (!hud || ShowedQuestUnlock || screenWasOpened) return;
   if (!hud->dailyLoginDone && World::Find<DailyRewardHandler>()) return;
-  if (ReturnUsersGift::IsShowing() || Scenes::IsLoaded("EventsUI") || Scenes::IsLoaded("QuestUnlocked"))
+  if (RoomPopups::IsAnyShowing() || Scenes::IsLoaded("EventsUI"))
     return;
   Scenes::Load("QuestUnlocked", LoadMode::Additive);
 }

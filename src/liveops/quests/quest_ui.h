@@ -68,6 +68,8 @@ class QuestUI : public Component {
   void ShowHideWeeklyCompleted(bool show);
   void ShowHideFeedbackThankYou(bool show) { ShowHideThankYou(*feedbackThankYou, show); }
   void ShowHideShareThankYou(bool show) { ShowHideThankYou(*shareThankYou, show); }
+  /// Shows that thank-you panel after a pause, in which the screen cannot be closed.
+  void Thank(Ref<Node> panel);
   void ShowHideLoadingScreen(bool show);
   void ShowLoadingScreen();
   static void PlayButtonSound();
@@ -93,6 +95,8 @@ class QuestUI : public Component {
   void OnBack() override;
   void OnFocus(bool focused) override;
 
+  void DescribeChests(Schema& schema);
+
   void Open();
   void HintAtScrolling();
   void OnScroll();
@@ -106,7 +110,8 @@ class QuestUI : public Component {
   void ShowRewardsWeekly();
   void ShowAllDone();
   void OpenChest(GiftStatus& chest, std::span<const ChestReward> rewards, bool weekly);
-  void FinishClaim(const StarBar& bar, Button& double_button);
+  void FinishClaim(Button& double_button);
+  void StartAd(bool weekly);
   void ShowDetails(std::span<const ChestReward> contents);
   void Fill(std::span<const Ref<Node>> slots, std::span<const ChestReward> rewards, bool plus) const;
 

@@ -1,0 +1,43 @@
+#include "liveops/calendar/reward_details.h"
+
+#include <utility>
+
+#include "engine/animation/animator.h"
+#include "engine/core/node.h"
+#include "engine/core/schema.h"
+#include "engine/ui/text.h"
+#include "liveops/gifts/gift_details.h"
+
+namespace nestwell {
+namespace {
+
+constexpr float kGiftScale = 1.4f;
+constexpr float kWidthPerGift = 140;
+constexpr float kMargins = 110;
+constexpr float kHeight = 250;
+
+}  // namespace
+
+void RewardDetails::ShowRewardDetails(std::span<const DailyBonusData> data, bool show) {
+  if (!createdRewards && !data.empty()) CreateRewards(data);
+  const bool was_showing = std::exchange(isShowing, show);
+  if (!createdRewards || show == was_showing) return;
+  SetActive(true);
+  Get<Animator>()->Play(show ? "ShowDetails" : "HideDetails");
+}
+
+void RewardDetails::CreateRewards(std::span<const DailyBonusData> data) {
+  createdRewards = true;
+  for (const DailyBonusData& gift : data) {
+    GiftDetails::Create(giftTemplate, giftRow, gift.ToReward())->GetNode().scale = Vec2(kGiftScale);
+  }
+  GetNode().SetSize({kWidthPerGift * static_cast<float>(data.size()) + kMargins, kHeight});
+}
+
+void RewardDetails::Describe(Schema& schema) {
+  schema.Field("giftTemplate", giftTemplate);
+  schema.Field("giftRow", giftRow);
+  schema.Field("claimInDaysText", claimInDaysText);
+}
+
+}  // namespace nestwell

@@ -1,0 +1,195 @@
+#include "liveops/gifts/return_users_gift.h"
+
+#include <algorithm>
+
+#include "economy/ads/ads_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/core/node.h"
+#include "engine/core/schema.h"
+#include "engine/ui/button.h"
+#include "engine/view/canvas.h"
+#include "level/gui_script.h"
+#include "liveops/clock/internet_time.h"
+#include "liveops/clock/server_time.h"
+#include "liveops/date_time_handler.h"
+#include "liveops/gifts/gift_details.h"
+#include "liveops/gifts/gifts.h"
+#include "liveops/quests/quest_manager.h"
+#include "liveops/quests/quest_ui.h"
+#include "liveops/room_popups.h"
+#include "platform/log.h"
+#include "rooms/hud/ui_manager.h"
+#include "shell/audio/audio_manager.h"
+#include "shell/game_constants.h"
+
+namespace nestwell {
+namespace {
+
+constexpr const char* kLastVisit = "returnUser";
+constexpr TimeSpan kWeek = TimeSpan::FromDays(7);
+constexpr TimeSpan kFortnight = TimeSpan::FromDays(14);
+
+constexpr double kLaunchDelay = 1;
+constexpr double kPollSeconds = 0.2;
+constexpr int kHudHidings = 25;
+constexpr double kHudHidingGap = 0.05;
+constexpr double kRevealGap = 0.3;
+constexpr float kFirstFlightDelay = 0.1f;
+constexpr float kFlightGap = 0.2f;
+
+/// None during a level.
+Ref<UIManager> RoomHud() { return gui_script::ins ? nullptr : UIManager::instance; }
+
+bool IsRoomFree() {
+  return UIManager::instance && UIManager::instance->dailyLoginDone && !RoomPopups::IsAnyShowing();
+}
+
+bool IsTimedBomb(Reward reward) { return Rewards::IsTimed(reward.type) && reward.type != ERewardType::InfiniteHeart; }
+
+}  // namespace
+
+void ReturnUsersGift::OnCreate() {
+  if (ClaimInstance(instance)) returningUsersGiftDone = false;
+}
+
+void ReturnUsersGift::OnStart() { StartTask(Launch()); }
+
+Task ReturnUsersGift::Launch() {
+  co_await Seconds(kLaunchDelay);
+  useLocalTime = AdsManager::IsTesting();
+  if (GameConstants::Level < Gifts::kFirstLevel) {
+    returningUsersGiftDone = true;
+    co_return;
+  }
+  co_await GetInternetTime();
+  while (!IsRoomFree()) co_await Seconds(kPollSeconds);
+  Decide();
+}
+
+Task ReturnUsersGift::GetInternetTime() {
+  if (useLocalTime) {
+    currentDateTime = Clock::Now();
+    co_await Seconds(kLaunchDelay);
+    co_return;
+  }
+  auto now = co_await ServerTime();
+  while (!now) {
+    co_await Seconds(ServerTime::kRetrySeconds);
+    now = co_await ServerTime();
+  }
+  currentDateTime = now->ToLocalTime();
+}
+
+void ReturnUsersGift::Decide() {
+  const DateTime last_visit = DateTimeHandler().GetDateTimeData(kLastVisit);
+  const TimeSpan absence = last_visit.Year() > 1 ? currentDateTime - last_visit : TimeSpan();
+  Log::Info("duration since last game launch {}", FormatCountdown(absence, "{d}.{hh}:{mm}:{ss}"));
+  if (absence < kWeek) return Settle();
+
+  currentRewards = absence >= kFortnight ? day14Rewards : day7Rewards;
+  if (!InternetTime::Now()) std::erase_if(currentRewards, IsTimedBomb);
+  Show();
+}
+
+void ReturnUsersGift::Show() {
+  allUnlockButtons = Gifts::HidePriceTags();
+  Get<Canvas>()->SetEnabled(true);
+  showingRewards = true;
+  CreateRewards(currentRewards);
+  Gifts::PrepareAd();
+}
+
+void ReturnUsersGift::CreateRewards(std::vector<GiftReward> rewards) {
+  reveal_.Stop();
+  reveal_ = StartTask(CreateCo(std::move(rewards)));
+}
+
+Task ReturnUsersGift::CreateCo(std::vector<GiftReward> rewards) {
+  mainAnime->SetActive(true);
+  mainAnime->SetEnabled(true);
+  // Over and over, since whatever closed just before may still bring the HUD back.
+  for (int i = 0; i < kHudHidings; ++i) {
+    if (const auto hud = RoomHud()) {
+      hud->mainPanel->SetActive(false);
+      hud->showPiggyAutomatic = false;
+    }
+    co_await Seconds(kHudHidingGap);
+  }
+
+  allGifts.clear();
+  for (std::size_t i = 0; i < std::min(rewards.size(), rewardPos.size()); ++i) {
+    rewardPos[i]->SetActive(true);
+    allGifts.push_back(GiftDetails::Create(giftTemplate, rewardPos[i], rewards[i]));
+    if (amountMult > 1) allGifts.back()->DoubleGift();
+    co_await Seconds(kRevealGap);
+  }
+}
+
+void ReturnUsersGift::DoubleReward() {
+  if (!Gifts::TryShowAd()) ShowHideNoInternet(true);
+}
+
+void ReturnUsersGift::AdSuccess() {
+  claimButton->GetNode().anchoredPosition.x = 0;
+  doubleButton->interactable = false;
+  doubleButton->SetActive(false);
+  amountMult = Gifts::kAdMultiplier;
+  for (const auto& gift : allGifts) gift->DoubleGift();
+}
+
+void ReturnUsersGift::ClaimReward() {
+  if (!std::exchange(showingRewards, false)) return;
+  reveal_.Stop();
+  Gifts::ShowPriceTags(allUnlockButtons);
+  if (const auto hud = RoomHud()) hud->mainPanel->SetActive(true);
+  Settle();
+  Pay();
+  mainAnime->SetActive(false);
+  Get<Canvas>()->SetEnabled(false);
+  QuestManager::CheckIfAnyQuestIsCompleted();
+}
+
+void ReturnUsersGift::Pay() const {
+  float delay = kFirstFlightDelay;
+  for (const GiftReward& reward : currentRewards) {
+    if (!Gifts::IsGift(reward.type)) continue;
+    Rewards::Extras extras = Gifts::ExtrasFor(reward, EventsHelper::AllRewardSources::RETURNING_USER);
+    extras.flyAfter = std::exchange(delay, delay + kFlightGap);
+    Rewards::Grant(reward.Times(amountMult), extras);
+  }
+}
+
+void ReturnUsersGift::Settle() {
+  Log::Info("duration since last game launch save {}", currentDateTime.ToString());
+  DateTimeHandler().SetDateTimeData(kLastVisit, currentDateTime);
+  returningUsersGiftDone = true;
+}
+
+void ReturnUsersGift::ShowHideNoInternet(bool show) {
+  AudioManager::PlayOneShot(AudioManager::AllSounds::BUTTON);
+  noInternetPopup->SetActive(show);
+}
+
+void ReturnUsersGift::OnUpdate() {
+  if (showingRewards && QuestUI::instance) QuestUI::instance->ExitQuests();
+}
+
+void ReturnUsersGift::OnBack() {
+  if (noInternetPopup->IsActive()) ShowHideNoInternet(false);
+}
+
+void ReturnUsersGift::Describe(Schema& schema) {
+  schema.Field("day7Rewards", day7Rewards);
+  schema.Field("day14Rewards", day14Rewards);
+  schema.Field("mainAnime", mainAnime);
+  schema.Field("rewardPos", rewardPos);
+  schema.Field("giftTemplate", giftTemplate);
+  schema.Field("noInternetPopup", noInternetPopup);
+  schema.Field("claimButton", claimButton);
+  schema.Field("doubleButton", doubleButton);
+  schema.Action("ClaimReward", this, &ReturnUsersGift::ClaimReward);
+  schema.Action("DoubleReward", this, &ReturnUsersGift::DoubleReward);
+  schema.Action("ShowHideNoInternet", this, &ReturnUsersGift::ShowHideNoInternet);
+}
+
+}  // namespace nestwell

@@ -1,0 +1,154 @@
+#include "liveops/quests/quest_ui.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/animation/tween.h"
+#include "engine/core/node.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/slider.h"
+#include "level/gui_script.h"
+#include "liveops/placeholder.h"
+#include "liveops/quests/quest_info_stat.h"
+#include "platform/log.h"
+#include "rooms/hud/ui_manager.h"
+#include "screens/room/ui_story_canvas_handler.h"
+#include "screens/room/ui_story_hud_handler.h"
+#include "screens/room/ui_story_selection_handler.h"
+#include "shell/audio/audio_manager.h"
+
+namespace nestwell {
+namespace {
+
+constexpr float kListTravel = 689;
+constexpr float kHintSeconds = 2;
+constexpr double kReturnSeconds = 2;
+
+void ReturnToRoom() {
+  const auto canvas = UIStoryCanvasHandler::instance;
+  if (!canvas || !UIManager::instance) return;
+  if (canvas->storySelectionHandler->IsLive()) {
+    UIManager::instance->ConfirmApplyOption();
+    canvas->storySelectionHandler->OnClickFurnitureResultButton();
+  }
+  canvas->storyHUDHandler->OnEnable();
+}
+
+}  // namespace
+
+void QuestUI::Open() {
+  if (gui_script::ins) return Close();
+  ShowProgress();
+  ShowRewardsDaily();
+  questsContainer->anchoredPosition = {0, QuestManager::snapPosition};
+  if (!QuestManager::screenWasOpened) HintAtScrolling();
+  if (const auto hud = UIManager::instance) {
+    hud->questsNotification->SetActive(false);
+    if (hud->piggyBankPanel) hud->piggyBankPanel->SetActive(false);
+  }
+}
+
+void QuestUI::HintAtScrolling() {
+  QuestManager::screenWasOpened = true;
+  Tween::Sequence(questsContainer)
+      .Then(Tween::AnchoredMoveY(questsContainer, kListTravel, kHintSeconds))
+      .Then(Tween::AnchoredMoveY(questsContainer, 0, kHintSeconds));
+}
+
+void QuestUI::ShowProgress() {
+  ClearQuestsUI();
+  AddTodaysQuests();
+  UpdateQuestPoints();
+}
+
+void QuestUI::ClearQuestsUI() {
+  Log::Info("Reset quests ui info");
+  // Hidden too, so that they take no room for the rest of the frame.
+  for (const auto& row : questsContainer->Children()) row->SetActive(false);
+  questsContainer->DestroyChildren();
+}
+
+void QuestUI::AddTodaysQuests() {
+  for (const DailyQuest& quest : QuestManager::instance->GetTodaysQuest()) CreateQuestsList(quest);
+}
+
+void QuestUI::CreateQuestsList(const DailyQuest& quest) {
+  const auto row = questInfoStat->Instantiate(questsContainer);
+  row->name = EnumName(quest.info.quest);
+  row->Get<QuestInfoStat>()->Show(quest);
+}
+
+void QuestUI::UpdateQuestPoints() {
+  const int full = kDailyBar.chests.back();
+  dailyQuestPointText->SetText(fmt::format("{}/{}", std::clamp(kDailyBar.stars.Get(), 0, full), full));
+  weeklyQuestPointsText->SetText(kWeeklyBar.stars);
+  progressSlider->SetValue(static_cast<float>(kDailyBar.stars));
+  weeklyProgressSlider->SetValue(static_cast<float>(kWeeklyBar.stars));
+}
+
+void QuestUI::OnUpdate() {
+  remainingTimeDailyQuest->SetText(
+      TranslateWith("Quests/dailyQuestResetDesc", QuestManager::instance->remainingTimeForDailyQuest));
+  if (Input::WasPressed()) Tween::Kill(questsContainer);  // the hint gives way to the player
+  OnScroll();
+  if (Input::WasKeyPressed("C")) Open();
+  if (Input::WasKeyPressed("Q")) {
+    for (const int chest : kDailyBar.chests) Log::Info("chest {} can be claimed: {}", chest, kDailyBar.CanOpen(chest));
+  }
+}
+
+void QuestUI::OnScroll() {
+  if (!GetNode().IsDoomed()) QuestManager::snapPosition = questsContainer->anchoredPosition.y;
+}
+
+void QuestUI::OnBack() {
+  if (!noAdsPanel->IsActive()) return;
+  PlayButtonSound();
+  ShowHideNoads(false);
+}
+
+void QuestUI::OnFocus(bool focused) {
+  if (focused && std::exchange(showLoadingForQuest, false)) ShowLoadingScreen();
+}
+
+void QuestUI::ExitQuests() {
+  if (!canClick) return;
+  PlayButtonSound();
+  Close();
+  ReturnToRoom();
+}
+
+void QuestUI::Close() { Scenes::Unload(GetNode().SceneName()); }
+
+void QuestUI::Thank(Ref<Node> panel) {
+  canClick = false;
+  Invoke("Thank", kReturnSeconds, [this, panel] {
+    canClick = true;
+    ShowHideThankYou(*panel, true);
+  });
+}
+
+void QuestUI::ShowHideThankYou(Node& panel, bool show) {
+  panel.SetActive(show);
+  if (show) return mainPanel->SetActive(false);
+  QuestManager::CheckIfAnyQuestIsCompleted();
+  Scenes::Reload(GetNode().SceneName());
+}
+
+void QuestUI::ShowLoadingScreen() {
+  ShowHideLoadingScreen(true);
+  Invoke("HideLoadingScreen", kReturnSeconds, [this] { ShowHideLoadingScreen(false); });
+}
+
+void QuestUI::ShowHideLoadingScreen(bool show) { loadingScreen->SetActive(show); }
+
+void QuestUI::ShowHideNoads(bool show) { noAdsPanel->SetActive(show); }
+
+void QuestUI::ShowHidedailyCompleted(bool show) { dailyCompletePanel->SetActive(show); }
+
+void QuestUI::ShowHideWeeklyCompleted(bool show) { weeklyCompletePanel->SetActive(show); }
+
+void QuestUI::PlayButtonSound() { AudioManager::PlayOneShot(AudioManager::AllSounds::BUTTON); }
+
+}  // namespace nestwell

@@ -1,0 +1,22 @@
+#include "liveops/quests/quest_unlocked.h"
+
+#include "engine/core/node.h"
+#include "engine/core/schema.h"
+#include "engine/scene/scenes.h"
+#include "liveops/quests/quest_manager.h"
+#include "rooms/hud/ui_manager.h"
+
+namespace nestwell {
+
+void QuestUnlocked::OnCreate() {
+  if (UIManager::instance) UIManager::instance->showPiggyAutomatic = false;
+}
+
+void QuestUnlocked::Exit() {
+  QuestManager::ShowedQuestUnlock = true;
+  Scenes::Unload(GetNode().SceneName());
+}
+
+void QuestUnlocked::Describe(Schema& schema) { schema.Action("Exit", this, &QuestUnlocked::Exit); }
+
+}  // namespace nestwell

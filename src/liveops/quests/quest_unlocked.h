@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace nestwell {
+
+/// The notice that introduces quests. Once it has been closed it never comes again.
+class QuestUnlocked : public Component {
+ public:
+  void Exit();
+
+  void Describe(Schema& schema) override;
+
+ private:
+  void OnCreate() override;
+};
+
+}  // namespace nestwell
