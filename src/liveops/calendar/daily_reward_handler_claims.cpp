@@ -94,7 +94,6 @@ void DailyRewardHandler::PayMilestone(const SpecialRewards& milestone) const {
     const Reward gift = entry.ToReward().Times(amountSpecial);
     Rewards::Extras extras = ExtrasFor(gift);
     extras.quests = Rewards::IsItem(gift.type) || gift.type == ERewardType::InfiniteHeart;
-    extras.serverTime = currentDateTimeAll;
     if (Gifts::IsGift(gift.type)) Rewards::Grant(gift, extras);
   }
 }

@@ -12,7 +12,8 @@
 #include "engine/ui/text.h"
 #include "liveops/quests/quest_ui.h"
 #include "rooms/hud/ui_manager.h"
-#include "shell/outreach.h"
+#include "shell/sharing/game_links.h"
+#include "shell/sharing/game_share.h"
 
 namespace nestwell {
 
@@ -41,7 +42,7 @@ void QuestInfoStat::Go() {
   feedbackOn = curQuest == FEEDBACK;
   if (!shareOn && !feedbackOn) return QuestUI::instance->Close();
   CountOuting();
-  shareOn ? Outreach::ShareGame() : Outreach::OpenFeedback();
+  shareOn ? GameShare::ShareText() : GameLinks::OpenFeedbackForm();
 }
 
 // It counts even while the clock has no time.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/animation/tween.h"
+#include "engine/core/names.h"
 #include "engine/core/node.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
