@@ -4,7 +4,8 @@
 /// another.
 namespace nestwell::RoomPopups {
 
-/// The reward for updating, the calendar, the returning player's gift, the news of quests, or a furniture gift.
+/// The reward for updating, the calendar, the returning player's gift, the news of quests, or a furniture
+/// gift.
 bool IsAnyShowing();
 
 }  // namespace nestwell::RoomPopups

@@ -79,7 +79,8 @@ void DailyRewardHandler::OnClickClaimSpecialButton() {
   specialGiftCollected = true;
 
   AudioManager::PlayOneShot(AudioManager::AllSounds::DailyBonusClickBox);
-  for (const auto& node : {confettiBlast, giftClaimButtonSpecial, giftDobleClaimButtonSpecial, containerPanelSpecial}) {
+  for (const auto& node :
+       {confettiBlast, giftClaimButtonSpecial, giftDobleClaimButtonSpecial, containerPanelSpecial}) {
     node->SetActive(false);
   }
   for (int index = 0; index < std::ssize(allSpecialRewards); ++index) {

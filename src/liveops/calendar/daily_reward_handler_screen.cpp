@@ -65,7 +65,8 @@ void DailyRewardHandler::ResetScreen() {
     tabButtons[day]->interactable = false;
     giftTween[day]->SetEnabled(false);
     allGiftDetails[day]->SetActive(false);
-    for (const auto& mark : {sparkImage[day], confirmImages[day], greenTabImages[day]}) mark->SetActive(false);
+    for (const auto& mark : {sparkImage[day], confirmImages[day], greenTabImages[day]})
+      mark->SetActive(false);
   }
 }
 
@@ -112,7 +113,8 @@ void DailyRewardHandler::ShowMilestone(int index) {
   specialGiftPanel->SetActive(false);
   specialRewardAvailable = true;
   specialGiftCollected = false;
-  for (const auto& node : {confettiBlast, containerPanelSpecial, giftClaimButtonSpecial, giftDobleClaimButtonSpecial}) {
+  for (const auto& node :
+       {confettiBlast, containerPanelSpecial, giftClaimButtonSpecial, giftDobleClaimButtonSpecial}) {
     node->SetActive(true);
   }
   const auto& gifts = allSpecialRewards[index].dayRewards;
@@ -216,7 +218,8 @@ void DailyRewardHandler::DelayUpdate() {
 void DailyRewardHandler::UpdateClaimInDaysTexts() {
   for (std::size_t i = 0; i < allRewardDetails.size(); ++i) {
     const int days = allSpecialRewards.at(i).atDay - dailyLoginCollectedCount;
-    allRewardDetails[i]->claimInDaysText->SetText(TranslateWith(days == 1 ? "claimInDay" : "claimInDays", days));
+    allRewardDetails[i]->claimInDaysText->SetText(
+        TranslateWith(days == 1 ? "claimInDay" : "claimInDays", days));
   }
 }
 

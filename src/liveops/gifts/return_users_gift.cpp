@@ -44,7 +44,9 @@ bool IsRoomFree() {
   return UIManager::instance && UIManager::instance->dailyLoginDone && !RoomPopups::IsAnyShowing();
 }
 
-bool IsTimedBomb(Reward reward) { return Rewards::IsTimed(reward.type) && reward.type != ERewardType::InfiniteHeart; }
+bool IsTimedBomb(Reward reward) {
+  return Rewards::IsTimed(reward.type) && reward.type != ERewardType::InfiniteHeart;
+}
 
 }  // namespace
 

@@ -69,7 +69,8 @@ Offer ForAd(DailyRewardsManager::allDailyRewards gift) {
   }};
   if (gift == DailyRewardsManager::allDailyRewards::none) return {};
   Offer offer = kOffers.at(static_cast<int>(gift) - 1);
-  if (gift == DailyRewardsManager::allDailyRewards::premiumChest) offer.items.push_back({PremiumChestBooster(), 0.5f});
+  if (gift == DailyRewardsManager::allDailyRewards::premiumChest)
+    offer.items.push_back({PremiumChestBooster(), 0.5f});
   return offer;
 }
 

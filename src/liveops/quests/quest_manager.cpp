@@ -1,5 +1,6 @@
 #include "liveops/quests/quest_manager.h"
 
+#include "economy/ads/ads_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/shine.h"
 #include "engine/core/node.h"
@@ -7,7 +8,6 @@
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "economy/ads/ads_manager.h"
 #include "liveops/placeholder.h"
 #include "liveops/quests/quest_ui.h"
 #include "shell/game_constants.h"

@@ -7,10 +7,10 @@
 #include "engine/view/canvas.h"
 #include "level/gui_script.h"
 #include "liveops/calendar/daily_reward_handler.h"
-#include "liveops/room_popups.h"
 #include "liveops/placeholder.h"
 #include "liveops/quests/quest_manager.h"
 #include "liveops/quests/quest_ui.h"
+#include "liveops/room_popups.h"
 #include "platform/log.h"
 #include "rooms/hud/ui_manager.h"
 #include "shell/audio/audio_manager.h"
@@ -80,8 +80,7 @@ void QuestManager::ShowUnlockedInvoke() {
   const auto hud = UIManager::instance;
   if (!hud || ShowedQuestUnlock || screenWasOpened) return;
   if (!hud->dailyLoginDone && World::Find<DailyRewardHandler>()) return;
-  if (RoomPopups::IsAnyShowing() || Scenes::IsLoaded("EventsUI"))
-    return;
+  if (RoomPopups::IsAnyShowing() || Scenes::IsLoaded("EventsUI")) return;
   Scenes::Load("QuestUnlocked", LoadMode::Additive);
 }
 

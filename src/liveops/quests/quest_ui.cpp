@@ -95,7 +95,8 @@ void QuestUI::OnUpdate() {
   OnScroll();
   if (Input::WasKeyPressed("C")) Open();
   if (Input::WasKeyPressed("Q")) {
-    for (const int chest : kDailyBar.chests) Log::Info("chest {} can be claimed: {}", chest, kDailyBar.CanOpen(chest));
+    for (const int chest : kDailyBar.chests)
+      Log::Info("chest {} can be claimed: {}", chest, kDailyBar.CanOpen(chest));
   }
 }
 

@@ -24,7 +24,8 @@ constexpr int kAllWeeklyStars = 770;
 
 void Pay(const StarBar& bar, int multiplier) {
   for (const auto& [kind, amount] : bar.Waiting()) {
-    const bool is_booster = kind == RewardKind::GLOVES || kind == RewardKind::HAMMER || kind == RewardKind::FIREWORK;
+    const bool is_booster =
+        kind == RewardKind::GLOVES || kind == RewardKind::HAMMER || kind == RewardKind::FIREWORK;
     if (kind != RewardKind::GEMS && !is_booster) continue;
     Rewards::Grant(Reward{RewardTypeOf(kind), amount}.Times(multiplier),
                    Rewards::GiftFrom(EventsHelper::AllRewardSources::QUEST));
@@ -70,7 +71,8 @@ void QuestUI::ShowRewardsDaily() {
   showingUnlockAnimation = false;
   ShowOpened(kDailyBar, DailyGifts());
   ShowOpened(kWeeklyBar, WeeklyGifts());
-  const auto* chest = std::ranges::find_if(kDailyBar.chests, [](int stars) { return kDailyBar.CanOpen(stars); });
+  const auto* chest =
+      std::ranges::find_if(kDailyBar.chests, [](int stars) { return kDailyBar.CanOpen(stars); });
   if (chest == kDailyBar.chests.end()) {
     kDailyBar.SetWaiting({});
     return ShowRewardsWeekly();
@@ -107,7 +109,8 @@ void QuestUI::Fill(std::span<const Ref<Node>> slots, std::span<const ChestReward
     slots[i]->DestroyChildren();
     slots[i]->Parent()->SetActive(i < rewards.size());
     if (i >= rewards.size()) continue;
-    rewardInfo->Instantiate(slots[i])->Get<GiftRewardsInfo>()->UpdateGift(rewards[i].kind, rewards[i].amount, plus);
+    rewardInfo->Instantiate(slots[i])->Get<GiftRewardsInfo>()->UpdateGift(rewards[i].kind, rewards[i].amount,
+                                                                          plus);
   }
 }
 
@@ -163,7 +166,8 @@ void QuestUI::AdSuccess() {
 
 void QuestUI::ShowRewardDetails(int number) {
   if (kWeeklyBar.CanOpenAny()) return;
-  ShowDetails(kDailyBar.Contents(kDailyBar.chests.at(number - 1), QuestManager::instance->rewardsDailyQuests));
+  ShowDetails(
+      kDailyBar.Contents(kDailyBar.chests.at(number - 1), QuestManager::instance->rewardsDailyQuests));
 }
 
 void QuestUI::ShowRewardDetailsWeekly(int chest) {

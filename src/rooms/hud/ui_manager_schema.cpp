@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "liveops/quests/quest_button.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/rewards/furniture_reward_ui.h"
 #include "screens/room/ui_particle_handler.h"
@@ -69,6 +70,7 @@ void UIManager::DescribePopups(Schema& schema) {
   schema.Field("specialDeal", specialDeal);
   schema.Field("piggyBankButton", piggyBankButton);
   schema.Field("piggyBankPanel", piggyBankPanel);
+  schema.Field("questButton", questButton);
   schema.Field("questsButton", questsButton);
   schema.Field("questsNotification", questsNotification);
   schema.Field("questArrow", questArrow);
