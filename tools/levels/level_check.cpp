@@ -50,6 +50,8 @@ class Checker {
     Require(design_.colorCount >= kFewestColors &&
                 design_.colorCount <= std::ssize(ItemColorUtils::physiscalColors),
             "there are not 3 to 6 colours");
+    Require(design_.number == 0 || design_.fieldSize == int2::one * kLargestSide,
+            "the camera centres only 9x9: fill the grid up with holes");
     Require(design_.movesCount > 0, "there are no moves");
     Require(0 < design_.firstStarScore && design_.firstStarScore < design_.secondStarScore &&
                 design_.secondStarScore < design_.thirdStarScore,

@@ -29,6 +29,22 @@ void Require(bool holds, std::string_view otherwise) {
   if (!holds) throw FormatError(std::string(otherwise));
 }
 
+void CheckCells(const LevelDesign& design) {
+  Require(!design.slots.empty(), "the board has no cells");
+  std::set<int2> cells;
+  for (const SlotSettings& slot : design.slots) {
+    if (!design.area().IsItInclude(slot.position) || !cells.insert(slot.position).second) {
+      throw FormatError(fmt::format("cell {} is off the board, or there twice", slot.position.ToString()));
+    }
+  }
+  for (const BigObjectSettings& big : design.bigObjects) {
+    const auto original = Content::GetPrefab<IBigObject>(big.content.name);
+    for (const int2 offset : original ? original->Shape() : std::vector<int2>()) {
+      Require(cells.contains(big.position + offset), "a big object reaches off the board");
+    }
+  }
+}
+
 /// Decides, in the design's own colours, every colour that the design leaves open.
 class ColorGenerator {
  public:
@@ -133,13 +149,7 @@ void SessionInfo::CheckPlayable(const LevelDesign& source) {
   }
   Require(source.movesCount >= 0, "the number of moves is negative");
   Require(!source.deep || source.deepHeight >= source.height(), "the level is less deep than its window");
-  Require(!source.slots.empty(), "the board has no cells");
-  std::set<int2> seen;
-  for (const SlotSettings& slot : source.slots) {
-    if (!source.area().IsItInclude(slot.position) || !seen.insert(slot.position).second) {
-      throw FormatError(fmt::format("cell {} is off the board, or there twice", slot.position.ToString()));
-    }
-  }
+  CheckCells(source);
 }
 
 void SessionInfo::SetDesign(std::shared_ptr<LevelDesign> copy) {

@@ -39,7 +39,11 @@ void MatchThreeSwapRule::Describe(Schema& schema) {
 Task MatchThreeSwapRule::SessionModes(PlayingMode mode) {
   if (mode == PlayingMode::Wait) {
     const int matches = std::exchange(match_trick_, 0);
-    if (matches >= kMultimatch) Feedback::Play(matches >= kMegamatch ? "Megamatch" : "Multimatch");
+    if (matches >= kMultimatch) {
+      Feedback::Play(matches >= kMegamatch ? "Megamatch" : "Multimatch");
+      // Its points come after the move was saved.
+      SessionInfo::current->Save();
+    }
     ShowHintCor();
   } else if (mode == PlayingMode::Matching) {
     if (auto solutions = FindSolutions(); !solutions.empty()) co_await MatchSolutions(std::move(solutions));
