@@ -1,7 +1,8 @@
 #include "bot/trials.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
+#include <deque>
 #include <map>
 #include <memory>
 #include <system_error>
@@ -12,6 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "content/blocks/ice.h"
+#include "content/chips/stone_chip.h"
 #include "engine/core/random.h"
 #include "gamecore/urandom.h"
 #include "level/start_level_button.h"
@@ -21,6 +24,7 @@
 #include "match3/session/session_info.h"
 #include "platform/log.h"
 #include "play/player.h"
+#include "shell/game_constants.h"
 
 namespace nestwell::Trials {
 namespace {
@@ -40,18 +44,28 @@ board
   . . . . . . .
 )";
 
-/// Lives in memory that the processes share.
-struct Report {
-  LevelPlayer::Outcome outcome;
-  char fault[2048];
+/// The games that one process plays, in memory that it shares with the one that forked it.
+struct Batch {
+  /// Enough to pay for the fork, whose first touch of each page is slow.
+  static constexpr std::size_t kLargest = 40;
 
-  void Fail(std::string_view why) { why.copy(fault, sizeof(fault) - 1); }
+  std::size_t first = 0;
+  std::size_t count = 0;
+  /// A fault ends the batch at the game after these.
+  std::size_t played = 0;
+  LevelPlayer::Outcome outcomes[kLargest];
+  char fault[2048]{};
+
+  void Fail(std::string_view why) {
+    if (fault[0] == 0) why.copy(fault, sizeof(fault) - 1);
+  }
 };
 
-void PlayHere(const Trial& trial, Report& report) {
-  const Log::Hook first_error([&report](Log::Level level, std::string_view line) {
-    if (level == Log::Level::Error && report.fault[0] == 0) report.Fail(line);
-  });
+using Maker = std::function<Trial(std::size_t)>;
+
+LevelPlayer::Outcome PlayOne(const Trial& trial) {
+  // What one level leaves to the next must not tell on the outcome.
+  Ice::crushed = LavaChip::crushed = GameConstants::showTimerMildFail = false;
   Random::SeedAll(trial.seed);
   URandom::main() = URandom(static_cast<std::int64_t>(trial.seed));
   Project::DrawRandomSeed();
@@ -59,21 +73,88 @@ void PlayHere(const Trial& trial, Report& report) {
   SessionAssistant::main->save_sessions = trial.saves;
   StartLevelButton::ins->OnClick();
   if (!SessionInfo::current) throw Player::Stuck("the level did not start");
-  report.outcome = LevelPlayer::Autoplay();
+  return LevelPlayer::Autoplay();
 }
 
-pid_t Fork(const std::function<Trial()>& make, Report& report) {
-  const pid_t child = fork();
-  if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
-  if (child > 0) return child;
-  alarm(kWatchdogSeconds);
-  try {
-    PlayHere(make(), report);
-  } catch (const std::exception& failure) {
-    if (report.fault[0] == 0) report.Fail(failure.what());
-  }
-  _exit(EXIT_SUCCESS);
+void BackToPreLevelPanel() {
+  SessionAssistant::main->Discard();
+  GameConstants::Level = LevelPlayer::kWorkbenchLevel;
+  LevelPlayer::OpenLevelScene();
 }
+
+void PlayBatch(Batch& batch, const Maker& make) {
+  const Log::Hook errors([&batch](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Error) batch.Fail(line);
+  });
+  try {
+    for (; batch.played < batch.count; ++batch.played) {
+      alarm(kWatchdogSeconds);
+      if (batch.played > 0) BackToPreLevelPanel();
+      batch.outcomes[batch.played] = PlayOne(make(batch.first + batch.played));
+      if (batch.fault[0] != 0) return;
+    }
+  } catch (const std::exception& failure) {
+    batch.Fail(failure.what());
+  }
+}
+
+/// Hands the games out to processes, and gathers what they report.
+class Dealer {
+ public:
+  Dealer(std::size_t count, const Maker& make, std::size_t jobs) : make_(make), results_(count) {
+    const std::size_t size = std::clamp<std::size_t>((count + jobs - 1) / jobs, 1, Batch::kLargest);
+    for (std::size_t first = 0; first < count; first += size) due_.emplace_back(first, std::min(size, count - first));
+    for (std::size_t job = 0; job < jobs; ++job) idle_.push_back(SharedBatch());
+  }
+
+  std::vector<Result> Run() {
+    std::fflush(nullptr);
+    while (!due_.empty() || !running_.empty()) due_.empty() || idle_.empty() ? Gather() : Deal();
+    return std::move(results_);
+  }
+
+ private:
+  static std::shared_ptr<Batch> SharedBatch() {
+    void* memory = mmap(nullptr, sizeof(Batch), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) throw std::bad_alloc();
+    return {new (memory) Batch, [](Batch* batch) { munmap(batch, sizeof(Batch)); }};
+  }
+
+  void Deal() {
+    const std::shared_ptr<Batch> batch = idle_.back();
+    *batch = {.first = due_.front().first, .count = due_.front().second};
+    idle_.pop_back();
+    due_.pop_front();
+    const pid_t child = fork();
+    if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
+    if (child == 0) {
+      PlayBatch(*batch, make_);
+      _exit(EXIT_SUCCESS);
+    }
+    running_[child] = batch;
+  }
+
+  void Gather() {
+    int status = 0;
+    const auto ended = running_.extract(wait(&status));
+    if (!ended) return;
+    Batch& batch = *idle_.emplace_back(ended.mapped());
+    for (std::size_t game = 0; game < batch.played; ++game) results_[batch.first + game].outcome = batch.outcomes[game];
+    if (batch.played == batch.count) return;
+
+    batch.Fail(fmt::format("the game died with status {}", status));
+    const std::size_t failed = batch.first + batch.played;
+    results_[failed].fault = batch.fault;
+    if (const std::size_t rest = batch.count - batch.played - 1) due_.emplace_front(failed + 1, rest);
+  }
+
+  const Maker& make_;
+  std::vector<Result> results_;
+  /// The first game and the count of each batch that is still to be played.
+  std::deque<std::pair<std::size_t, std::size_t>> due_;
+  std::vector<std::shared_ptr<Batch>> idle_;
+  std::map<pid_t, std::shared_ptr<Batch>> running_;
+};
 
 }  // namespace
 
@@ -81,40 +162,11 @@ void Prepare() {
   LevelPlayer::PutOnWorkbench(Levels::ParseLevel(kWarmUp));
   LevelPlayer::OpenLevelScene();
   LevelPlayer::Autoplay();
-  SessionAssistant::main->Discard();
-  LevelPlayer::OpenLevelScene();
+  BackToPreLevelPanel();
 }
 
-std::vector<Result> Play(std::size_t count, const std::function<Trial(std::size_t)>& make, int jobs) {
-  const std::size_t at_once = jobs > 0 ? jobs : std::max(std::thread::hardware_concurrency(), 1U);
-  const std::size_t bytes = at_once * sizeof(Report);
-  void* shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-  if (shared == MAP_FAILED) throw std::bad_alloc();
-  const std::shared_ptr<Report> reports(static_cast<Report*>(shared),
-                                        [bytes](Report* memory) { munmap(memory, bytes); });
-  std::vector<Report*> idle;
-  for (std::size_t index = 0; index < at_once; ++index) idle.push_back(reports.get() + index);
-
-  std::vector<Result> results(count);
-  std::map<pid_t, std::pair<std::size_t, Report*>> running;
-  std::fflush(nullptr);
-  for (std::size_t next = 0; next < count || !running.empty();) {
-    if (next < count && !idle.empty()) {
-      Report* report = new (idle.back()) Report{};
-      idle.pop_back();
-      running[Fork([&make, next] { return make(next); }, *report)] = {next, report};
-      ++next;
-      continue;
-    }
-    int status = 0;
-    const auto ended = running.extract(wait(&status));
-    if (!ended) continue;
-    const auto [index, report] = ended.mapped();
-    results[index] = {report->outcome,
-                      status == 0 ? report->fault : fmt::format("the game died with status {}", status)};
-    idle.push_back(report);
-  }
-  return results;
+std::vector<Result> Play(std::size_t count, const Maker& make, int jobs) {
+  return Dealer(count, make, jobs > 0 ? jobs : std::max(std::thread::hardware_concurrency(), 1U)).Run();
 }
 
 }  // namespace nestwell::Trials

@@ -8,9 +8,8 @@
 #include "bot/level_player.h"
 #include "match3/design/level_design.h"
 
-/// Many bot games side by side. Each is played in a process of its own, forked from one that waits at the
-/// pre-level panel, so its result depends on its design and its seed alone, and its crash takes no other
-/// along.
+/// Many bot games side by side, in processes forked from one that waits at the pre-level panel. A game's result
+/// depends on its design and its seed alone, and its crash takes no other along.
 namespace nestwell::Trials {
 
 struct Trial {

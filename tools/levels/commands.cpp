@@ -42,6 +42,20 @@ void RemoveAllBut(const std::set<std::filesystem::path>& kept, const std::filesy
   }
 }
 
+Rating PrintRating(const Entry& level, const std::vector<LevelPlayer::Outcome>& games, double win_rate) {
+  const LevelDesign design = level.Design();
+  Rating rating = Rate(games, win_rate);
+  // Where the stars are the goal, they are what was rated.
+  if (Utils::Contains(design.goals, [](const LevelGoalInfo& goal) { return goal.prefab == kStarsGoal; })) {
+    rating.stars = {design.firstStarScore, design.secondStarScore, design.thirdStarScore};
+  }
+  const int wins_now = Utils::Count(games, [&](const auto& game) { return game.won && game.movesUsed <= design.movesCount; });
+  fmt::print("{:<24} moves {} stars {} {} {} wins {:.0f}% (as written, with {} moves: {}%)\n", level.name, rating.moves,
+             rating.stars[0], rating.stars[1], rating.stars[2], rating.winRate * 100, design.movesCount,
+             wins_now * 100 / std::ssize(games));
+  return rating;
+}
+
 }  // namespace
 
 bool Build(const std::vector<Entry>& levels, const std::filesystem::path& resources) {
@@ -67,28 +81,23 @@ bool Show(const std::vector<Entry>& levels) {
 }
 
 bool RateLevels(const std::vector<Entry>& levels, const Options& options) {
-  bool sound = true;
-  for (const Entry& level : levels) {
-    const LevelDesign written = level.Design();
-    LevelDesign design = written;
-    design.movesCount = kRatingMoves;
-    const auto trial = [&](std::size_t game) { return Trials::Trial{design, options.seed + game}; };
-    std::vector<LevelPlayer::Outcome> games;
-    for (const auto& result : Trials::Play(options.games, trial, options.jobs)) {
-      sound &= IsSound(level, options.seed + games.size(), result);
-      games.push_back(result.outcome);
-    }
+  const std::size_t games = options.games;
+  const auto trial = [&](std::size_t index) {
+    Trials::Trial made{levels[index / games].Design(), options.seed + index % games};
+    made.design.movesCount = kRatingMoves;
+    return made;
+  };
+  const auto results = Trials::Play(levels.size() * games, trial, options.jobs);
 
-    Rating rating = Rate(games, options.winRate);
-    // Where the stars are the goal, they are what was rated.
-    if (Utils::Contains(design.goals, [](const LevelGoalInfo& goal) { return goal.prefab == kStarsGoal; })) {
-      rating.stars = {design.firstStarScore, design.secondStarScore, design.thirdStarScore};
+  bool sound = true;
+  auto result = results.begin();
+  for (const Entry& level : levels) {
+    std::vector<LevelPlayer::Outcome> outcomes;
+    for (std::size_t game = 0; game < games; ++game, ++result) {
+      sound &= IsSound(level, options.seed + game, *result);
+      outcomes.push_back(result->outcome);
     }
-    const auto wins_now = Utils::Count(
-        games, [&](const auto& game) { return game.won && game.movesUsed <= written.movesCount; });
-    fmt::print("{:<24} moves {} stars {} {} {} wins {:.0f}% (as written, with {} moves: {}%)\n", level.name,
-               rating.moves, rating.stars[0], rating.stars[1], rating.stars[2], rating.winRate * 100,
-               written.movesCount, wins_now * 100 / options.games);
+    const Rating rating = PrintRating(level, outcomes, options.winRate);
     if (options.write && !level.file.empty()) sound &= Update(level.file, WithRating(level.text, rating));
   }
   return sound;
