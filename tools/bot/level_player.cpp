@@ -9,6 +9,9 @@
 #include "engine/view/camera.h"
 #include "engine/view/view.h"
 #include "gamecore/utils.h"
+#include "engine/view/screen.h"
+#include "level/dialogue/dialogue.h"
+#include "level/dialogue/speech_bubble.h"
 #include "level/panel.h"
 #include "level/question.h"
 #include "level/start_level_button.h"
@@ -60,7 +63,7 @@ class Game {
   Outcome Play() {
     while (!IsDecided() && outcome_.movesUsed < manner_.mostMoves) {
       if (Time::Now() - last_move_ > kHangSeconds) throw Player::Stuck(WhyHung());
-      if (IsAwaitingMove()) Move();
+      if (!Listen() && IsAwaitingMove()) Move();
       Player::RunFrames();
       CountMoves();
     }
@@ -83,6 +86,14 @@ class Game {
     ++outcome_.movesUsed;
     moves_left_ = session_->GetMovesCount();
     last_move_ = Time::Now();
+  }
+
+  /// Taps a speech away, if one is shown.
+  bool Listen() const {
+    const auto bubble = Dialogue::instance ? Dialogue::instance->GetNode().GetInChildren<SpeechBubble>() : nullptr;
+    if (!bubble) return false;
+    manner_.likeAPerson ? Player::TapAt(Screen::Size() / 2.0f) : bubble->OnClick();
+    return true;
   }
 
   void Move() {

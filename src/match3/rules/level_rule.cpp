@@ -19,6 +19,7 @@
 #include "match3/session/project.h"
 #include "match3/session/session_assistant.h"
 #include "match3/session/session_info.h"
+#include "shell/debug/debug_panel.h"
 #include "platform/log.h"
 #include "shell/startup/loading.h"
 
@@ -90,7 +91,9 @@ void LevelRule::Fail() {
   if (mode_ == PlayingMode::Wait) mode_ = PlayingMode::YouLose;
 }
 
-void LevelRule::OnUpdate() {}
+void LevelRule::OnUpdate() {
+  if (DebugPanel::main) DebugPanel::Log("Session", "Mode", EnumName(GetMode()));
+}
 
 void LevelRule::OnFocus(bool focused) {
   if (focused) Invoke("waitForResult", kAdAnswerDelay, [this] { waitForResult(); });

@@ -10,6 +10,9 @@
 #include "match3/rules/level_rule.h"
 #include "match3/session/project.h"
 #include "match3/session/session_info.h"
+#include "liveops/events/dynamic_events.h"
+#include "economy/ads/ads_manager.h"
+#include "economy/piggy/piggy_bank_manager.h"
 #include "platform/log.h"
 #include "shell/game_constants.h"
 #include "shell/kest_player_prefs.h"
@@ -18,6 +21,9 @@ namespace nestwell {
 namespace {
 
 constexpr double kLostLifeSeconds = 2;
+constexpr int kFirstLaunchWithAds = 3;
+/// How long the piggy bank's animation is given: by whether the bank is full, then by whether moves are left.
+constexpr double kPiggySeconds[2][2] = {{2.5, 3.7}, {1.5, 2.0}};
 
 Task TakeBoardAway() {
   Project::onLevelEnd.Emit();
@@ -36,6 +42,21 @@ void ChargeLife() {
   Log::Info("lives here {}", GameConstants::lifes());
 }
 
+Task FeedPiggyBank() {
+  PiggyBankManager::ProcessPiggyBank();
+  if (!PiggyBankManager::isPiggyBankOn) co_return;
+  gui_script::ins->OnTurnOffDuringPiggyAnimation();
+  const bool full = GameConstants::GemsPiggyBank >= PiggyBankManager::kCapacity;
+  co_await Seconds(kPiggySeconds[full][!SessionInfo::current->OutOfLimit()]);
+}
+
+void FollowEndScreen(bool won) {
+  DynamicEvents::FinishLevel(won);
+  if (GameConstants::GameLaunchCounterReal >= kFirstLaunchWithAds && AdsManager::instance) {
+    AdsManager::instance->ShowADInterstitialAd();
+  }
+}
+
 }  // namespace
 
 Task LevelRule::Win() {
@@ -47,11 +68,13 @@ Task LevelRule::Win() {
   KestPlayerPrefs::SetInt("FirstPass", 1);
   co_await NextFrame();
   co_await PanelsAtRest();
+  co_await FeedPiggyBank();
 
   AudioAssistant::Shot("YouWin");
   UIAssistant::main->HideAll(true);
   co_await UIAssistant::main->ShowPageWhenIdle("YouWin");
   GameConstants::MiddleOfGame = 0;
+  FollowEndScreen(true);
 }
 
 Task LevelRule::Lose() {
@@ -73,6 +96,7 @@ Task LevelRule::Lose() {
   if (shows_lives) co_await Seconds(kLostLifeSeconds);
   screen.livesPanel->SetActive(false);
   co_await UIAssistant::main->ShowPageWhenIdle("YouLose");
+  FollowEndScreen(false);
 }
 
 }  // namespace nestwell

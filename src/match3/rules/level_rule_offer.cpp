@@ -12,6 +12,7 @@
 #include "match3/kit/ui_assistant.h"
 #include "match3/rules/level_rule.h"
 #include "match3/session/session_info.h"
+#include "liveops/quests/quest_manager.h"
 #include "platform/log.h"
 #include "platform/strings.h"
 #include "shell/analytics/events_helper.h"
@@ -44,6 +45,7 @@ bool PayForMoves() {
   GameConstants::Gems -= kMovesPrice;
   EventsHelper::LogResourcesEventSink("gems", kMovesPrice);
   CurrentUser::MirrorGems();
+  QuestManager::AddProgressForTask(QuestManager::AllQuests::SPEND_GEMS_RANGE, kMovesPrice);
   return true;
 }
 

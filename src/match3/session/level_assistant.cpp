@@ -18,6 +18,7 @@
 #include "match3/session/project.h"
 #include "match3/session/session_assistant.h"
 #include "match3/session/session_info.h"
+#include "liveops/events/dynamic_events.h"
 #include "platform/log.h"
 #include "platform/numbers.h"
 #include "platform/prefs.h"
@@ -66,7 +67,9 @@ void NumberByPosition(const Designs& designs) {
   for (const auto& design : designs) design->number = ++number;
 }
 
-bool IsPlayingGiftBoxLevel() { return false; }
+bool IsPlayingGiftBoxLevel() {
+  return DynamicEvents::IsRunning(EventNames::kGiftBox) && !GameConstants::eventFolderName.empty();
+}
 
 void StartAutomaticPlayer() {
   const auto session = SessionInfo::current;

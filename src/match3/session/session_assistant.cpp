@@ -13,6 +13,8 @@
 #include "match3/session/level_assistant.h"
 #include "match3/session/project.h"
 #include "match3/session/session_info.h"
+#include "liveops/events/dynamic_events.h"
+#include "shell/debug/debug_panel.h"
 #include "platform/log.h"
 #include "shell/game_constants.h"
 #include "shell/startup/loading.h"
@@ -24,6 +26,22 @@ void PlaySoundTrack(const UIAssistant::Page& page) {
   if (page.HasTag("SOUNDTRACK") && SessionInfo::current && SessionInfo::current->rule) {
     AudioAssistant::main->PlayMusic(SessionInfo::current->rule->soundTrack);
   }
+}
+
+void CompleteLevel() {
+  if (!SessionInfo::IsBeingPlayed() || SessionInfo::current->rule->GetMode() != PlayingMode::Wait) return;
+  SessionInfo::current->ReachTheThiedStar();
+  SessionInfo::current->rule->Complete();
+}
+
+void FailLevel() {
+  if (SessionInfo::IsBeingPlayed()) SessionInfo::current->rule->Fail();
+}
+
+void AddBomb() {
+  if (!SessionInfo::IsBeingPlayed()) return;
+  const auto is_bomb = [](const Ref<IChip>& chip) { return Is<IBomb>(chip); };
+  FieldAssistant::main->Add(Utils::GetRandom(Utils::Where(SessionAssistant::main->chipPrefabs, is_bomb)));
 }
 
 }  // namespace
@@ -42,7 +60,11 @@ void SessionAssistant::OnCreate() {
   Initialize();
 }
 
-void SessionAssistant::OnStart() {}
+void SessionAssistant::OnStart() {
+  DebugPanel::AddDelegate("Complete the level", CompleteLevel, this);
+  DebugPanel::AddDelegate("Fail the level", FailLevel, this);
+  DebugPanel::AddDelegate("Add a bomb", AddBomb, this);
+}
 
 void SessionAssistant::OnDestroy() {
   ILiveContent::KillEverything();
@@ -70,6 +92,7 @@ void SessionAssistant::StartSession(const LevelDesign& design) {
 void SessionAssistant::StartSession(std::shared_ptr<SessionInfo> session) {
   if (!session)
     return LevelDesign::selected ? StartSession(*LevelDesign::selected) : Abandon("none is selected");
+  DynamicEvents::NoteLevelStart();
   GameConstants::MiddleOfGame = 1;
   StopTasks();
   Log::Info("s is not null");

@@ -11,6 +11,7 @@
 #include "match3/session/project.h"
 #include "match3/session/session_assistant.h"
 #include "match3/session/session_info.h"
+#include "level/dialogue/dialogue.h"
 #include "platform/log.h"
 
 namespace nestwell {
@@ -20,6 +21,8 @@ namespace {
 constexpr float kArcHeight = 0.2f;
 constexpr float kArcAngle = 3.14f;
 constexpr double kSettleSeconds = 0.5;
+/// Lets a tutorial say which cells may be touched before any is.
+constexpr double kDialogueGraceSeconds = 1;
 
 bool CanLeave(const Slot& slot) {
   return !slot.chip() || (Slot::IsInteractive(slot) && MatchFinder::IsInteractableContent(slot.chip().Get()));
@@ -41,6 +44,7 @@ void Centre(const Slot& slot) {
 void MatchThreeSwapRule::Control(bool is_began, bool is_press, bool is_over_ui, Vec2 point) {
   const gui_script& screen = *gui_script::ins;
   if (screen.chipsMoving || screen.curPlayingMode != PlayingMode::Wait || is_over_ui) return;
+  if (Dialogue::instance && Time::Now() - screen.gameStartTime < kDialogueGraceSeconds) return;
   if (is_began) {
     start_point_ = point;
     pressed_slot_ = Slot::At(point);
