@@ -19,6 +19,8 @@
 #include "gamecore/urandom.h"
 #include "level/start_level_button.h"
 #include "levels/level_source.h"
+#include "level/dialogue/dialogue.h"
+#include "match3/rules/level_rule.h"
 #include "match3/session/project.h"
 #include "match3/session/session_assistant.h"
 #include "match3/session/session_info.h"
@@ -63,6 +65,25 @@ struct Batch {
 
 using Maker = std::function<Trial(std::size_t)>;
 
+/// Unless the level is over, or a dialogue keeps it from being saved.
+void KillAndResume(const LevelDesign& design) {
+  const auto state = [] {
+    LevelPlayer::Settle();
+    const SessionInfo& session = *SessionInfo::current;
+    if (!session.isPlaying || !session.rule->IsAwaitingMove()) return std::string();
+    return fmt::format("moves {} score {}\n{}", session.GetMovesCount(), session.score, LevelPlayer::BoardText());
+  };
+  const std::string before = state();
+  if (before.empty() || Dialogue::instance) return;
+  LevelPlayer::PutOnWorkbench(design);
+  LevelPlayer::OpenLevelScene();
+  if (!SessionInfo::current) throw Player::Stuck("the save was not resumed");
+  // A timer may have run out meanwhile.
+  if (const std::string after = state(); !after.empty() && after != before) {
+    throw Player::Stuck(fmt::format("saved at {}and resumed at {}", before, after));
+  }
+}
+
 LevelPlayer::Outcome PlayOne(const Trial& trial) {
   // What one level leaves to the next must not tell on the outcome.
   Ice::crushed = LavaChip::crushed = GameConstants::showTimerMildFail = false;
@@ -70,10 +91,17 @@ LevelPlayer::Outcome PlayOne(const Trial& trial) {
   URandom::main() = URandom(static_cast<std::int64_t>(trial.seed));
   Project::DrawRandomSeed();
   LevelDesign::selected = std::make_shared<LevelDesign>(trial.design);
-  SessionAssistant::main->save_sessions = trial.saves;
+  LevelDesign::selected->number = LevelPlayer::kWorkbenchLevel;
+  SessionAssistant::main->save_sessions = trial.killAfter.has_value();
   StartLevelButton::ins->OnClick();
   if (!SessionInfo::current) throw Player::Stuck("the level did not start");
-  return LevelPlayer::Autoplay();
+  if (!trial.killAfter) return LevelPlayer::Autoplay();
+
+  const int moves_before = LevelPlayer::Autoplay({.mostMoves = *trial.killAfter}).movesUsed;
+  KillAndResume(trial.design);
+  LevelPlayer::Outcome outcome = LevelPlayer::Autoplay();
+  outcome.movesUsed += moves_before;
+  return outcome;
 }
 
 void BackToPreLevelPanel() {

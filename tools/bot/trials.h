@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,8 @@ namespace nestwell::Trials {
 struct Trial {
   LevelDesign design;
   std::uint64_t seed = 0;
-  /// Saving after every move, as the game does, takes time and changes no outcome.
-  bool saves = false;
+  /// After so many moves the scene is left as by a kill, and must resume the same board. Other games are not saved.
+  std::optional<int> killAfter{};
 };
 
 struct Result {

@@ -8,9 +8,11 @@
 #include "gamecore/format_error.h"
 #include "gamecore/utils.h"
 #include "levels/level_source.h"
+#include "levels/random_level.h"
+#include "levels/source_line.h"
+#include "levels/source_line.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
-#include "platform/strings.h"
 #include "shell/game_constants.h"
 
 namespace nestwell::Levels {
@@ -18,6 +20,7 @@ namespace {
 
 constexpr std::string_view kCampaign = "campaign";
 constexpr std::string_view kGiftBox = "gift_box";
+constexpr std::string_view kRandom = "random/";
 constexpr std::string_view kExtension = ".level";
 
 /// "campaign/0012.level" and "campaign/0012_ice.level" are both level 12.
@@ -32,11 +35,18 @@ Entry ReadEntry(const std::filesystem::path& file) {
 }
 
 bool IsNamedBy(const Entry& entry, const std::string& word) {
-  const auto ends = Strings::Split(word, '-');
-  const auto first = Numbers::ParseInt(ends.front());
-  const auto last = Numbers::ParseInt(ends.back());
-  if (first && last) return entry.set == kCampaign && entry.number >= *first && entry.number <= *last;
+  if (const auto span = ParseSpan(word)) return entry.set == kCampaign && span->IsInRange(entry.number);
   return word == entry.set || word == entry.name;
+}
+
+std::vector<Entry> RandomEntries(const std::string& word) {
+  const auto seeds = ParseSpan(word.substr(kRandom.size()));
+  if (!seeds) throw FormatError("there is no level " + word);
+  std::vector<Entry> entries;
+  for (int seed = seeds->min; seed <= seeds->max; ++seed) {
+    entries.push_back({.set = "random", .name = fmt::format("{}{}", kRandom, seed), .text = RandomLevel(seed)});
+  }
+  return entries;
 }
 
 }  // namespace
@@ -76,6 +86,7 @@ std::vector<Entry> Select(const std::vector<std::string>& words) {
     if (!Files::Read(words.front())) throw FormatError("cannot read " + words.front());
     return {ReadEntry(words.front())};
   }
+  if (words.size() == 1 && words.front().starts_with(kRandom)) return RandomEntries(words.front());
   const std::vector<Entry> all = Catalogue();
   for (const std::string& word : words) {
     if (!Utils::Contains(all, [&word](const Entry& entry) { return IsNamedBy(entry, word); })) {

@@ -18,6 +18,7 @@ namespace {
 /// Rating's seeds lie far below.
 constexpr std::uint64_t kFirstVerifyingSeed = 1'000'000;
 constexpr int kVerifyingAttempts = 40;
+constexpr int kLatestKill = 8;
 
 bool Report(const Entry& level, const std::vector<std::string>& problems) {
   for (const std::string& problem : problems) fmt::print(stderr, "{}: {}\n", level.name, problem);
@@ -130,7 +131,7 @@ bool Verify(const std::vector<Entry>& levels, const Options& options) {
 bool Soak(const std::vector<Entry>& levels, const Options& options) {
   const auto level_of = [&levels](std::size_t game) -> const Entry& { return levels[game % levels.size()]; };
   const auto trial = [&](std::size_t game) {
-    return Trials::Trial{level_of(game).Design(), options.seed + game, true};
+    return Trials::Trial{level_of(game).Design(), options.seed + game, 1 + (options.seed + game) % kLatestKill};
   };
   const auto results = Trials::Play(options.games, trial, options.jobs);
   int sound = 0;

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
       ->required()
       ->check(CLI::IsMember({"build", "show", "rate", "verify", "soak"}));
   line.add_option("levels", levels,
-                  "12, 1-100, gift_box, showcase, showcase/NAME or FILE.level; all if left out");
+                  "12, 1-100, gift_box, showcase, showcase/NAME, random/1-50 or FILE.level; all if left out");
   line.add_option("--jobs", options.jobs, "Games at a time; one on each core if left out")
       ->check(CLI::PositiveNumber);
   line.add_option("--games", options.games, "rate: games for each level; soak: games in all")

@@ -1,7 +1,5 @@
 #include "levels/source_line.h"
 
-#include <optional>
-
 #include <fmt/core.h>
 
 #include "gamecore/format_error.h"
@@ -9,18 +7,14 @@
 #include "platform/strings.h"
 
 namespace nestwell::Levels {
-namespace {
 
-/// The first and the last of "3" or "2-4".
-std::optional<std::pair<int, int>> ParseSpan(std::string_view text) {
+std::optional<IntRange> ParseSpan(std::string_view text) {
   const auto ends = Strings::Split(text, '-');
   const auto first = Numbers::ParseInt(ends.front());
   const auto last = Numbers::ParseInt(ends.back());
   if (ends.size() > 2 || !first || !last || *last < *first) return {};
-  return std::pair(*first, *last);
+  return IntRange(*first, *last);
 }
-
-}  // namespace
 
 std::vector<SourceLine> SourceLine::Split(std::string_view text) {
   std::vector<SourceLine> lines;
@@ -54,7 +48,7 @@ std::vector<int2> SourceLine::Cells(std::size_t index) const {
   const auto x = ParseSpan(axes.front());
   const auto y = ParseSpan(axes.back());
   if (axes.size() != 2 || !x || !y) Reject(Word(index) + " is not a cell");
-  return area{{x->first, y->first}, {x->second - x->first + 1, y->second - y->first + 1}}.GetPoints();
+  return area{{x->min, y->min}, {x->count(), y->count()}}.GetPoints();
 }
 
 void SourceLine::Reject(std::string_view why) const {

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "gamecore/grid.h"
+#include "gamecore/ranges.h"
 
 namespace nestwell::Levels {
+
+/// "3" or "2-4"; none for anything else.
+std::optional<IntRange> ParseSpan(std::string_view text);
 
 /// One line of a level source, as words, with the indented lines below it. Whatever is asked of it and is not
 /// there throws a `FormatError` that begins "line N: ".
