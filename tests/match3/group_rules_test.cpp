@@ -30,16 +30,17 @@ class GroupRules : public BoardTest {
 };
 
 TEST_F(GroupRules, ATapCollectsItsGroup) {
-  Check("rule tap", {
-      {"alone", "b c / a b", {{0, 0}}, "b c / a b", 0},
-      {"a pair", "b c d / a a b", {{1, 0}}, "o o d / b c b"},
-      {"a pearl joins two colours", "- - - d / a P b c", {{0, 0}}, "- - - d / o o o c"},
-      {"wide", "a a b / a a a", {{1, 0}}, "o o o / o H2 b"},
-      {"tall", "a b / a a / a a", {{0, 0}}, "o o / o o / V2 b"},
-      {"seven", "a a a b / a a a a", {{2, 1}}, "o o o o / o o B2 b"},
-      {"a bomb goes off", "b c d / a H2 b", {{1, 0}}, "o o o / b c d"},
-      {"two bombs mix", "a b c d / b c d a / c H2 V2 b", {{1, 0}}, "o o o o / a o c d / b o d a"},
-  });
+  Check("rule tap",
+        {
+            {"alone", "b c / a b", {{0, 0}}, "b c / a b", 0},
+            {"a pair", "b c d / a a b", {{1, 0}}, "o o d / b c b"},
+            {"a pearl joins two colours", "- - - d / a P b c", {{0, 0}}, "- - - d / o o o c"},
+            {"wide", "a a b / a a a", {{1, 0}}, "o o o / o H2 b"},
+            {"tall", "a b / a a / a a", {{0, 0}}, "o o / o o / V2 b"},
+            {"seven", "a a a b / a a a a", {{2, 1}}, "o o o o / o o B2 b"},
+            {"a bomb goes off", "b c d / a H2 b", {{1, 0}}, "o o o / b c d"},
+            {"two bombs mix", "a b c d / b c d a / c H2 V2 b", {{1, 0}}, "o o o o / a o c d / b o d a"},
+        });
 }
 
 TEST_F(GroupRules, TheChipUnderATapsBombCountsOnce) {
@@ -49,16 +50,20 @@ TEST_F(GroupRules, TheChipUnderATapsBombCountsOnce) {
 }
 
 TEST_F(GroupRules, AChainCollectsWhatItPassesOver) {
-  Check("rule chain", {
-      {"one cell", "b c / a a", {{0, 0}}, "b c / a a", 0},
-      {"round a corner", "b a a / a a c", {{0, 0}, {1, 0}, {1, 1}}, "o o a / b o c"},
-      {"a step back", "b c d / a a a", {{0, 0}, {1, 0}, {2, 0}, {1, 0}}, "o o d / b c a"},
-      {"not into another colour", "c d c / a a b", {{0, 0}, {1, 0}, {2, 0}}, "o o c / c d b"},
-      {"not diagonally", "b a / a b", {{0, 0}, {1, 1}}, "b a / a b", 0},
-      {"a fast drag skips nothing", "b c d b / a a a a", {{0, 0}, {3, 0}}, "o o o o / b c d b"},
-      {"from a pearl", "c d c / P b b", {{0, 0}, {2, 0}}, "o o o / c d c"},
-      {"seven take the whole colour", "a a a a b a / c a a a d b", {{0, 1}, {3, 1}, {3, 0}, {1, 0}}, "o o o o b o / c o o o d b"},
-  });
+  Check("rule chain",
+        {
+            {"one cell", "b c / a a", {{0, 0}}, "b c / a a", 0},
+            {"round a corner", "b a a / a a c", {{0, 0}, {1, 0}, {1, 1}}, "o o a / b o c"},
+            {"a step back", "b c d / a a a", {{0, 0}, {1, 0}, {2, 0}, {1, 0}}, "o o d / b c a"},
+            {"not into another colour", "c d c / a a b", {{0, 0}, {1, 0}, {2, 0}}, "o o c / c d b"},
+            {"not diagonally", "b a / a b", {{0, 0}, {1, 1}}, "b a / a b", 0},
+            {"a fast drag skips nothing", "b c d b / a a a a", {{0, 0}, {3, 0}}, "o o o o / b c d b"},
+            {"from a pearl", "c d c / P b b", {{0, 0}, {2, 0}}, "o o o / c d c"},
+            {"seven take the whole colour",
+             "a a a a b a / c a a a d b",
+             {{0, 1}, {3, 1}, {3, 0}, {1, 0}},
+             "o o o o b o / c o o o d b"},
+        });
 }
 
 TEST_F(GroupRules, LongChainsInARowOutlastAResume) {
@@ -96,7 +101,8 @@ TEST(LineMesh, JoinsItsPointsAsItsTypeSays) {
   EXPECT_EQ(quads(Brick, false, corner, 0), 1U);
 
   for (const std::vector<Vec2>& odd : {std::vector<Vec2>{}, {{1, 1}, {1, 1}}, {{0, 0}, {1, 0}, {0, 0}}}) {
-    for (const Vertex& vertex : mesh_of(Thread, true, odd).vertices) EXPECT_LT(Length(vertex.position) + vertex.uv.y, 5);
+    for (const Vertex& vertex : mesh_of(Thread, true, odd).vertices)
+      EXPECT_LT(Length(vertex.position) + vertex.uv.y, 5);
   }
 }
 

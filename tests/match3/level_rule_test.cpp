@@ -54,7 +54,8 @@ TEST_F(Pipeline, AMovePassesThroughTheModesInOrder) {
     if (modes.empty() || modes.back() != mode) modes.push_back(mode);
   });
   Swap({1, 1}, {1, 0});
-  EXPECT_THAT(modes, ElementsAre(Matching, Gravity, Matching, Reaction, Shuffle, TargetChecking, ResourceChecking, Wait));
+  EXPECT_THAT(modes, ElementsAre(Matching, Gravity, Matching, Reaction, Shuffle, TargetChecking,
+                                 ResourceChecking, Wait));
 
   Rule().SetMode(Gravity);
   Rule().SetMode(Matching);

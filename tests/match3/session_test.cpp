@@ -73,7 +73,8 @@ TEST_F(LevelSession, ASaveThatCannotBeResumedIsDroppedAndTheLevelOfferedAnew) {
   for (const auto& damage : damages) {
     SCOPED_TRACE(damage.to);
     PlayLevel(kOrdinary);
-    const std::string text = Strings::Replace(Prefs::GetString(SessionInfo::sessionSaveKey), damage.from, damage.to);
+    const std::string text =
+        Strings::Replace(Prefs::GetString(SessionInfo::sessionSaveKey), damage.from, damage.to);
     Prefs::SetString(SessionInfo::sessionSaveKey, text);
     if (damage.signed_again) Prefs::SetString(SessionInfo::sessionCheckSumKey, Utils::CheckSumText(text));
 
@@ -98,7 +99,8 @@ TEST_F(LevelSession, ABrokenLevelFileLeavesAWayOutAndItsNeighboursAlone) {
   add(4102, "</slots>", "");
   add(4103, "GlassGoal", "BrassGoal");
   add(4104, "color=\"4\"", "color=\"7\"");
-  add(4105, "<bigObjects/>", "<bigObjects><b position=\"(5, 5)\"><c name=\"Shell\" type=\"1\"/></b></bigObjects>");
+  add(4105, "<bigObjects/>",
+      "<bigObjects><b position=\"(5, 5)\"><c name=\"Shell\" type=\"1\"/></b></bigObjects>");
   add(4106, "nothing", "");
 
   Launch("Game");

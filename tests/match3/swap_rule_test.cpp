@@ -4,12 +4,12 @@
 #include "engine/view/camera.h"
 #include "gamecore/utils.h"
 #include "level/question.h"
+#include "levels/level_source.h"
 #include "match3/board/slot.h"
 #include "match3/presentation/content_animator.h"
 #include "match3/presentation/game_camera.h"
 #include "match3/rules/swap/match_three_swap_rule.h"
 #include "match3/session/level_assistant.h"
-#include "levels/level_source.h"
 #include "support/board_test.h"
 
 namespace nestwell {
@@ -83,7 +83,8 @@ TEST_F(SwapRule, OnlyADragOfHalfACellOnARunningBoardSwaps) {
   const auto drag_down = [](float cells) {
     const Vec2 from = Slot::HasSlot(1, 1)->Centre();
     const Transform to_screen = GameCamera::camera->WorldToScreen();
-    Player::Drag(to_screen.Point(from), to_screen.Point(Lerp(from, Slot::HasSlot(1, 0)->Centre(), cells) + Vec2(0.1f, 0)));
+    Player::Drag(to_screen.Point(from),
+                 to_screen.Point(Lerp(from, Slot::HasSlot(1, 0)->Centre(), cells) + Vec2(0.1f, 0)));
     Time::scale = 1;
     Player::RunSeconds(2);
     return Session().GetMovesCount();
@@ -153,15 +154,18 @@ TEST_F(SwapRule, ABoardWithoutAMoveIsShuffledOrLost) {
 
 TEST_F(SwapRule, ANewBoardHasNoMatchAndUsesItsColoursThroughTheMask) {
   for (int play = 0; play < 10; ++play) {
-    PlayLevel("goal stars\ncolors 5\nboard\n . . . . . .\n . . . . . .\n . . . . . .\n . . . . . .\n e . . . . .");
+    PlayLevel(
+        "goal stars\ncolors 5\nboard\n . . . . . .\n . . . . . .\n . . . . . .\n . . . . . .\n e . . . . .");
     EXPECT_EQ(Session().score, 0);
     EXPECT_EQ(Session().colorMask.size(), 5U);
-    for (const auto& [position, slot] : Slot::all) EXPECT_THAT(Session().colorMask.Values(), testing::Contains(slot->color()));
+    for (const auto& [position, slot] : Slot::all)
+      EXPECT_THAT(Session().colorMask.Values(), testing::Contains(slot->color()));
   }
 }
 
 TEST_F(SwapRule, TheAutomaticPlayerGoesForTheGoal) {
-  LevelPlayer::PutOnWorkbench(Levels::ParseLevel("goal glass\nrefill none\nboard\n c b d c - d a c\n b d b b - aG c a"));
+  LevelPlayer::PutOnWorkbench(
+      Levels::ParseLevel("goal glass\nrefill none\nboard\n c b d c - d a c\n b d b b - aG c a"));
   LevelPlayer::OpenLevelScene();
   LevelAssistant::main->RunAI();
   LevelPlayer::PressPlay();

@@ -7,9 +7,9 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/view/camera.h"
+#include "engine/view/screen.h"
 #include "engine/view/view.h"
 #include "gamecore/utils.h"
-#include "engine/view/screen.h"
 #include "level/dialogue/dialogue.h"
 #include "level/dialogue/speech_bubble.h"
 #include "level/panel.h"
@@ -90,7 +90,8 @@ class Game {
 
   /// Taps a speech away, if one is shown.
   bool Listen() const {
-    const auto bubble = Dialogue::instance ? Dialogue::instance->GetNode().GetInChildren<SpeechBubble>() : nullptr;
+    const auto bubble =
+        Dialogue::instance ? Dialogue::instance->GetNode().GetInChildren<SpeechBubble>() : nullptr;
     if (!bubble) return false;
     manner_.likeAPerson ? Player::TapAt(Screen::Size() / 2.0f) : bubble->OnClick();
     return true;

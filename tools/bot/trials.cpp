@@ -17,9 +17,9 @@
 #include "content/chips/stone_chip.h"
 #include "engine/core/random.h"
 #include "gamecore/urandom.h"
+#include "level/dialogue/dialogue.h"
 #include "level/start_level_button.h"
 #include "levels/level_source.h"
-#include "level/dialogue/dialogue.h"
 #include "match3/rules/level_rule.h"
 #include "match3/session/project.h"
 #include "match3/session/session_assistant.h"
@@ -71,7 +71,8 @@ void KillAndResume(const LevelDesign& design) {
     LevelPlayer::Settle();
     const SessionInfo& session = *SessionInfo::current;
     if (!session.isPlaying || !session.rule->IsAwaitingMove()) return std::string();
-    return fmt::format("moves {} score {}\n{}", session.GetMovesCount(), session.score, LevelPlayer::BoardText());
+    return fmt::format("moves {} score {}\n{}", session.GetMovesCount(), session.score,
+                       LevelPlayer::BoardText());
   };
   const std::string before = state();
   if (before.empty() || Dialogue::instance) return;
@@ -131,7 +132,8 @@ class Dealer {
  public:
   Dealer(std::size_t count, const Maker& make, std::size_t jobs) : make_(make), results_(count) {
     const std::size_t size = std::clamp<std::size_t>((count + jobs - 1) / jobs, 1, Batch::kLargest);
-    for (std::size_t first = 0; first < count; first += size) due_.emplace_back(first, std::min(size, count - first));
+    for (std::size_t first = 0; first < count; first += size)
+      due_.emplace_back(first, std::min(size, count - first));
     for (std::size_t job = 0; job < jobs; ++job) idle_.push_back(SharedBatch());
   }
 
@@ -167,7 +169,8 @@ class Dealer {
     const auto ended = running_.extract(wait(&status));
     if (!ended) return;
     Batch& batch = *idle_.emplace_back(ended.mapped());
-    for (std::size_t game = 0; game < batch.played; ++game) results_[batch.first + game].outcome = batch.outcomes[game];
+    for (std::size_t game = 0; game < batch.played; ++game)
+      results_[batch.first + game].outcome = batch.outcomes[game];
     if (batch.played == batch.count) return;
 
     batch.Fail(fmt::format("the game died with status {}", status));

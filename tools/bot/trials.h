@@ -9,14 +9,15 @@
 #include "bot/level_player.h"
 #include "match3/design/level_design.h"
 
-/// Many bot games side by side, in processes forked from one that waits at the pre-level panel. A game's result
-/// depends on its design and its seed alone, and its crash takes no other along.
+/// Many bot games side by side, in processes forked from one that waits at the pre-level panel. A game's
+/// result depends on its design and its seed alone, and its crash takes no other along.
 namespace nestwell::Trials {
 
 struct Trial {
   LevelDesign design;
   std::uint64_t seed = 0;
-  /// After so many moves the scene is left as by a kill, and must resume the same board. Other games are not saved.
+  /// After so many moves the scene is left as by a kill, and must resume the same board. Other games are not
+  /// saved.
   std::optional<int> killAfter{};
 };
 

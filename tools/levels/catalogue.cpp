@@ -10,7 +10,6 @@
 #include "levels/level_source.h"
 #include "levels/random_level.h"
 #include "levels/source_line.h"
-#include "levels/source_line.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "shell/game_constants.h"
@@ -44,7 +43,8 @@ std::vector<Entry> RandomEntries(const std::string& word) {
   if (!seeds) throw FormatError("there is no level " + word);
   std::vector<Entry> entries;
   for (int seed = seeds->min; seed <= seeds->max; ++seed) {
-    entries.push_back({.set = "random", .name = fmt::format("{}{}", kRandom, seed), .text = RandomLevel(seed)});
+    entries.push_back(
+        {.set = "random", .name = fmt::format("{}{}", kRandom, seed), .text = RandomLevel(seed)});
   }
   return entries;
 }

@@ -33,8 +33,9 @@ std::filesystem::path SourceFolder();
 /// Every level, set by set and in order.
 std::vector<Entry> Catalogue();
 
-/// Those that the words name: "12" or "1-100" of the campaign, a whole set, one level's name, a source file, or
-/// "random/1-50" for those seeds of `RandomLevel`. No words name all of the game's levels. Throws `FormatError` for a word that names none.
+/// Those that the words name: "12" or "1-100" of the campaign, a whole set, one level's name, a source file,
+/// or "random/1-50" for those seeds of `RandomLevel`. No words name all of the game's levels. Throws
+/// `FormatError` for a word that names none.
 std::vector<Entry> Select(const std::vector<std::string>& words);
 
 }  // namespace nestwell::Levels

@@ -50,10 +50,11 @@ Rating PrintRating(const Entry& level, const std::vector<LevelPlayer::Outcome>& 
   if (Utils::Contains(design.goals, [](const LevelGoalInfo& goal) { return goal.prefab == kStarsGoal; })) {
     rating.stars = {design.firstStarScore, design.secondStarScore, design.thirdStarScore};
   }
-  const int wins_now = Utils::Count(games, [&](const auto& game) { return game.won && game.movesUsed <= design.movesCount; });
-  fmt::print("{:<24} moves {} stars {} {} {} wins {:.0f}% (as written, with {} moves: {}%)\n", level.name, rating.moves,
-             rating.stars[0], rating.stars[1], rating.stars[2], rating.winRate * 100, design.movesCount,
-             wins_now * 100 / std::ssize(games));
+  const int wins_now =
+      Utils::Count(games, [&](const auto& game) { return game.won && game.movesUsed <= design.movesCount; });
+  fmt::print("{:<24} moves {} stars {} {} {} wins {:.0f}% (as written, with {} moves: {}%)\n", level.name,
+             rating.moves, rating.stars[0], rating.stars[1], rating.stars[2], rating.winRate * 100,
+             design.movesCount, wins_now * 100 / std::ssize(games));
   return rating;
 }
 
@@ -131,7 +132,8 @@ bool Verify(const std::vector<Entry>& levels, const Options& options) {
 bool Soak(const std::vector<Entry>& levels, const Options& options) {
   const auto level_of = [&levels](std::size_t game) -> const Entry& { return levels[game % levels.size()]; };
   const auto trial = [&](std::size_t game) {
-    return Trials::Trial{level_of(game).Design(), options.seed + game, 1 + (options.seed + game) % kLatestKill};
+    return Trials::Trial{level_of(game).Design(), options.seed + game,
+                         1 + (options.seed + game) % kLatestKill};
   };
   const auto results = Trials::Play(options.games, trial, options.jobs);
   int sound = 0;

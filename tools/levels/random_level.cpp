@@ -26,11 +26,21 @@ struct Strewn {
 };
 
 constexpr Strewn kStrewn[] = {
-    {"G", 3, 20, "goal glass"},    {"M", 3, 16, "goal dirt"},       {"I", 0, 5, "goal ice"},
-    {"W", 5, 6, "goal sandwiches"}, {"C", 4, 5, "goal locks"},       {"L", 0, 3, "goal lava"},
-    {"S", 0, 6, "drop S 0.08"},    {"P", 0, 4, "drop P 0.05"},      {"D", 25, 2, "drop D 0.01"},
-    {"~", 0, 3, ""},               {"#", 0, 3, "physic realistic"}, {"_", 0, 4, "physic realistic"},
-    {"|", 0, 8, ""},               {"o", 0, 6, ""},                 {"Q", 0, 1, "physic realistic"},
+    {"G", 3, 20, "goal glass"},
+    {"M", 3, 16, "goal dirt"},
+    {"I", 0, 5, "goal ice"},
+    {"W", 5, 6, "goal sandwiches"},
+    {"C", 4, 5, "goal locks"},
+    {"L", 0, 3, "goal lava"},
+    {"S", 0, 6, "drop S 0.08"},
+    {"P", 0, 4, "drop P 0.05"},
+    {"D", 25, 2, "drop D 0.01"},
+    {"~", 0, 3, ""},
+    {"#", 0, 3, "physic realistic"},
+    {"_", 0, 4, "physic realistic"},
+    {"|", 0, 8, ""},
+    {"o", 0, 6, ""},
+    {"Q", 0, 1, "physic realistic"},
 };
 
 class Mixer {
@@ -39,17 +49,19 @@ class Mixer {
 
   /// It may well be unsound.
   std::string Draft() {
-    static constexpr void (Mixer::*kFeatures[])() = {
-        &Mixer::Strew, &Mixer::Strew,    &Mixer::Strew,       &Mixer::Strew, &Mixer::Strew,   &Mixer::Strew,
-        &Mixer::Holes, &Mixer::River,    &Mixer::Teleport,    &Mixer::Bears, &Mixer::Soda,    &Mixer::Source,
+    static constexpr void (Mixer::* kFeatures[])() = {
+        &Mixer::Strew, &Mixer::Strew,     &Mixer::Strew,       &Mixer::Strew,   &Mixer::Strew, &Mixer::Strew,
+        &Mixer::Holes, &Mixer::River,     &Mixer::Teleport,    &Mixer::Bears,   &Mixer::Soda,  &Mixer::Source,
         &Mixer::Timer, &Mixer::Realistic, &Mixer::Ingredients, &Mixer::Gravity,
     };
     const std::string_view rule = Between(1, 5) > 1 ? "swap" : Between(0, 1) ? "tap" : "chain";
     if (Between(1, 8) == 1) Deepen();
     Bombs(rule);
-    for (int count = Between(2, 5); count > 0; --count) (this->*kFeatures[Between(1, std::ssize(kFeatures)) - 1])();
-    return fmt::format("rule {}\nmoves {}\ncolors {}\ngoal colors {}\n{}\nboard\n{}", rule, Between(8, 16), Between(4, 6),
-                       Between(10, 90), Strings::Join(Utils::ToList(lines_), "\n"), Grid(cells_, "."));
+    for (int count = Between(2, 5); count > 0; --count)
+      (this->*kFeatures[Between(1, std::ssize(kFeatures)) - 1])();
+    return fmt::format("rule {}\nmoves {}\ncolors {}\ngoal colors {}\n{}\nboard\n{}", rule, Between(8, 16),
+                       Between(4, 6), Between(10, 90), Strings::Join(Utils::ToList(lines_), "\n"),
+                       Grid(cells_, "."));
   }
 
  private:
@@ -72,7 +84,8 @@ class Mixer {
     for (int y = size_.y - 1; y >= 0; --y, text += '\n') {
       for (int x = 0; x < size_.x; ++x) {
         const auto word = words.find({x, y});
-        text += fmt::format("  {:<5}", word == words.end() || word->second.empty() ? otherwise : word->second);
+        text +=
+            fmt::format("  {:<5}", word == words.end() || word->second.empty() ? otherwise : word->second);
       }
     }
     return text;
@@ -96,7 +109,8 @@ class Mixer {
   void Strew() {
     const Strewn& kind = kStrewn[Between(1, std::ssize(kStrewn)) - 1];
     for (int count = Between(1, kind.most); count > 0; --count) {
-      Put(AnyCell(), std::string(kind.mark) + (kind.layers > 0 ? std::to_string(Between(1, kind.layers)) : ""));
+      Put(AnyCell(),
+          std::string(kind.mark) + (kind.layers > 0 ? std::to_string(Between(1, kind.layers)) : ""));
     }
     lines_.emplace(kind.line);
   }

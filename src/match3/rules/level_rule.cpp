@@ -19,8 +19,8 @@
 #include "match3/session/project.h"
 #include "match3/session/session_assistant.h"
 #include "match3/session/session_info.h"
-#include "shell/debug/debug_panel.h"
 #include "platform/log.h"
+#include "shell/debug/debug_panel.h"
 #include "shell/startup/loading.h"
 
 namespace nestwell {

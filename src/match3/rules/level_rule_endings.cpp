@@ -1,18 +1,18 @@
 // What winning and losing a level set off.
 #include <algorithm>
 
+#include "economy/ads/ads_manager.h"
 #include "economy/lives/energy_manager.h"
+#include "economy/piggy/piggy_bank_manager.h"
 #include "economy/profile/current_user.h"
 #include "level/gui_script.h"
+#include "liveops/events/dynamic_events.h"
 #include "match3/kit/audio_assistant.h"
 #include "match3/kit/ui_assistant.h"
 #include "match3/presentation/game_camera.h"
 #include "match3/rules/level_rule.h"
 #include "match3/session/project.h"
 #include "match3/session/session_info.h"
-#include "liveops/events/dynamic_events.h"
-#include "economy/ads/ads_manager.h"
-#include "economy/piggy/piggy_bank_manager.h"
 #include "platform/log.h"
 #include "shell/game_constants.h"
 #include "shell/kest_player_prefs.h"

@@ -5,6 +5,7 @@
 #include "gamecore/format_error.h"
 #include "gamecore/utils.h"
 #include "level/panel.h"
+#include "liveops/events/dynamic_events.h"
 #include "match3/board/field_assistant.h"
 #include "match3/design/level_design.h"
 #include "match3/kit/audio_assistant.h"
@@ -13,9 +14,8 @@
 #include "match3/session/level_assistant.h"
 #include "match3/session/project.h"
 #include "match3/session/session_info.h"
-#include "liveops/events/dynamic_events.h"
-#include "shell/debug/debug_panel.h"
 #include "platform/log.h"
+#include "shell/debug/debug_panel.h"
 #include "shell/game_constants.h"
 #include "shell/startup/loading.h"
 

@@ -4,6 +4,7 @@
 #include "content/mixes/chip_mix.h"
 #include "engine/core/time.h"
 #include "gamecore/easing_functions.h"
+#include "level/dialogue/dialogue.h"
 #include "level/gui_script.h"
 #include "match3/board/slot.h"
 #include "match3/presentation/content_sound.h"
@@ -11,7 +12,6 @@
 #include "match3/session/project.h"
 #include "match3/session/session_assistant.h"
 #include "match3/session/session_info.h"
-#include "level/dialogue/dialogue.h"
 #include "platform/log.h"
 
 namespace nestwell {
