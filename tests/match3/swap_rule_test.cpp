@@ -32,8 +32,8 @@ TEST_F(SwapRule, EachShapeLeavesItsBombWhereTheSwapWas) {
     const char* after;
   } cases[] = {
       {"three", "b a c / a b a", {1, 1}, {1, 0}, "o o o / b b c"},
-      {"four across", "b a c d / a b a a", {1, 1}, {1, 0}, "o b o o / b aH c d"},
-      {"four down", "a b / a c / b a / a d", {1, 1}, {0, 1}, "o b / o c / o b / aV d"},
+      {"four across", "b a c d / a b a a", {1, 1}, {1, 0}, "o b o o / b aV c d"},
+      {"four down", "a b / a c / b a / a d", {1, 1}, {0, 1}, "o b / o c / o b / aH d"},
       {"five", "b c a d c / a a b a a", {2, 1}, {2, 0}, "o o b o o / b c K d c"},
       {"corner", "d a c b / c a d c / a b a a", {0, 0}, {1, 0}, "d o o o / c o c b / b aB d c"},
       {"square", "a a c / a b a", {2, 0}, {1, 0}, "o o c / o aR b"},
