@@ -17,6 +17,7 @@
 #include "screens/room/ui_particle_handler.h"
 #include "screens/room/ui_story_canvas_handler.h"
 #include "shell/game_constants.h"
+#include "liveops/quests/quest_manager.h"
 
 namespace nestwell {
 
@@ -42,21 +43,23 @@ struct Kind {
   std::string_view icon;
   const Persisted<int>* stock = nullptr;
   std::string_view analyticsName;
+  std::optional<QuestManager::AllQuests> quest;
 };
 
 using enum ERewardType;
+using enum QuestManager::AllQuests;
 
 constexpr std::array kKinds{
     Kind{Memories, "icons/coin", &GameConstants::Coins},
-    Kind{Gems, "icons/gem", &GameConstants::Gems, "gems"},
-    Kind{Tornado, "icons/tornado", &GameConstants::tornado, "shuffle"},
-    Kind{Glove, "icons/glove", &GameConstants::glove, "hammer"},
-    Kind{Firework, "icons/firework", &GameConstants::fireworks, "fireball"},
+    Kind{Gems, "icons/gem", &GameConstants::Gems, "gems", EARN_GEMS},
+    Kind{Tornado, "icons/tornado", &GameConstants::tornado, "shuffle", EARN_MAGIC_BOOSTERS},
+    Kind{Glove, "icons/glove", &GameConstants::glove, "hammer", EARN_MAGIC_BOOSTERS},
+    Kind{Firework, "icons/firework", &GameConstants::fireworks, "fireball", EARN_MAGIC_BOOSTERS},
     Kind{Heart, "icons/heart"},
-    Kind{InfiniteHeart, "icons/heart_infinite"},
-    Kind{SimpleBomb, "icons/bomb_simple", &GameConstants::BombBoost1Count, "simplebomb"},
-    Kind{CrossBomb, "icons/bomb_cross", &GameConstants::BombBoost2Count, "crossbomb"},
-    Kind{FireworkBomb, "icons/bomb_cake", &GameConstants::BombBoost3Count, "fireballbomb"},
+    Kind{InfiniteHeart, "icons/heart_infinite", nullptr, "", EARN_INFINITE_LIVES},
+    Kind{SimpleBomb, "icons/bomb_simple", &GameConstants::BombBoost1Count, "simplebomb", EARN_HEADSTART_BOOSTERS},
+    Kind{CrossBomb, "icons/bomb_cross", &GameConstants::BombBoost2Count, "crossbomb", EARN_HEADSTART_BOOSTERS},
+    Kind{FireworkBomb, "icons/bomb_cake", &GameConstants::BombBoost3Count, "fireballbomb", EARN_HEADSTART_BOOSTERS},
     Kind{Star, "icons/star"},
     Kind{InfiniteBombBoost1, "icons/bomb_simple_infinite"},
     Kind{InfiniteBombBoost2, "icons/bomb_cross_infinite"},
@@ -104,8 +107,10 @@ bool Grant(Reward reward, const Extras& extras) {
   if (extras.source && IsItem(reward.type)) {
     EventsHelper::LogResourcesEventSource(AnalyticsName(reward.type), reward.amount, *extras.source);
   }
+  const int count = IsTimed(reward.type) ? 1 : reward.amount;
+  if (const auto quest = KindOf(reward.type).quest; quest && extras.quests) QuestManager::AddProgressForTask(*quest, count);
   if (extras.flyAfter) {
-    Fly(reward.type, extras.icons.value_or(IsTimed(reward.type) ? 1 : reward.amount), *extras.flyAfter);
+    Fly(reward.type, extras.icons.value_or(count), *extras.flyAfter);
   }
   return true;
 }

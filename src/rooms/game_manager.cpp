@@ -18,6 +18,8 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/dont_destroy.h"
 #include "shell/game_constants.h"
+#include "liveops/gifts/return_users_gift.h"
+#include "liveops/remote/update_manager.h"
 
 namespace nestwell {
 namespace {
@@ -36,6 +38,7 @@ void GameManager::OnCreate() {
   if (clearData) Prefs::Commit();
   Scenes::Load("HUD", LoadMode::Additive);
   hudLoaded = true;
+  if (const auto updates = UpdateManager::instance) updates->CheckForReward();
   GameConstants::completedMatch3LevelsWOQuitting = 0;
   if (!Rewarded()) GameConstants::NormalRoomCompleted = false;
 }
@@ -57,7 +60,9 @@ void GameManager::OnStart() {
   GameConstants::InsideRoom = 1;
   AudioManager::PlayMusic(AudioManager::AllMusics::ROOM);
   DontDestroy::GetCurrentStory();
-  Invoke("CheckIfNoPurchaseButton", kStallCheckDelay, [this] { CheckIfNoPurchaseButton(); });
+  if (!ReturnUsersGift::IsShowing()) {
+    Invoke("CheckIfNoPurchaseButton", kStallCheckDelay, [this] { CheckIfNoPurchaseButton(); });
+  }
   GameConstants::LastWorkingRoom = std::max(GameConstants::LastWorkingRoom.Get(), storyNumber);
 }
 

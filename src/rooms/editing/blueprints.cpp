@@ -9,6 +9,7 @@
 #include "screens/room/ui_story_canvas_handler.h"
 #include "screens/room/ui_story_hud_handler.h"
 #include "shell/game_constants.h"
+#include "economy/piggy/piggy_bank_manager.h"
 
 namespace nestwell {
 namespace {
@@ -53,6 +54,10 @@ void Blueprints::Hide() {
 
 void Blueprints::Deactivate() {
   UIManager::instance->canClickEditButtons = true;
+  if (GameConstants::PiggyReviewModeOn) {
+    PiggyBankManager::ProcessPiggyBank();
+    UIManager::instance->piggyBankButton->SetActive(PiggyBankManager::isPiggyBankOn);
+  }
   const auto hud = UIStoryCanvasHandler::instance->storyHUDHandler;
   if (GameConstants::editDesignModeEnabled && !GameConstants::blueprintTutorial) {
     hud->OnClickEditDesign();

@@ -16,6 +16,7 @@
 #include "screens/room/ui_story_canvas_handler.h"
 #include "screens/room/ui_story_hud_handler.h"
 #include "shell/game_constants.h"
+#include "liveops/quests/quest_manager.h"
 
 namespace nestwell {
 namespace {
@@ -79,6 +80,7 @@ void UIEditDesign::OnClickExitEditDesign() {
   hud->OnEnterAnimation();
   hud->OnClickExitDesignEdit();
   ShowAllUnlockButtons(true);
+  QuestManager::CheckIfAnyQuestIsCompleted();
 }
 
 void UIEditDesign::ShowAllUnlockButtons(bool show) {

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "shell/game_constants.h"
+#include "liveops/events/dynamic_events.h"
 
 namespace nestwell {
 namespace {
@@ -16,6 +17,7 @@ constexpr double kRestSeconds = 0.2;
 }  // namespace
 
 void InfoButton::ShowInfoPop() {
+  if (DynamicEvents::IsRunning(EventNames::kDoubleHearts)) return;
   if (GameConstants::HeartForeverPurchased == 1 || GameConstants::HeartForeverTemporary == 1) return;
   SetShowing(!ShowingPop);
 }

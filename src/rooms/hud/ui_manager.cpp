@@ -18,6 +18,8 @@
 #include "shell/game_constants.h"
 #include "shell/kest_player_prefs.h"
 #include "shell/startup/loading.h"
+#include "economy/deals/special_deals.h"
+#include "liveops/offers/daily_rewards_manager.h"
 
 namespace nestwell {
 namespace {
@@ -32,6 +34,10 @@ constexpr int kGemsAfterAnAd = 40;
 void RestartRatingCount() {
   if (GameConstants::GameLaunchCounterForRate > kLaunchToAskForRating)
     GameConstants::GameLaunchCounterForRate = 0;
+}
+
+void ProcessDeals() {
+  if (const auto deals = SpecialDeals::instance) deals->ProcessDeals();
 }
 
 void LoadLevel() {
@@ -49,6 +55,9 @@ void UIManager::OnCreate() {
 
 void UIManager::OnStart() {
   ShowHidePiggyBank();
+  const auto offers = DailyRewardsManager::instance;
+  newDealNotification->SetActive(offers && offers->newDealsAvailable && GameConstants::TutorialComplete);
+  ProcessDeals();
   if (GameConstants::isLowEndDevice()) {
     Loading::Dismiss();
   } else {
@@ -126,6 +135,7 @@ void UIManager::ShowLevelNumbers() {
 void UIManager::ShowMainPanel() {
   if (roomCompletePanel->IsActive()) return;
   storyCanvasHandler->storyHUDHandler->OnEnterAnimation();
+  ProcessDeals();
   const bool rated = Prefs::GetInt(fmt::format("rated{}", Product::Version())) != 0;
   if (GameConstants::GameLaunchCounterForRate == kLaunchToAskForRating && !rated && !asked_for_rating_) {
     asked_for_rating_ = true;

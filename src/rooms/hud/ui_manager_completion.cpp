@@ -16,6 +16,8 @@
 #include "screens/widgets/ui_text_type_writer.h"
 #include "shell/dont_destroy.h"
 #include "shell/game_constants.h"
+#include "liveops/quests/quest_manager.h"
+#include "economy/ads/ads_manager.h"
 
 namespace nestwell {
 namespace {
@@ -69,6 +71,7 @@ void UIManager::ShowRoomCompletedPopUp() {
 }
 
 void UIManager::ShowRewardScreen() {
+  AdsManager::instance->RequestRewardedAd();
   continueButton->SetActive(false);
   missingStoryPanel->SetActive(false);
   GameManager::instance->newRoom->SetEnabled(true);
@@ -102,7 +105,10 @@ void UIManager::EnableRewardContinueButton() {
   continueButton->interactable = true;
 }
 
-void UIManager::DoubleReward() { ShowNoAdsAvailable(); }
+void UIManager::DoubleReward() {
+  const auto ads = AdsManager::instance;
+  ads->CheckIfRewardedAdIsLoaded() ? ads->showRewardedAdVideo() : ShowNoAdsAvailable();
+}
 
 void UIManager::ClaimReward() {
   const auto room = GameManager::instance;
@@ -110,6 +116,7 @@ void UIManager::ClaimReward() {
   GameConstants::WatchedAdOnLevelEnd = 0;
   if (room->Rewarded()) return;
 
+  QuestManager::AddProgressForTask(QuestManager::AllQuests::COMPLETE_ROOM, 1);
   room->LevelComplete() = true;
   room->Rewarded() = true;
   room->RewardAvailable() = false;

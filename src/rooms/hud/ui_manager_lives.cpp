@@ -7,6 +7,8 @@
 #include "shell/analytics/events_helper.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/game_constants.h"
+#include "liveops/quests/quest_manager.h"
+#include "liveops/events/dynamic_events.h"
 
 namespace nestwell {
 namespace {
@@ -46,7 +48,9 @@ void UIManager::UpdateLifeBar(bool accepted) {
 }
 
 void UIManager::UpdateUnlimitedLives() {
-  const bool running = GameConstants::HeartForeverTemporary == 1;
+  const auto events = DynamicEvents::instance;
+  const bool running = events && events->unlimitedHeartsRunning;
+  if (running) unlimitedLivesTimerText->SetText(events->GetTimeRemainingUnlimitedLives());
   normalLives->SetActive(!running);
   unlimitedLivesForHours->SetActive(running);
 }
@@ -59,6 +63,7 @@ void UIManager::BuyLife() {
     AudioManager::PlayOneShot(AudioManager::AllSounds::NOTENOUGHCOINSGEMS);
     return LoadStore();
   }
+  QuestManager::AddProgressForTask(QuestManager::AllQuests::SPEND_GEMS_RANGE, price);
   GameConstants::Gems -= price;
   EventsHelper::LogResourcesEventSink("gems", price);
   EnergyManager::Instance->AddEnergy();

@@ -1,7 +1,8 @@
 #include <fmt/core.h>
 
 #include "engine/animation/animator.h"
-#include "engine/core/node.h"
+#include "engine/core/world.h"
+#include "engine/view/canvas.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "rooms/game_manager.h"
@@ -14,11 +15,14 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/game_constants.h"
 #include "shell/legacy/settingss.h"
+#include "liveops/quests/quest_manager.h"
+#include "economy/ads/ads_manager.h"
+#include "liveops/offers/daily_rewards_manager.h"
+#include "economy/piggy/piggy_bank_manager.h"
 
 namespace nestwell {
 namespace {
 
-constexpr int kGemsToOfferPiggyBank = 400;
 constexpr double kPiggyBankDelay = 2;
 constexpr float kQuestsOpeningSeconds = 0.8f;
 constexpr float kQuestArrowSeconds = 2;
@@ -26,9 +30,12 @@ constexpr double kStarFlightSeconds = 0.3;
 constexpr double kMenuClosingSeconds = 0.3;
 constexpr int kAdsOnOffer = 3;
 
-/// A second tap while it is on its way must not bring a second copy.
+/// Never brings a second copy: one that is already loaded is shown again.
 void OpenOnTop(const std::string& scene) {
-  if (!Scenes::IsLoaded(scene) && !Scenes::IsLoading()) Scenes::Load(scene, LoadMode::Additive);
+  for (const auto& root : World::SceneRoots()) {
+    if (root->name == scene) return root->GetInChildren<Canvas>(Include::Inactive)->SetEnabled(true);
+  }
+  Scenes::Load(scene, LoadMode::Additive);
 }
 
 }  // namespace
@@ -82,12 +89,17 @@ void UIManager::ShowDeals() {
   if (isShowingTutorial || specialDeal) return;
   OpenOnTop("SpecialDeal");
   newDealNotification->SetActive(false);
+  if (const auto offers = DailyRewardsManager::instance) {
+    offers->newDealsAvailable = false;
+    offers->SetLastOpenedTime();
+  }
 }
 
 void UIManager::ShowHidePiggyBank() {
-  const bool on = false;
+  PiggyBankManager::ProcessPiggyBank();
+  const bool on = PiggyBankManager::isPiggyBankOn;
   piggyBankButton->SetActive(on);
-  if (on && GameConstants::GemsPiggyBank >= kGemsToOfferPiggyBank) {
+  if (on && GameConstants::GemsPiggyBank >= PiggyBankManager::kLeastForSale) {
     Invoke("ShowPiggyUIAuto", kPiggyBankDelay, [this] { ShowPiggyUIAuto(); });
   }
 }
@@ -109,10 +121,13 @@ void UIManager::ShowHideQuests(bool show) {
   if (!show) return Scenes::Unload("Quests");
   DisableTouch(kQuestsOpeningSeconds);
   questsNotification->SetActive(false);
-  ShowHideNoInternetQuests(true);
+  QuestManager::HasTime() ? OpenOnTop("Quests") : ShowHideNoInternetQuests(true);
 }
 
-void UIManager::ShowQuestNotification() {}
+void UIManager::ShowQuestNotification() {
+  if (QuestManager::newQuestAvailable == 1) questsNotification->SetActive(true);
+  QuestManager::newQuestAvailable = 0;
+}
 
 void UIManager::ShowHideNoInternetQuests(bool show) { noInternetQuestsPopup->SetActive(show); }
 
@@ -152,7 +167,7 @@ void UIManager::ShowWatchAdPanel(bool show) {
   watchAdPanelGary->SetActive(watched >= kAdsOnOffer);
 }
 
-void UIManager::WatchAd() {}
+void UIManager::WatchAd() { AdsManager::instance->showRewardedAdVideo(); }
 
 void UIManager::ShowGemsReceived(int gems) {
   rewardedGemsValueText->SetText(gems);

@@ -15,6 +15,7 @@
 #include "screens/room/ui_story_hud_handler.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/game_constants.h"
+#include "economy/ads/ads_manager.h"
 
 namespace nestwell {
 namespace {
@@ -108,7 +109,10 @@ void FurnitureRewardUI::Close() {
 void FurnitureRewardUI::DoubleReward() {
   UIManager::PlayButtonSound();
   GameConstants::showingAdForFurnitureReward = true;
-  UIManager::instance->ShowNoAdsAvailable();
+  const auto ads = AdsManager::instance;
+  if (!ads->CheckIfRewardedAdIsLoaded()) return UIManager::instance->ShowNoAdsAvailable();
+  StartTask(HoldButtons());
+  ads->showRewardedAdVideo();
 }
 
 Task FurnitureRewardUI::HoldButtons() {

@@ -11,6 +11,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/dont_destroy.h"
 #include "shell/game_constants.h"
+#include "liveops/quests/quest_manager.h"
 
 namespace nestwell {
 namespace {
@@ -46,6 +47,8 @@ bool SceneObject::BuyWith(const Persisted<int>& balance) {
   isUnlocked() = true;
   balance -= costToUnlock;
   if (HasGift()) FurnitureRewardHandler::instance->IsRewardFurniture(objectName);
+  QuestManager::AddProgressForTask(QuestManager::AllQuests::UNLOCK_FURNITURE_RANGE, 1);
+  QuestManager::AddProgressForTask(QuestManager::AllQuests::SPEND_MONEY_RANGE, costToUnlock);
 
   Deliver();
   // The room counts it even if this slot is hidden meanwhile.
@@ -111,6 +114,7 @@ Task SceneObject::FinishPurchase() {
 }
 
 void SceneObject::OpenGift() {
+  QuestManager::AddProgressForTask(QuestManager::AllQuests::GET_FURNITURE_BONUS, 1);
   EventsHelper::LogEvent(
       fmt::format("buy_name_bonus_{}_room{}", objectName, GameManager::instance->storyNumber));
   const auto ui = UIManager::instance;

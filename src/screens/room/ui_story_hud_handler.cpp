@@ -19,6 +19,7 @@
 #include "screens/room/ui_tutorial_handler.h"
 #include "shell/dont_destroy.h"
 #include "shell/game_constants.h"
+#include "liveops/quests/quest_manager.h"
 
 namespace nestwell {
 namespace {
@@ -86,7 +87,7 @@ void UIStoryHUDHandler::OnExitAnimation() {
 void UIStoryHUDHandler::OnEnable() {
   if (GameConstants::Level < kFirstLevelWithCalendar) {
     UIManager::instance->dailyLoginDone = true;
-  } else if (dailyBonusElement) {
+  } else if (dailyBonusElement && !QuestManager::RewardsPending) {
     dailyBonusElement->SetActive(true);
   }
   ShowHidePiggyBank();
@@ -130,13 +131,14 @@ bool UIStoryHUDHandler::MustGiftWait() const {
   if (GameManager::instance->IsRewardWaiting() || ui->roomCompletePanel->IsActive()) return true;
   if (Scenes::IsLoaded("RateApp")) return true;
   if (GameConstants::Level < kFirstLevelWithCalendar) return false;
-  return !ui->dailyLoginDone || Scenes::IsLoaded("QuestUnlocked");
+  return !ui->dailyLoginDone || Scenes::IsLoaded("QuestUnlocked") || QuestManager::IsShowingNotification();
 }
 
 void UIStoryHUDHandler::CheckQuests() {
   const auto ui = UIManager::instance;
   if (storyCanvasHandler->editDesign->IsShown() || ui->optionsPanel->IsActive()) return;
   if (ui->furnitureRewardUI->IsLive() || ui->roomCompletePanel->IsActive()) return;
+  QuestManager::CheckIfAnyQuestIsCompleted();
 }
 
 void UIStoryHUDHandler::OnClickArrowButton() {

@@ -2,10 +2,21 @@
 #include "engine/scene/scenes.h"
 #include "rooms/hud/ui_manager.h"
 #include "screens/room/ui_story_hud_handler.h"
-#include "shell/dont_destroy.h"
 #include "shell/game_constants.h"
+#include "economy/piggy/piggy_bank_ui.h"
+#include "liveops/calendar/daily_reward_handler.h"
+#include "liveops/gifts/return_users_gift.h"
+#include "liveops/remote/update_manager.h"
 
 namespace nestwell {
+namespace {
+
+void ClosePiggyBank(PiggyBankUI& panel) {
+  if (panel.youReceivedPopup->IsActive() || panel.storeFailedPopup->IsActive()) return;
+  panel.infoPanel->IsActive() ? panel.ShowHideInfoPanel(false) : UIManager::instance->ShowHidePiggyBank(false);
+}
+
+}  // namespace
 
 void UIStoryHUDHandler::OnBack() {
   const auto ui = UIManager::instance;
@@ -21,16 +32,20 @@ bool UIStoryHUDHandler::IsBackKeyTaken() const {
   for (const char* scene : {"Store", "SpecialDeal", "RateApp", "Quests"}) {
     if (Scenes::IsLoaded(scene)) return true;
   }
+  if (const auto updates = UpdateManager::instance; updates && updates->VersionUpdateAvailable) return true;
   const auto ui = UIManager::instance;
+  if (ui->piggyBankPanel->Get<PiggyBankUI>()->loadingPanel->IsActiveInScene()) return true;
   return ui->roomCompletePanel->IsActive() || ui->notEnoughCoinsPanel->IsActive() || ui->piggyInappInProgress;
 }
 
 void UIStoryHUDHandler::CloseTopPopup() {
   const auto ui = UIManager::instance;
   if (ui->noInternetQuestsPopup->IsActive()) return ui->ShowHideNoInternetQuests(false);
-  if (ui->lifeBoughtPanel->IsActive()) return;
+  if (ReturnUsersGift::IsShowing() || ui->lifeBoughtPanel->IsActive()) return;
   if (ui->allLevelCompletePanel->IsActive()) return ui->allLevelCompletePanel->SetActive(false);
+  if (dailyBonusElement && dailyBonusElement->Get<DailyRewardHandler>()->IsShowingDailyLogin()) return;
   if (ui->notEnoughLivesPanel->IsActive()) return ui->notEnoughLivesPanel->SetActive(false);
+  if (ui->piggyBankPanel->IsActive()) return ClosePiggyBank(*ui->piggyBankPanel->Get<PiggyBankUI>());
   ui->ShowHideAreYouSureExit(!ui->areYouSureExitRoom->IsActive());
 }
 

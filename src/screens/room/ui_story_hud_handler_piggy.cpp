@@ -8,11 +8,12 @@
 #include "screens/room/ui_story_hud_handler.h"
 #include "shell/dont_destroy.h"
 #include "shell/game_constants.h"
+#include "economy/piggy/piggy_bank_manager.h"
 
 namespace nestwell {
 namespace {
 
-constexpr int kCapacity = 600;
+constexpr int kCapacity = PiggyBankManager::kCapacity;
 constexpr float kDip = 20;
 constexpr float kDipSeconds = 0.3f;
 
@@ -25,12 +26,12 @@ std::string_view CountdownPattern(TimeSpan left) {
 }  // namespace
 
 void UIStoryHUDHandler::ShowHidePiggyBank() {
-  const bool on = false;
-  if (!on) return UIManager::instance->piggyBankButton->SetActive(false);
+  PiggyBankManager::ProcessPiggyBank();
+  if (!PiggyBankManager::isPiggyBankOn) return UIManager::instance->piggyBankButton->SetActive(false);
 
   Tween::Kill(piggyTextRectElement);
   piggyTextRectElement->anchoredPosition = startPositionPiggyText;
-  const int gems = std::min(GameConstants::GemsPiggyBank.Get(), kCapacity);
+  const int gems = PiggyBankManager::Gems();
   const int last_shown = GameConstants::LastButtonGemsPiggyBank;
   const bool full = last_shown >= kCapacity;
   ShowPiggyFull(full);
@@ -68,7 +69,8 @@ void UIStoryHUDHandler::MovePiggyTextUp() {
 }
 
 void UIStoryHUDHandler::UpdatePiggyTimer() {
-  const TimeSpan left;
+  if (!PiggyBankManager::isPiggyBankOn) return;
+  const TimeSpan left = PiggyBankManager::instance->remainingTime;
   const bool running = left > TimeSpan();
   endsInContainer->SetActive(running);
   if (running) {
