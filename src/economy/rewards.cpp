@@ -13,11 +13,11 @@
 #include "engine/graphics/sprite.h"
 #include "engine/ui/text.h"
 #include "liveops/clock/internet_time.h"
+#include "liveops/quests/quest_manager.h"
 #include "platform/clock.h"
 #include "screens/room/ui_particle_handler.h"
 #include "screens/room/ui_story_canvas_handler.h"
 #include "shell/game_constants.h"
-#include "liveops/quests/quest_manager.h"
 
 namespace nestwell {
 
@@ -57,9 +57,12 @@ constexpr std::array kKinds{
     Kind{Firework, "icons/firework", &GameConstants::fireworks, "fireball", EARN_MAGIC_BOOSTERS},
     Kind{Heart, "icons/heart"},
     Kind{InfiniteHeart, "icons/heart_infinite", nullptr, "", EARN_INFINITE_LIVES},
-    Kind{SimpleBomb, "icons/bomb_simple", &GameConstants::BombBoost1Count, "simplebomb", EARN_HEADSTART_BOOSTERS},
-    Kind{CrossBomb, "icons/bomb_cross", &GameConstants::BombBoost2Count, "crossbomb", EARN_HEADSTART_BOOSTERS},
-    Kind{FireworkBomb, "icons/bomb_cake", &GameConstants::BombBoost3Count, "fireballbomb", EARN_HEADSTART_BOOSTERS},
+    Kind{SimpleBomb, "icons/bomb_simple", &GameConstants::BombBoost1Count, "simplebomb",
+         EARN_HEADSTART_BOOSTERS},
+    Kind{CrossBomb, "icons/bomb_cross", &GameConstants::BombBoost2Count, "crossbomb",
+         EARN_HEADSTART_BOOSTERS},
+    Kind{FireworkBomb, "icons/bomb_cake", &GameConstants::BombBoost3Count, "fireballbomb",
+         EARN_HEADSTART_BOOSTERS},
     Kind{Star, "icons/star"},
     Kind{InfiniteBombBoost1, "icons/bomb_simple_infinite"},
     Kind{InfiniteBombBoost2, "icons/bomb_cross_infinite"},
@@ -108,7 +111,8 @@ bool Grant(Reward reward, const Extras& extras) {
     EventsHelper::LogResourcesEventSource(AnalyticsName(reward.type), reward.amount, *extras.source);
   }
   const int count = IsTimed(reward.type) ? 1 : reward.amount;
-  if (const auto quest = KindOf(reward.type).quest; quest && extras.quests) QuestManager::AddProgressForTask(*quest, count);
+  if (const auto quest = KindOf(reward.type).quest; quest && extras.quests)
+    QuestManager::AddProgressForTask(*quest, count);
   if (extras.flyAfter) {
     Fly(reward.type, extras.icons.value_or(count), *extras.flyAfter);
   }

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/journal.h"
 #include "platform/platform.h"
+#include "platform/strings.h"
 
 namespace nestwell {
 namespace {
@@ -43,14 +44,16 @@ fs::path Gallery::Folder() {
 }
 
 Failure Gallery::Save(std::string_view png, std::string_view album, std::string_view name) {
-  if (!Files::IsPlainSegment(album) || !Files::IsPlainSegment(name))
-    return "the picture's name is not a plain one";
+  constexpr std::string_view kNumberMark = "{0}";
+  if (!Files::IsPlainSegment(album) || !Files::IsPlainSegment(name) ||
+      !Strings::Contains(name, kNumberMark)) {
+    return "the picture's name is not a plain one with a place for its number";
+  }
   const fs::path folder = Folder() / album;
   std::error_code ignored;  // opening the file reports it
   fs::create_directories(folder, ignored);
   for (int number = 1;; ++number) {
-    const fs::path path =
-        folder / (number == 1 ? fmt::format("{}.png", name) : fmt::format("{} {}.png", name, number));
+    const fs::path path = folder / Strings::Replace(name, kNumberMark, std::to_string(number));
     if (std::FILE* file = std::fopen(path.c_str(), "wbx")) return Fill(file, path, png);
     if (errno != EEXIST) return fmt::format("{} cannot be written: {}", path.string(), std::strerror(errno));
   }

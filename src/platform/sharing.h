@@ -27,7 +27,7 @@ namespace nestwell::Gallery {
 /// Where albums lie: the user's pictures folder, or "Pictures" in a data folder that is not the user's own.
 std::filesystem::path Folder();
 
-/// Adds "<name>.png" to the album, numbered if that is taken: no picture is ever replaced.
+/// Adds a picture to the album, with the first free number for the "{0}" in its name: none is ever replaced.
 [[nodiscard]] Failure Save(std::string_view png, std::string_view album, std::string_view name);
 
 }  // namespace nestwell::Gallery

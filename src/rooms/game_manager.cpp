@@ -9,6 +9,8 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
+#include "liveops/gifts/return_users_gift.h"
+#include "liveops/remote/update_manager.h"
 #include "platform/log.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/rewards/room_rewards_manager.h"
@@ -16,10 +18,9 @@
 #include "rooms/slots/scene_object.h"
 #include "rooms/slots/unlock_button.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/bundles/asset_bundle_gui.h"
 #include "shell/dont_destroy.h"
 #include "shell/game_constants.h"
-#include "liveops/gifts/return_users_gift.h"
-#include "liveops/remote/update_manager.h"
 
 namespace nestwell {
 namespace {
@@ -41,6 +42,7 @@ void GameManager::OnCreate() {
   if (const auto updates = UpdateManager::instance) updates->CheckForReward();
   GameConstants::completedMatch3LevelsWOQuitting = 0;
   if (!Rewarded()) GameConstants::NormalRoomCompleted = false;
+  if (const auto bundles = AssetBundleGUI::instance) bundles->downloadingInProgress = false;
 }
 
 void GameManager::TakeRewardPair() {

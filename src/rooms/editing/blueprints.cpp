@@ -1,5 +1,6 @@
 #include "rooms/editing/blueprints.h"
 
+#include "economy/piggy/piggy_bank_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
@@ -9,7 +10,6 @@
 #include "screens/room/ui_story_canvas_handler.h"
 #include "screens/room/ui_story_hud_handler.h"
 #include "shell/game_constants.h"
-#include "economy/piggy/piggy_bank_manager.h"
 
 namespace nestwell {
 namespace {

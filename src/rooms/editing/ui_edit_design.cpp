@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "liveops/quests/quest_manager.h"
 #include "rooms/editing/edit_button.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/scene_object.h"
@@ -16,7 +17,6 @@
 #include "screens/room/ui_story_canvas_handler.h"
 #include "screens/room/ui_story_hud_handler.h"
 #include "shell/game_constants.h"
-#include "liveops/quests/quest_manager.h"
 
 namespace nestwell {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/core/schema.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
-#include "shell/game_constants.h"
 #include "liveops/events/dynamic_events.h"
+#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

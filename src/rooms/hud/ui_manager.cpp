@@ -2,12 +2,14 @@
 
 #include <fmt/core.h>
 
+#include "economy/deals/special_deals.h"
 #include "economy/lives/energy_manager.h"
 #include "engine/core/node.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
+#include "liveops/offers/daily_rewards_manager.h"
 #include "platform/product.h"
 #include "rooms/game_manager.h"
 #include "screens/room/ui_story_canvas_handler.h"
@@ -17,15 +19,15 @@
 #include "shell/dont_destroy.h"
 #include "shell/game_constants.h"
 #include "shell/kest_player_prefs.h"
+#include "shell/sharing/screenshot_now.h"
 #include "shell/startup/loading.h"
-#include "economy/deals/special_deals.h"
-#include "liveops/offers/daily_rewards_manager.h"
 
 namespace nestwell {
 namespace {
 
 constexpr double kLoadingScreenSeconds = 1;
 constexpr double kTagsCloseDelay = 0.02;
+constexpr double kOneFrame = 0.001;
 constexpr int kLaunchToAskForRating = 3;
 constexpr double kCountUpDelay = 2;
 constexpr float kCountUpSeconds = 1;
@@ -153,7 +155,9 @@ void UIManager::StartGame() {
 
 void UIManager::StartEventLevel() {
   GameConstants::isPlayingEventTestLevel = true;
-  if (PrepareToPlay()) Invoke("LoadLevel", 0, &LoadLevel);
+  if (!PrepareToPlay()) return;
+  if (const auto grabber = ScreenshotNow::inst) grabber->CallTakeScreenShot_func();
+  Invoke("LoadLevel", kOneFrame, &LoadLevel);
 }
 
 bool UIManager::PrepareToPlay() {

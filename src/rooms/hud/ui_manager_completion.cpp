@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "economy/ads/ads_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/node.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "liveops/quests/quest_manager.h"
 #include "platform/strings.h"
 #include "rooms/game_manager.h"
 #include "rooms/hud/ui_manager.h"
@@ -16,8 +18,6 @@
 #include "screens/widgets/ui_text_type_writer.h"
 #include "shell/dont_destroy.h"
 #include "shell/game_constants.h"
-#include "liveops/quests/quest_manager.h"
-#include "economy/ads/ads_manager.h"
 
 namespace nestwell {
 namespace {

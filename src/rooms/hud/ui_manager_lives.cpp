@@ -3,12 +3,12 @@
 #include "engine/core/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "liveops/events/dynamic_events.h"
+#include "liveops/quests/quest_manager.h"
 #include "rooms/hud/ui_manager.h"
 #include "shell/analytics/events_helper.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/game_constants.h"
-#include "liveops/quests/quest_manager.h"
-#include "liveops/events/dynamic_events.h"
 
 namespace nestwell {
 namespace {

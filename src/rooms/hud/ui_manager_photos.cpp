@@ -6,6 +6,8 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "platform/product.h"
+#include "platform/sharing.h"
 #include "rooms/editing/ui_edit_design.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/scene_object.h"
@@ -14,11 +16,14 @@
 #include "screens/room/ui_story_hud_handler.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/game_constants.h"
+#include "shell/sharing/game_share.h"
+#include "shell/sharing/to_hide_for_screenshot.h"
 
 namespace nestwell {
 namespace {
 
 constexpr std::string_view kPhotoFile = "screenshot.png";
+constexpr std::string_view kGalleryName = "NWX{0}.png";
 constexpr float kSavedNoticeSeconds = 2;
 
 }  // namespace
@@ -37,6 +42,8 @@ void UIManager::Screenshot() {
 
 void UIManager::HideForPhoto() {
   ToggleRoomDetails(false);
+  for (const auto& marker : World::FindAll<ToHideForScreenshot>())
+    allObjToHide.emplace_back(marker->GetNode());
   for (const auto& slot : World::FindAll<SceneObject>()) {
     if (slot->IsOnOffer()) allOutlineSceneObjects.push_back(slot);
   }
@@ -96,10 +103,17 @@ void UIManager::CancelScreenshot() {
   GameConstants::editDesignModeEnabled ? hud->OnClickEditDesign() : hud->OnEnterAnimation();
 }
 
-void UIManager::ShareScreenshot() { PlayButtonSound(); }
+void UIManager::ShareScreenshot() {
+  PlayButtonSound();
+  GameShare::SharePng(saveBytes);
+}
 
 void UIManager::SaveToGallery() {
   PlayButtonSound();
+  if (const auto failure = Gallery::Save(saveBytes, Product::kName, kGalleryName)) {
+    Log::Warning("The photo was not saved: {}", *failure);
+    return ShowHideSSPermission(true);
+  }
   saveToGalleryButton->SetActive(false);
   StartTask(ShowFor(screenshotSavedConfirmation, kSavedNoticeSeconds));
 }

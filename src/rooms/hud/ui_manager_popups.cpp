@@ -1,10 +1,14 @@
 #include <fmt/core.h>
 
+#include "economy/ads/ads_manager.h"
+#include "economy/piggy/piggy_bank_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/world.h"
-#include "engine/view/canvas.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
+#include "engine/view/canvas.h"
+#include "liveops/offers/daily_rewards_manager.h"
+#include "liveops/quests/quest_manager.h"
 #include "rooms/game_manager.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/rewards/furniture_reward_ui.h"
@@ -15,10 +19,6 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/game_constants.h"
 #include "shell/legacy/settingss.h"
-#include "liveops/quests/quest_manager.h"
-#include "economy/ads/ads_manager.h"
-#include "liveops/offers/daily_rewards_manager.h"
-#include "economy/piggy/piggy_bank_manager.h"
 
 namespace nestwell {
 namespace {

@@ -1,5 +1,6 @@
 #include "rooms/rewards/furniture_reward_ui.h"
 
+#include "economy/ads/ads_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/core/node.h"
@@ -15,7 +16,6 @@
 #include "screens/room/ui_story_hud_handler.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/game_constants.h"
-#include "economy/ads/ads_manager.h"
 
 namespace nestwell {
 namespace {

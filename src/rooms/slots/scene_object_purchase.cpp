@@ -2,6 +2,7 @@
 
 #include "engine/core/node.h"
 #include "engine/scene/originals.h"
+#include "liveops/quests/quest_manager.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/rewards/furniture_reward_handler.h"
 #include "rooms/rewards/furniture_reward_ui.h"
@@ -11,7 +12,6 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/dont_destroy.h"
 #include "shell/game_constants.h"
-#include "liveops/quests/quest_manager.h"
 
 namespace nestwell {
 namespace {

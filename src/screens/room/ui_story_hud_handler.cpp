@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "liveops/quests/quest_manager.h"
 #include "platform/log.h"
 #include "rooms/editing/blueprints.h"
 #include "rooms/editing/ui_edit_design.h"
@@ -19,7 +20,6 @@
 #include "screens/room/ui_tutorial_handler.h"
 #include "shell/dont_destroy.h"
 #include "shell/game_constants.h"
-#include "liveops/quests/quest_manager.h"
 
 namespace nestwell {
 namespace {

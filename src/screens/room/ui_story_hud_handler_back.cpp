@@ -1,19 +1,20 @@
+#include "economy/piggy/piggy_bank_ui.h"
 #include "engine/core/node.h"
 #include "engine/scene/scenes.h"
-#include "rooms/hud/ui_manager.h"
-#include "screens/room/ui_story_hud_handler.h"
-#include "shell/game_constants.h"
-#include "economy/piggy/piggy_bank_ui.h"
 #include "liveops/calendar/daily_reward_handler.h"
 #include "liveops/gifts/return_users_gift.h"
 #include "liveops/remote/update_manager.h"
+#include "rooms/hud/ui_manager.h"
+#include "screens/room/ui_story_hud_handler.h"
+#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {
 
 void ClosePiggyBank(PiggyBankUI& panel) {
   if (panel.youReceivedPopup->IsActive() || panel.storeFailedPopup->IsActive()) return;
-  panel.infoPanel->IsActive() ? panel.ShowHideInfoPanel(false) : UIManager::instance->ShowHidePiggyBank(false);
+  panel.infoPanel->IsActive() ? panel.ShowHideInfoPanel(false)
+                              : UIManager::instance->ShowHidePiggyBank(false);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "economy/piggy/piggy_bank_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/core/node.h"
 #include "engine/ui/text.h"
@@ -8,7 +9,6 @@
 #include "screens/room/ui_story_hud_handler.h"
 #include "shell/dont_destroy.h"
 #include "shell/game_constants.h"
-#include "economy/piggy/piggy_bank_manager.h"
 
 namespace nestwell {
 namespace {
