@@ -1,10 +1,13 @@
 #include "content/chips/dynamite.h"
 
+#include <pugixml.hpp>
+
 #include "engine/core/schema.h"
 #include "engine/ui/text.h"
 #include "gamecore/urandom.h"
 #include "level/gui_script.h"
 #include "match3/board/effect.h"
+#include "match3/design/slot_settings.h"
 #include "match3/kit/ui_assistant.h"
 #include "match3/rules/level_rule.h"
 #include "match3/session/project.h"
@@ -52,6 +55,11 @@ void Dynamite::OnSetupByContentInfo(Slot& cell, const SlotContent& info) {
 void Dynamite::OnSetup(Slot& cell) {
   ScoringChip::OnSetup(cell);
   OnChangeLayer(layer = URandom::main().Range(randomLayerRange));
+}
+
+void Dynamite::Deserialize(pugi::xml_node element, SlotContent& info) const {
+  ScoringChip::Deserialize(element, info);
+  Log::Info("dynamite out {}", info["layer"].Int());
 }
 
 void Dynamite::OnChangeLayer(int new_layer) {

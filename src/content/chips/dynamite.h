@@ -29,6 +29,7 @@ class Dynamite final : public ScoringChip, public ILayered, public IGeneratedWit
   int destroyLayerReward() const override { return 0; }
   void OnSetupByContentInfo(Slot& cell, const SlotContent& info) override;
   void OnSetup(Slot& cell) override;
+  void Deserialize(pugi::xml_node element, SlotContent& info) const override;
   std::vector<std::string> GetAnimationNames() const override;
   void Describe(Schema& schema) override;
 

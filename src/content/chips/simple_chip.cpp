@@ -23,6 +23,7 @@ Task SodaGoalReaction::React() {
     FieldAssistant::main->Add<LifeBuoyChip>();
     co_await Seconds(kSecondsApart);
   }
+  co_yield ReactionResult::Gravity;  // their new colours may have made a match
 }
 
 }  // namespace nestwell

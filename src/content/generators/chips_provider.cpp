@@ -27,6 +27,7 @@ Task ChipsProvider::CountMove() {
   if (moves-- > 1) co_return;
   moves = URandom::main().Range(movesPeriod);
   co_await AddChips(kChipsPerDelivery);
+  co_yield ReactionResult::Gravity;  // the new chips may have made a match
 }
 
 Task ChipsProvider::AddChips(int count) {

@@ -23,6 +23,7 @@ class Teleport final : public ISlotModifier, public INeedToBeSetup {
   void OnSetupByContentInfo(Slot& cell, const SlotContent& info) override;
   void Serialize(pugi::xml_node element) const override;
   void Deserialize(pugi::xml_node element, SlotContent& info) const override;
+  std::vector<std::string> GetSoundNames() const override { return {"Drop"}; }
   void Describe(Schema& schema) override;
 
  private:
