@@ -85,4 +85,9 @@ void Furnish() {
   } while (!GameManager::instance->LevelComplete());
 }
 
+void Claim() {
+  for (const char* button : {"Thanks/Continue", "Thanks/Continue", "ClaimRoomReward"}) Player::Tap(button);
+  Player::RunUntil("the reward to close", [] { return Player::FindVisible("RoomReward").empty(); });
+}
+
 }  // namespace nestwell::Decorator

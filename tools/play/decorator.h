@@ -17,4 +17,7 @@ void Earn(int amount);
 /// Buys all that is left, the cheapest on offer first, earning whatever it lacks.
 void Furnish();
 
+/// Hears the client out, watches the reveal and claims the reward.
+void Claim();
+
 }  // namespace nestwell::Decorator

@@ -12,6 +12,7 @@ constexpr Command kCommands[] = {
      [](const Step& step) { Decorator::Earn(step.Int(0)); }},
     {"furnish", "", "buys all that the room has left, earning what it lacks",
      [](const Step&) { Decorator::Furnish(); }},
+    {"claim", "", "claims a completed room's reward", [](const Step&) { Decorator::Claim(); }},
 };
 
 }  // namespace
