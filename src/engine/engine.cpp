@@ -1,11 +1,14 @@
 #include "engine/engine.h"
 
+#include <utility>
+
 #include "engine/animation/tween.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "platform/other_apps.h"
 #include "platform/platform.h"
 #include "platform/prefs.h"
 
@@ -13,6 +16,12 @@ namespace nestwell::Engine {
 namespace {
 
 bool quitting = false;
+bool visiting = false;
+
+void ActOutVisits() {
+  const bool was_visiting = std::exchange(visiting, OtherApps::TakeVisit());
+  if (visiting != was_visiting) SetFocus(!visiting);
+}
 
 void Simulate() {
   Scenes::RunLoads();
@@ -31,6 +40,7 @@ void Simulate() {
 }  // namespace
 
 void RunFrame(double real_seconds, const std::function<void()>& present) {
+  ActOutVisits();
   Time::Advance(real_seconds);
   Platform::BeginFrame(real_seconds);
   Simulate();

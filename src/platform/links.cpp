@@ -7,6 +7,7 @@
 
 #include "platform/journal.h"
 #include "platform/log.h"
+#include "platform/other_apps.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
 #include "platform/strings.h"
@@ -29,6 +30,7 @@ bool Open(std::string_view url) {
     return false;
   }
   Journal::Append("links", {{"url", url}});
+  OtherApps::Visit();
   if (!Platform::StartOptions().openLinks || SDL_OpenURL(std::string(url).c_str()) == 0) return true;
   Log::Warning("a link was not opened: {}", SDL_GetError());
   return false;

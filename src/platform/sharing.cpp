@@ -9,6 +9,7 @@
 
 #include "platform/files.h"
 #include "platform/journal.h"
+#include "platform/other_apps.h"
 #include "platform/platform.h"
 #include "platform/strings.h"
 
@@ -33,6 +34,7 @@ void Sharing::Send(const Message& message) {
                              {"text", message.text},
                              {"chooser", message.chooserTitle},
                              {"picture", message.picture.native()}});
+  OtherApps::Visit();
 }
 
 fs::path Gallery::Folder() {

@@ -106,6 +106,7 @@ Task DailyRewardHandler::OfferMilestone(int index) {
   box.ToggleAnimator(true);
   ShowMilestone(index);
   co_await Until([this] { return specialGiftCollected; });
+  giftAnotherParent->SetActive(false);
 }
 
 void DailyRewardHandler::ShowMilestone(int index) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/schema.h"
 #include "engine/core/world.h"
+#include "engine/ui/text.h"
 #include "engine/view/view.h"
 #include "platform/log.h"
 #include "rooms/hud/ui_manager.h"
@@ -22,6 +23,9 @@ constexpr float kWinningsDelay = 1.7f;
 void UIParticleHandler::OnStart() {
   const auto ui = UIManager::instance;
   if (!ui) return;
+  // Whichever screen gave them, gems show on their counter as they land.
+  gemParticleElement->callbackEvents.Connect(ui.Get(),
+                                             [ui] { ui->gemsValueText->SetText(GameConstants::Gems); });
   if (!GameConstants::gamewin) return ui->UpdateCoinsBalance();
   ShowParticle(ERewardType::Memories, kCoinsInABurst, kWinningsDelay);
   GameConstants::gamewin = false;
