@@ -18,6 +18,8 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/dont_destroy.h"
 #include "shell/game_constants.h"
+#include "economy/ads/ads_manager.h"
+#include "liveops/events/dynamic_events.h"
 
 namespace nestwell {
 namespace {
@@ -109,6 +111,8 @@ void gui_script::OnStart() {
   AudioManager::PlayMusic(AudioManager::AllMusics::MATCHTHREE);
   UpdateSfxAndMusicButtons();
   MirrorBoosters();
+  RequestInterstitial();
+  DynamicEvents::ShowIntro();
   Invoke("RefreshBoosters", kBoosterRefreshSeconds, [this] { RefreshBoosters(); });
   EnergyManager::Instance->MyEnergyCount();
 }
@@ -131,6 +135,11 @@ void gui_script::OnDestroy() {
   GameConstants::bombBoost1 = GameConstants::bombBoost2 = GameConstants::bombBoost3 =
       GameConstants::BombBoosts::NONE;
   Time::scale = 1;
+  DynamicEvents::ForceEndEvent();
+}
+
+void gui_script::RequestInterstitial() {
+  if (GameConstants::NoAdsPurchased == 0) AdsManager::instance->RequestInterstitialAd();
 }
 
 void gui_script::WriteLevelNumbers() {

@@ -211,6 +211,7 @@ class gui_script : public Component {
   void WriteLevelNumbers();
   void WritePlainLevelNumbers();
   void ResetPauseScale();
+  static void RequestInterstitial();
   void MirrorBoosters();
   void MirrorLives();
   Task BlockInput(double seconds);
@@ -224,7 +225,6 @@ class gui_script : public Component {
 
   Task OfferForceWin();
   Task WinRoutine();
-  void ReportWin();
   void PayReward();
 
   Task FailAtNextWait();

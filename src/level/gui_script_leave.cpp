@@ -15,6 +15,8 @@
 #include "shell/dont_destroy.h"
 #include "shell/game_constants.h"
 #include "shell/kest_player_prefs.h"
+#include "liveops/events/dynamic_events.h"
+#include "shell/bundles/asset_bundle_gui.h"
 
 namespace nestwell {
 namespace {
@@ -99,6 +101,7 @@ void gui_script::ExitBeforeStarting() {
 
 void gui_script::ExitToRoom() {
   EventsHelper::LogTutorialEvent("aftermatch3level01exit");
+  DynamicEvents::DropCompletedEvent();
   if (GameConstants::isLowEndDevice()) {
     StartTask(BackToBuiltInRoom());
   } else {
@@ -117,7 +120,16 @@ void gui_script::LeaveLevel() {
 void gui_script::BackToRoom() {
   if (DontDestroy::IsChangingScene()) return;
   LeaveLevel();
-  DontDestroy::instance->loadingHandler1->LoadScene(GameConstants::currentStorySceneName);
+  const std::string room = GameConstants::currentStorySceneName;
+  AssetBundleGUI& downloads = *AssetBundleGUI::instance;
+  if (!downloads.IsAssetBundleAvailable(room)) {
+    DontDestroy::instance->loadingHandler1->LoadScene(room);
+  } else if (downloads.IsAssetBundleDownloaded(room)) {
+    downloads.SelectRoomToDownload(room);
+    downloads.StartRoom();
+  } else {
+    Scenes::Load(KestPlayerPrefs::kFirstScene);
+  }
 }
 
 Task gui_script::BackToBuiltInRoom() {
@@ -136,6 +148,7 @@ void gui_script::StartLevelNext() {
   EventsHelper::LogTutorialEvent("aftermatch3level01next");
   Project::ClearDelegates();
   SessionInfo::RemoveSavedSession();
+  if (DynamicEvents::StartNextGiftBoxLevel()) return;
   if (GameConstants::Level <= GameConstants::maxNumberOfMatch3Levels) {
     RestartLevel();
     return;
@@ -155,6 +168,7 @@ void gui_script::RestartLevel() {
   } else {
     StartTask(Reload());
   }
+  RequestInterstitial();
 }
 
 Task gui_script::Reload() {

@@ -12,6 +12,7 @@
 #include "shell/analytics/events_helper.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/game_constants.h"
+#include "liveops/quests/quest_manager.h"
 
 namespace nestwell {
 namespace {
@@ -32,6 +33,7 @@ bool SpendGems(int price) {
   }
   GameConstants::Gems -= price;
   EventsHelper::LogResourcesEventSink("gems", price);
+  QuestManager::AddProgressForTask(QuestManager::AllQuests::SPEND_GEMS_RANGE, price);
   return true;
 }
 
@@ -84,6 +86,7 @@ void gui_script::BuyBombs(int bomb) {
   if (bomb >= 1 && bomb <= HeadStartBomb::kCount && SpendGems(kBombPackPrice)) {
     const HeadStartBomb& pack = HeadStartBomb::Number(bomb);
     pack.stock += kBombsInPack;
+    QuestManager::AddProgressForTask(QuestManager::AllQuests::PURCHASE_3_HEADSTART_BOOSTERS, 1);
     EventsHelper::LogResourcesEventSource(pack.analyticsName, kBombsInPack,
                                           EventsHelper::AllRewardSources::BUY_IN_MATCH3_GAME);
     buyBombPanel->SetActive(false);

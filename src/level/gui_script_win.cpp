@@ -8,22 +8,44 @@
 #include "match3/session/session_info.h"
 #include "shell/analytics/events_helper.h"
 #include "shell/game_constants.h"
+#include "economy/piggy/piggy_bank_manager.h"
+#include "liveops/events/dynamic_events.h"
+#include "liveops/quests/quest_manager.h"
 
 namespace nestwell {
 namespace {
+
+using Quest = QuestManager::AllQuests;
 
 constexpr double kForceWinOfferSeconds = 2;
 constexpr double kForceWinHideSeconds = 2.2;
 constexpr double kWinDelaySeconds = 0.1;
 constexpr int kLastLevelWithoutMoreGames = 10;
 constexpr float kMoreGamesSeconds = 4;
+constexpr int kPiggyGemsForWin = 25;
+constexpr double kPiggyDelaySeconds = 3.5;
 constexpr float kCountDownDelay = 0.4f;
 constexpr float kCountDownSeconds = 0.7f;
 
 bool IsSeasonalLevel() { return GameConstants::isPlayingEventLevel == 1; }
 
+void ReportWin() {
+  if (GameConstants::Level == GameConstants::levelToStartQuests - 1) QuestManager::TriggerAtLevel();
+  EventsHelper::LogProgressionEventComplete();
+  QuestManager::AddProgressForTask(Quest::CLEAR_LEVELS_WITH_QUIT, 1);
+  if (++GameConstants::completedMatch3LevelsWOQuitting == QuestManager::ClearLevelsInARowCount) {
+    QuestManager::AddProgressForTask(Quest::CLEAR_LEVELS_IN_ROW, 1);
+  }
+  const std::string level = std::to_string(GameConstants::Level);
+  EventsHelper::LogEvent("level_" + level + "_complete");
+  EventsHelper::LogEvent("match3_level_parameter", {{"level", level}});
+}
+
 void AdvanceLevel() {
-  if (IsSeasonalLevel()) {
+  if (DynamicEvents::IsRunning() && !GameConstants::eventFolderName.empty()) {
+    // An event with levels of its own counts them itself.
+    if (DynamicEvents::IsRunning(EventNames::kGiftBox)) GameConstants::Level = DynamicEvents::instance->completedLevels;
+  } else if (IsSeasonalLevel()) {
     ++GameConstants::CurrentChristmasLevel;
   } else {
     GameConstants::OriginalLevel = ++GameConstants::Level;
@@ -41,6 +63,21 @@ int CreditCoins() {
   GameConstants::Coins += coins;
   GameConstants::collectedCoins += coins;
   return coins;
+}
+
+/// False while the piggy bank is not on offer.
+bool FeedPiggyBank() {
+  PiggyBankManager::ProcessPiggyBank();
+  if (!PiggyBankManager::isPiggyBankOn) return false;
+  GameConstants::GemsPiggyBank += kPiggyGemsForWin + SessionInfo::current->GetMovesCount();
+  return true;
+}
+
+/// From the start of the piggy bank's animation until it has made room.
+float PiggySeconds() {
+  const bool moves_left = SessionInfo::current->GetMovesCount() > 0;
+  if (GameConstants::GemsPiggyBank < PiggyBankManager::kCapacity) return moves_left ? 4.3f : 3.5f;
+  return moves_left ? 3.2f : 2.2f;
 }
 
 }  // namespace
@@ -71,13 +108,19 @@ Task gui_script::WinRoutine() {
   RefreshBoosters();
   SetGameStarted(true);
   ResetPauseScale();
-  if (IsSeasonalLevel()) OfferOnlyExit();
+  if (IsSeasonalLevel() && !(DynamicEvents::instance && DynamicEvents::instance->currentEvent)) OfferOnlyExit();
   AdvanceLevel();
   PayReward();
+  const bool piggy_fed = FeedPiggyBank();
   ShowHideBuyBooster(false, 1);
   SessionInfo::RemoveSavedSession();
   GameConstants::MiddleOfGame = 0;
-  ShowMoreGames(kMoreGamesSeconds);
+
+  if (piggy_fed) {
+    co_await Seconds(kPiggyDelaySeconds);
+    piggyUI->SetActive(true);
+  }
+  ShowMoreGames(piggy_fed ? PiggySeconds() : kMoreGamesSeconds);
 }
 
 void gui_script::OfferOnlyExit() {
@@ -86,19 +129,11 @@ void gui_script::OfferOnlyExit() {
   gameWinExitButton->anchoredPosition.x = 0;
 }
 
-void gui_script::ReportWin() {
-  ++GameConstants::completedMatch3LevelsWOQuitting;
-  const std::string level = std::to_string(GameConstants::Level);
-  EventsHelper::LogProgressionEventComplete();
-  EventsHelper::LogEvent("level_" + level + "_complete");
-  EventsHelper::LogEvent("match3_level_parameter", {{"level", level}});
-}
-
 void gui_script::PayReward() {
   const bool pays_coins = GameConstants::eventFolderName.empty();
   const int coins = pays_coins ? CreditCoins() : 0;
   for (const auto& label : {currentCoins_text, lowEndCoinsText}) label->SetText(coins);
-  if (pays_coins) return;
+  if (pays_coins) return QuestManager::AddProgressForTask(Quest::EARN_MONEY, coins);
   for (const auto& panel : {scoreWinPanel, scoreWinLowEndPanel}) panel->SetActive(false);
   for (const auto& panel : {keyWinPanel, keyWinLowEndPanel}) panel->SetActive(true);
 }

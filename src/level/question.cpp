@@ -9,6 +9,8 @@
 #include "match3/rules/level_rule.h"
 #include "match3/session/session_info.h"
 #include "platform/log.h"
+#include "economy/ads/ads_manager.h"
+#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {
@@ -48,7 +50,12 @@ void Question::SetResult(int i) {
   Answer(i);
   if (i != kWatchAd || topic_ != Topic::Moves) return;
   TellRule();
-  gui_script::ins->ShowHideNoAdsAvailable(true);
+  if (AdsManager::instance->CheckIfRewardedAdIsLoaded()) {
+    GameConstants::watchingAdFor3Moves = true;
+    AdsManager::instance->showRewardedAdVideo();
+  } else {
+    gui_script::ins->ShowHideNoAdsAvailable(true);
+  }
 }
 
 void Question::AdSuccess() {

@@ -7,6 +7,7 @@
 #include "match3/session/session_assistant.h"
 #include "shell/analytics/events_helper.h"
 #include "shell/game_constants.h"
+#include "engine/scene/scenes.h"
 
 namespace nestwell {
 
@@ -20,6 +21,7 @@ void StartLevelButton::OnClick() {
   gui_script& screen = *gui_script::ins;
   if (screen.gameStarted) return;
   screen.gameStarted = true;
+  if (Scenes::IsLoaded("EventsUI")) Scenes::Unload("EventsUI");
   EventsHelper::LogTutorialEvent("level1playbuttonstart");
   SessionAssistant::main->StartSession();
   EventsHelper::LogProgressionEventStart();

@@ -3,6 +3,8 @@
 #include "economy/profile/current_user.h"
 #include "liveops/kit_clock/true_time.h"
 #include "match3/kit/item_counter.h"
+#include "economy/kit/advertising.h"
+#include "shell/analytics/glint_analytics.h"
 
 namespace nestwell {
 namespace {
@@ -52,6 +54,26 @@ void DailySpinTask::Step() {
     ItemCounter::RefreshAll();
   }
   nextCall = {[this] { Step(); }, *nextFreeSpin - *zone};
+}
+
+bool RewardedSpinTask::IsAvailable() const {
+  return TrueTime::IsKnown() && !nextReward && Advertising::CountOfReadyAds(AdType::Rewarded) > 0;
+}
+
+void RewardedSpinTask::Get() {
+  if (!IsAvailable()) return;
+  GlintAnalytics::Event("Rewarded Ads Spin");
+  Advertising::main->ShowAds([self = Ref(this)] {
+    if (self) self->Reward();
+  });
+}
+
+void RewardedSpinTask::Reward() {
+  user.AddItem(ItemID::spin, 1);
+  nextReward = TrueTime::Now() + delay;
+  user.Save();
+  TrueTime::Schedule(*this);
+  ItemCounter::RefreshAll();
 }
 
 std::string RewardedSpinTask::GetTimer() const {

@@ -45,6 +45,10 @@ class RewardedSpinTask : public ScheduledTask {
 
   std::optional<DateTime> nextReward;
 
+  /// The clock is known, the wait is over and an ad is ready.
+  bool IsAvailable() const;
+  /// Shows the ad, if available.
+  void Get();
   std::string GetTimer() const;
 
   using ScheduledTask::Deserialize;
@@ -54,6 +58,7 @@ class RewardedSpinTask : public ScheduledTask {
 
  private:
   std::optional<NextCall> OnStart(DateTime time) override;
+  void Reward();
   void Step();
 
   CurrentUser& user;

@@ -6,6 +6,7 @@
 #include "economy/profile/current_user.h"
 #include "engine/core/schema.h"
 #include "liveops/kit_clock/true_time.h"
+#include "economy/kit/advertising.h"
 
 namespace nestwell {
 namespace {
@@ -19,6 +20,7 @@ constexpr Entry kReferences[] = {
     {"ExtraLifes",
      [](CurrentUser& user) { return std::max(user.Item(ItemID::life) - user.Item(ItemID::lifeslot), 0); }},
     {"HasLife", [](CurrentUser& user) -> int { return user.lifeSystem.HasLife(); }},
+    {"Ready Rewarded Ad", [](CurrentUser&) { return Advertising::CountOfReadyAds(AdType::Rewarded); }},
     {"TimeIsKnown", [](CurrentUser&) -> int { return TrueTime::IsKnown(); }},
     {"UnlimitedLifesSpan",
      [](CurrentUser& user) { return static_cast<int>(std::ceil(user.lifeSystem.GetUnlimitedHours())); }},
