@@ -20,6 +20,7 @@
 #include "shell/game_constants.h"
 #include "economy/ads/ads_manager.h"
 #include "liveops/events/dynamic_events.h"
+#include "shell/audio/sound_switches.h"
 
 namespace nestwell {
 namespace {
@@ -39,7 +40,6 @@ constexpr double kResumeSettledSeconds = 2.5;
 constexpr double kBoosterRefreshSeconds = 1;
 constexpr double kCancelBlockSeconds = 2;
 constexpr double kNoticeSeconds = 2;
-constexpr float kInaudibleVolume = 0.05f;
 
 /// The in-level boosters, each with the count that the rest of the game keeps.
 constexpr std::pair<ItemID, Persisted<int>> kBoosterCounts[] = {
@@ -65,13 +65,6 @@ void FollowGameLanguage() {
 void StoreBoosterCounts() {
   for (const auto& [item, count] : kBoosterCounts) count = CurrentUser::main->Item(item);
 }
-
-void ShowSwitch(Node& on, Node& off, float volume) {
-  on.SetActive(volume > kInaudibleVolume);
-  off.SetActive(volume <= kInaudibleVolume);
-}
-
-float Toggled(float volume) { return volume == 1 ? 0 : 1; }
 
 }  // namespace
 
@@ -221,20 +214,21 @@ void gui_script::ShowHideNoAdsAvailable(bool show) { noAdsAvailablePanel->SetAct
 void gui_script::ShowNoLivesUI() { noLivesUI->SetActive(true); }
 
 void gui_script::UpdateSfxAndMusicButtons() {
-  ShowSwitch(*musicOnButton, *musicOffButton, GameConstants::MusicVolume);
-  ShowSwitch(*sfxOnButton, *sfxOffButton, GameConstants::SFXVolume);
+  musicOnButton->SetActive(SoundSwitches::IsMusicOn());
+  musicOffButton->SetActive(!SoundSwitches::IsMusicOn());
+  sfxOnButton->SetActive(SoundSwitches::IsSfxOn());
+  sfxOffButton->SetActive(!SoundSwitches::IsSfxOn());
 }
 
 void gui_script::ToggleSFX() {
-  AudioAssistant::main->ChangeSFXVolume(Toggled(GameConstants::SFXVolume));
-  AudioManager::UpdateSFXVolume();
+  SoundSwitches::ToggleSfx();
+  AudioAssistant::main->ChangeSFXVolume(GameConstants::SFXVolume);
   UpdateSfxAndMusicButtons();
   AudioManager::PlayOneShot(Sounds::BUTTON);
 }
 
 void gui_script::ToggleMusic() {
-  GameConstants::MusicVolume = Toggled(GameConstants::MusicVolume);
-  AudioManager::UpdateMusicVolume();
+  SoundSwitches::ToggleMusic();
   UpdateSfxAndMusicButtons();
   AudioManager::PlayOneShot(Sounds::BUTTON);
 }
