@@ -104,6 +104,7 @@ void gui_script::OnStart() {
   AudioManager::PlayMusic(AudioManager::AllMusics::MATCHTHREE);
   UpdateSfxAndMusicButtons();
   MirrorBoosters();
+  AddDebugActions();
   RequestInterstitial();
   DynamicEvents::ShowIntro();
   Invoke("RefreshBoosters", kBoosterRefreshSeconds, [this] { RefreshBoosters(); });

@@ -233,6 +233,7 @@ class gui_script : public Component {
   void LeaveLevel();
   Task Reload();
 
+  void AddDebugActions();
   void ReadDebugKeys();
   Task SkipRoutine();
 

@@ -15,6 +15,7 @@
 #include "platform/strings.h"
 #include "shell/analytics/glint_analytics.h"
 #include "shell/game_constants.h"
+#include "shell/debug/debug_panel.h"
 
 namespace nestwell {
 namespace {
@@ -31,6 +32,14 @@ void AddRandomChip(bool (*test)(const Ref<IChip>&)) {
 }
 
 }  // namespace
+
+void gui_script::AddDebugActions() {
+  DebugPanel::AddDelegate("Add a move", [this] { AddMoves(1); }, this);
+  DebugPanel::AddDelegate("Take a move", [this] { AddMoves(-1); }, this);
+  DebugPanel::AddDelegate("Cheat", [this] { Cheat(); }, this);
+  DebugPanel::AddDelegate("Skip the level", [this] { Skip(); }, this);
+  DebugPanel::AddDelegate("Ask about reminders", [this] { ShowNotificationPermission(); }, this);
+}
 
 void gui_script::ReadDebugKeys() {
   if (Input::WasKeyPressed("1")) {

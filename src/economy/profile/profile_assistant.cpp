@@ -11,11 +11,13 @@
 #include "match3/kit/item_counter.h"
 #include "match3/session/level_assistant.h"
 #include "match3/session/session_info.h"
+#include "shell/debug/debug_panel.h"
 
 namespace nestwell {
 namespace {
 
 constexpr float kOnlineSaveGapSeconds = 3;
+constexpr int kSomeCoins = 100;
 constexpr int kSomeStuff = 10;
 constexpr int kHoursInDay = 24;
 
@@ -40,6 +42,13 @@ void ProfileAssistant::OnCreate() {
   initial_items_ = firstStartInventory;
   CurrentUser::SetMain(UserUtils::ReadProfileFromDevice());
   UIAssistant::onShowPage.Connect(this, &ProfileAssistant::TryToSaveProfile);
+  DebugPanel::AddDelegate("Clear Data", ClearData, this);
+  DebugPanel::AddDelegate("Unlock all levels", UnlockAllLevels, this);
+  DebugPanel::AddDelegate("Add Lifes", RefuelLives, this);
+  DebugPanel::AddDelegate("Add Coins", [] { CurrentUser::main->AddItem(ItemID::coin, kSomeCoins); }, this);
+  DebugPanel::AddDelegate("Add Some Stuff", AddSomeStuff, this);
+  DebugPanel::AddDelegate("Kit lives for an hour", SetUnlimitedLivesHour, this);
+  DebugPanel::AddDelegate("Kit lives for a day", SetUnlimitedLivesDay, this);
 }
 
 void ProfileAssistant::TryToSaveProfile(const UIAssistant::Page& page) {
@@ -90,9 +99,6 @@ void ProfileAssistant::Describe(Schema& schema) {
   schema.Field("firstStartInventory", firstStartInventory);
   schema.Action("ClearData", &ClearData);
   schema.Action("UnlockAllLevels", &UnlockAllLevels);
-  schema.Action("SetUnlimitedLivesHour", &SetUnlimitedLivesHour);
-  schema.Action("SetUnlimitedLivesDay", &SetUnlimitedLivesDay);
-  schema.Action("RefuelLives", &RefuelLives);
 }
 
 }  // namespace nestwell

@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
-#include "engine/core/schema.h"
 #include "engine/core/time.h"
 #include "liveops/kit_clock/scheduled_task.h"
 #include "match3/kit/item_counter.h"
 #include "platform/clock.h"
 #include "platform/log.h"
+#include "shell/debug/debug_panel.h"
 
 namespace nestwell {
 namespace {
@@ -47,13 +47,17 @@ void TrueTime::SetTime(DateTime utc) {
   StartTask(Run());
 }
 
-void TrueTime::Describe(Schema& schema) {
-  schema.Action("SetTime", [this] { SetTime(Clock::UtcNow()); });
-}
-
 void TrueTime::OnCreate() {
   timeZone = Clock::ZoneOffset(Clock::UtcNow());
   StartTask(AwaitTime());
+  DebugPanel::AddDelegate("Set the kit clock", [this] { SetTime(Clock::UtcNow()); }, this);
+}
+
+void TrueTime::OnUpdate() {
+  if (!DebugPanel::main) return;
+  DebugPanel::Log("True Time", "System", IsKnown() ? Now().ToRfc1123() : "Is Unknown");
+  DebugPanel::Log("True Time Local", "System", IsKnown() ? NowLocal().ToString() : "Is Unknown");
+  DebugPanel::Log("Time Zone", "System", fmt::format("{:+} h", timeZone.TotalHours()));
 }
 
 Task TrueTime::AwaitTime() {
