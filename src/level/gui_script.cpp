@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/head_start/head_start_bomb.h"
+#include "economy/ads/ads_manager.h"
 #include "economy/lives/energy_manager.h"
 #include "economy/profile/current_user.h"
 #include "engine/core/node.h"
@@ -11,16 +12,15 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "gamecore/utils.h"
+#include "liveops/events/dynamic_events.h"
 #include "match3/kit/audio_assistant.h"
 #include "match3/kit/item_counter.h"
 #include "match3/kit/localization_assistant.h"
 #include "match3/session/session_info.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/audio/sound_switches.h"
 #include "shell/dont_destroy.h"
 #include "shell/game_constants.h"
-#include "economy/ads/ads_manager.h"
-#include "liveops/events/dynamic_events.h"
-#include "shell/audio/sound_switches.h"
 
 namespace nestwell {
 namespace {

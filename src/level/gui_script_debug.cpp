@@ -14,8 +14,8 @@
 #include "match3/session/session_info.h"
 #include "platform/strings.h"
 #include "shell/analytics/glint_analytics.h"
-#include "shell/game_constants.h"
 #include "shell/debug/debug_panel.h"
+#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -6,17 +6,17 @@
 #include "engine/view/canvas.h"
 #include "level/dialogue/dialogue.h"
 #include "level/gui_script.h"
+#include "liveops/events/dynamic_events.h"
 #include "match3/kit/ui_assistant.h"
 #include "match3/rules/level_rule.h"
 #include "match3/session/project.h"
 #include "match3/session/session_info.h"
 #include "shell/analytics/events_helper.h"
 #include "shell/audio/audio_manager.h"
+#include "shell/bundles/asset_bundle_gui.h"
 #include "shell/dont_destroy.h"
 #include "shell/game_constants.h"
 #include "shell/kest_player_prefs.h"
-#include "liveops/events/dynamic_events.h"
-#include "shell/bundles/asset_bundle_gui.h"
 
 namespace nestwell {
 namespace {

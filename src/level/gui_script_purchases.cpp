@@ -7,12 +7,12 @@
 #include "level/boosters/buy_booster.h"
 #include "level/dialogue/dialogue.h"
 #include "level/gui_script.h"
+#include "liveops/quests/quest_manager.h"
 #include "match3/kit/item_counter.h"
 #include "match3/session/session_info.h"
 #include "shell/analytics/events_helper.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/game_constants.h"
-#include "liveops/quests/quest_manager.h"
 
 namespace nestwell {
 namespace {

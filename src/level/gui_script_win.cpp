@@ -1,16 +1,16 @@
+#include "economy/piggy/piggy_bank_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/core/node.h"
 #include "engine/ui/text.h"
 #include "level/coin_reward.h"
 #include "level/gui_script.h"
 #include "level/widgets/dina_label.h"
+#include "liveops/events/dynamic_events.h"
+#include "liveops/quests/quest_manager.h"
 #include "match3/rules/level_rule.h"
 #include "match3/session/session_info.h"
 #include "shell/analytics/events_helper.h"
 #include "shell/game_constants.h"
-#include "economy/piggy/piggy_bank_manager.h"
-#include "liveops/events/dynamic_events.h"
-#include "liveops/quests/quest_manager.h"
 
 namespace nestwell {
 namespace {
@@ -44,7 +44,8 @@ void ReportWin() {
 void AdvanceLevel() {
   if (DynamicEvents::IsRunning() && !GameConstants::eventFolderName.empty()) {
     // An event with levels of its own counts them itself.
-    if (DynamicEvents::IsRunning(EventNames::kGiftBox)) GameConstants::Level = DynamicEvents::instance->completedLevels;
+    if (DynamicEvents::IsRunning(EventNames::kGiftBox))
+      GameConstants::Level = DynamicEvents::instance->completedLevels;
   } else if (IsSeasonalLevel()) {
     ++GameConstants::CurrentChristmasLevel;
   } else {
@@ -108,7 +109,8 @@ Task gui_script::WinRoutine() {
   RefreshBoosters();
   SetGameStarted(true);
   ResetPauseScale();
-  if (IsSeasonalLevel() && !(DynamicEvents::instance && DynamicEvents::instance->currentEvent)) OfferOnlyExit();
+  if (IsSeasonalLevel() && !(DynamicEvents::instance && DynamicEvents::instance->currentEvent))
+    OfferOnlyExit();
   AdvanceLevel();
   PayReward();
   const bool piggy_fed = FeedPiggyBank();
@@ -118,7 +120,7 @@ Task gui_script::WinRoutine() {
 
   if (piggy_fed) {
     co_await Seconds(kPiggyDelaySeconds);
-    piggyUI->SetActive(true);
+    if (piggyUI) piggyUI->SetActive(true);
   }
   ShowMoreGames(piggy_fed ? PiggySeconds() : kMoreGamesSeconds);
 }

@@ -3,11 +3,11 @@
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
+#include "engine/scene/scenes.h"
 #include "level/gui_script.h"
 #include "match3/session/session_assistant.h"
 #include "shell/analytics/events_helper.h"
 #include "shell/game_constants.h"
-#include "engine/scene/scenes.h"
 
 namespace nestwell {
 

@@ -1,9 +1,9 @@
 #include "liveops/kit_clock/spin_tasks.h"
 
+#include "economy/kit/advertising.h"
 #include "economy/profile/current_user.h"
 #include "liveops/kit_clock/true_time.h"
 #include "match3/kit/item_counter.h"
-#include "economy/kit/advertising.h"
 #include "shell/analytics/glint_analytics.h"
 
 namespace nestwell {
