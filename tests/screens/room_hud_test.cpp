@@ -1,7 +1,5 @@
 #include "economy/lives/energy_manager.h"
 #include "platform/clock.h"
-#include "screens/room/ui_story_canvas_handler.h"
-#include "screens/room/ui_story_hud_handler.h"
 #include "support/room_test.h"
 
 namespace nestwell {
@@ -73,6 +71,23 @@ TEST_F(RoomHud, ABurstIsBoundByItsPoolAndStartsAfreshWhenAskedAgain) {
   EXPECT_EQ(IconsInFlight("ToGems"), 2);
   Player::RunSeconds(0.2);
   EXPECT_EQ(IconsInFlight("ToGems"), 0);
+}
+
+TEST_F(RoomHud, ThePiggyBanksButtonShowsItsLastValueAndThenCatchesUp) {
+  GameConstants::gameWinOnceForPiggy = true;
+  GameConstants::NextPiggyBankStartLevel = 1;
+  GameConstants::GemsPiggyBank = 750;
+  GameConstants::LastButtonGemsPiggyBank = 400;
+  Enter();
+  EXPECT_EQ(TextOf("PiggyGems"), "400");
+  Player::RunSeconds(2.5);
+  EXPECT_EQ(TextOf("PiggyGems"), "Full");
+  EXPECT_EQ(GameConstants::LastButtonGemsPiggyBank, 600);
+
+  EXPECT_TRUE(IsShown("PiggyPanel"));
+  Player::Back();
+  EXPECT_FALSE(IsShown("PiggyPanel"));
+  EXPECT_FALSE(IsShown("LeaveRoom"));
 }
 
 TEST_F(RoomHud, BeforeItsBlueprintTheHudOffersNothingElse) {

@@ -11,6 +11,7 @@
 #include "rooms/slots/scene_object.h"
 #include "shell/dont_destroy.h"
 #include "shell/game_constants.h"
+#include "shell/bundles/asset_bundle_gui.h"
 
 namespace nestwell::Decorator {
 namespace {
@@ -22,6 +23,10 @@ const std::vector<Ref<SceneObject>>& Slots() {
   Player::RunUntil("a room",
                    [] { return GameManager::instance && !GameManager::instance->allObjects.empty(); });
   return GameManager::instance->allObjects;
+}
+
+void AwaitRoom() {
+  Player::RunUntil("the room", [] { return UIManager::instance && !DontDestroy::IsChangingScene(); });
 }
 
 Ref<SceneObject> SlotNamed(std::string_view name) {
@@ -40,6 +45,19 @@ Ref<SceneObject> CheapestOnOffer() {
 }
 
 }  // namespace
+
+void Enter(const std::string& room) {
+  GameConstants::currentStorySceneName = room;
+  const auto catalogue = AssetBundleGUI::instance;
+  if (catalogue->IsAssetBundleAvailable(room)) {
+    catalogue->SelectRoomToDownload(room);
+    catalogue->StartRoom();
+  } else {
+    Scenes::Load(room);
+  }
+  Player::RunUntil(room, [&room] { return Scenes::MainName() == room; });
+  AwaitRoom();
+}
 
 void Order(std::string_view slot) {
   if (SlotNamed(slot)->dontCreateUnlockButton) {
@@ -71,7 +89,7 @@ void Earn(int amount) {
     Player::RunUntil("the level", [] { return Scenes::IsLoaded("Game") && !DontDestroy::IsChangingScene(); });
     LevelPlayer::Autoplay({.likeAPerson = true});
     Player::Tap("ExitToRoom");
-    Player::RunUntil("the room", [] { return UIManager::instance && !DontDestroy::IsChangingScene(); });
+    AwaitRoom();
   }
 }
 

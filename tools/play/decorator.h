@@ -1,9 +1,13 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 /// Furnishes the open room by real taps. A step that cannot be done throws `Player::Stuck`.
 namespace nestwell::Decorator {
+
+/// Goes straight into that room from the menu or another room, downloading it if need be.
+void Enter(const std::string& room);
 
 /// Taps the tag of the slot with that display name, and then its buy button.
 void Order(std::string_view slot);
