@@ -9,9 +9,9 @@
 #include "play/player.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/scene_object.h"
+#include "shell/bundles/asset_bundle_gui.h"
 #include "shell/dont_destroy.h"
 #include "shell/game_constants.h"
-#include "shell/bundles/asset_bundle_gui.h"
 
 namespace nestwell::Decorator {
 namespace {

@@ -7,7 +7,8 @@ namespace {
 void Buy(const Step& step) { Decorator::Buy(step.Text(0), step.arguments.size() > 1 ? step.Int(1) : 1); }
 
 constexpr Command kCommands[] = {
-    {"enter", "ROOM", "goes straight into a room, downloading it if need be", [](const Step& step) { Decorator::Enter(step.Text(0)); }},
+    {"enter", "ROOM", "goes straight into a room, downloading it if need be",
+     [](const Step& step) { Decorator::Enter(step.Text(0)); }},
     {"buy", "SLOT [1|2|3]", "buys a piece of furniture in that design, and claims its gift", Buy},
     {"earn", "COINS", "plays levels from the room until the player has that many",
      [](const Step& step) { Decorator::Earn(step.Int(0)); }},

@@ -72,10 +72,12 @@ void UIStoryHUDHandler::UpdatePiggyTimer() {
   if (!PiggyBankManager::isPiggyBankOn) return;
   const TimeSpan left = PiggyBankManager::instance->remainingTime;
   const bool running = left > TimeSpan();
+  // A piggy bank with no timer has no end, and a second refresh would cut its value's dip short.
+  const bool ended = !running && endsInContainer->IsActive();
   endsInContainer->SetActive(running);
   if (running) {
     endsInText->SetText(FormatCountdown(left, CountdownPattern(left)));
-  } else if (!std::exchange(processedOnTimerEnd, true)) {
+  } else if (ended && !std::exchange(processedOnTimerEnd, true)) {
     ShowHidePiggyBank();
   }
 }
