@@ -4,6 +4,9 @@
 #include "economy/deals/special_deals.h"
 #include "economy/deals/special_deals_ui.h"
 #include "economy/kit/advertising.h"
+#include "economy/kit/glint_store.h"
+#include "economy/kit/glint_store_views.h"
+#include "economy/kit/iap_manager.h"
 #include "economy/lives/energy_manager.h"
 #include "economy/lives/update_lives.h"
 #include "economy/piggy/piggy_bank_manager.h"
@@ -32,11 +35,17 @@ void RegisterEconomyComponents() {
   Register<ProfileAssistant>();
   Register<UpdateLives>();
   Register<GenericIAPManager>();
+  Register<GlintStore>();
+  Register<GlintStoreGroup>();
+  Register<GlintStoreItem>();
+  Register<IAPButton>();
+  Register<IAPManager>();
   Register<LocalizedPrice>();
   Register<PiggyBankManager>();
   Register<PiggyBankMatch3AudioHandler>();
   Register<PiggyBankMatch3UI>();
   Register<PiggyBankUI>();
+  Register<SamsungGenericIAP>();
   Register<SpecialDeals>();
   Register<SpecialDealsUI>();
   Register<Store>();

@@ -24,9 +24,11 @@
 #include "level/score_calculator.h"
 #include "level/start_level_button.h"
 #include "level/widgets/animation_helpers.h"
+#include "level/widgets/decorations.h"
 #include "level/widgets/dina_label.h"
 #include "level/widgets/item_mask.h"
 #include "level/widgets/parallax.h"
+#include "level/widgets/purchase_particles.h"
 
 namespace nestwell {
 
@@ -51,6 +53,7 @@ void RegisterLevelComponents() {
   Register<DinaLabel>();
   Register<Feedback>();
   Register<gui_script>();
+  Register<Heart>();
   Register<ItemMask>();
   Register<LevelButton>();
   Register<LevelMapAssistant>();
@@ -60,8 +63,10 @@ void RegisterLevelComponents() {
   Register<MovesAlert>();
   Register<ParallaxAnimator>();
   Register<ParallaxTweenAnimator>();
+  Register<ParticleTween>();
   Register<Question>();
   Register<QuestionBackButtonHandler>();
+  Register<RandomTransform>();
   Register<ScoreBar>();
   Register<ScoreBarNotch>();
   Register<ScoreBarStar>();
@@ -79,6 +84,8 @@ void RegisterLevelComponents() {
   Register<TargetCounterColor>();
   Register<TargetPanel>();
   Register<TargetPanelPreview>();
+  Register<UIGamePanelResize>();
+  Register<WordBuyParticle>();
 }
 
 }  // namespace nestwell

@@ -15,6 +15,8 @@ class BuyBooster;
 class DinaLabel;
 class IChip;
 class Text;
+class UIParticleHandler;
+class WordBuyParticle;
 
 /// The controller of the level scene. It prepares the scene, pays for a win, sells lives and bombs, leaves
 /// the level, and holds the flags through which the rule, the boosters and the pages keep in step. Its flags
@@ -99,6 +101,11 @@ class gui_script : public Component {
   Ref<Node> newLevelComingSoon, endMoreGames;
   Ref<BuyBooster> buyBooster;
   Ref<Node> buyBoosterGems, questionGems;
+
+  // What flies when something is bought
+
+  Ref<WordBuyParticle> shuffleParticle, hammerParticle, fireworkParticle;
+  Ref<UIParticleHandler> particles;
 
   // The end screens
 
@@ -185,6 +192,8 @@ class gui_script : public Component {
   void OpenStore();
   void OpenStoreForced();
   void UpdateGems();
+  /// Flies a bought "shuffle", "hammer" or "firework" to the bar.
+  void PlayBoosterParticle(std::string_view booster);
   /// Bombs are numbered 1 to 3.
   void OpenBombPurchase(int bomb);
   void BuyBombs(int bomb);

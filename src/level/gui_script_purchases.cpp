@@ -7,6 +7,7 @@
 #include "level/boosters/buy_booster.h"
 #include "level/dialogue/dialogue.h"
 #include "level/gui_script.h"
+#include "level/widgets/purchase_particles.h"
 #include "liveops/quests/quest_manager.h"
 #include "match3/kit/item_counter.h"
 #include "match3/session/session_info.h"
@@ -58,6 +59,12 @@ void gui_script::OpenStore() {
 void gui_script::OpenStoreForced() {
   AudioManager::PlayOneShot(AudioManager::AllSounds::BUTTON);
   ShowStore();
+}
+
+void gui_script::PlayBoosterParticle(std::string_view booster) {
+  if (booster == "shuffle") shuffleParticle->SendParticleToEnd();
+  if (booster == "hammer") hammerParticle->SendParticleToEnd();
+  if (booster == "firework") fireworkParticle->SendParticleToEnd();
 }
 
 void gui_script::UpdateGems() {

@@ -5,6 +5,8 @@
 #include "level/boosters/buy_booster.h"
 #include "level/gui_script.h"
 #include "level/widgets/dina_label.h"
+#include "level/widgets/purchase_particles.h"
+#include "screens/room/ui_particle_handler.h"
 
 namespace nestwell {
 
@@ -65,6 +67,10 @@ void gui_script::DescribeReferences(Schema& schema) {
   schema.Field("loseScreenLowEnd", loseScreenLowEnd);
   schema.Field("lowEndContinueButton", lowEndContinueButton);
   schema.Field("piggyUI", piggyUI);
+  schema.Field("shuffleParticle", shuffleParticle);
+  schema.Field("hammerParticle", hammerParticle);
+  schema.Field("fireworkParticle", fireworkParticle);
+  schema.Field("particles", particles);
   schema.Field("currentCoins_text", currentCoins_text);
   schema.Field("lowEndCoinsText", lowEndCoinsText);
   schema.Field("quitPanelLevelnum", quitPanelLevelnum);

@@ -120,7 +120,7 @@ Task gui_script::WinRoutine() {
 
   if (piggy_fed) {
     co_await Seconds(kPiggyDelaySeconds);
-    if (piggyUI) piggyUI->SetActive(true);
+    piggyUI->SetActive(true);
   }
   ShowMoreGames(piggy_fed ? PiggySeconds() : kMoreGamesSeconds);
 }

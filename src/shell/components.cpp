@@ -7,6 +7,7 @@
 #include "shell/bundles/asset_bundle_manager.h"
 #include "shell/cheats.h"
 #include "shell/debug/debug_panel.h"
+#include "shell/debug/demo.h"
 #include "shell/dont_destroy.h"
 #include "shell/fitting/device_switches.h"
 #include "shell/fitting/screen_fitting.h"
@@ -43,6 +44,7 @@ void RegisterShellComponents() {
   Register<Cheats>();
   Register<CommonAssets>();
   Register<DebugPanel>();
+  Register<Demo>();
   Register<DontDestroy>();
   Register<DontDestroyHandler>();
   Register<DynamicText>();

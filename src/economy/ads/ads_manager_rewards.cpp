@@ -27,6 +27,20 @@ constexpr double kReloadSeconds = 1;
 void CountForQuests() {
   if (GameConstants::Level < GameConstants::levelToStartQuests) return;
   GameConstants::WatchedAdForQuest = true;
+  QuestManager::EnableInternetTime();
+}
+
+bool PayReturningGift() {
+  if (!ReturnUsersGift::IsShowing()) return false;
+  ReturnUsersGift::instance->AdSuccess();
+  return true;
+}
+
+bool PayQuestChest() {
+  if (!QuestUI::instance) return false;
+  QuestUI::instance->AdSuccess();
+  CountForQuests();
+  return true;
 }
 
 bool PayExtraMoves() {
@@ -58,12 +72,31 @@ bool PayFurnitureGift() {
   return true;
 }
 
+bool PayDailyOffer() {
+  if (!DailyRewardsUI::instance) return false;
+  DailyRewardsUI::instance->WatchedVideoForReward3();
+  return true;
+}
+
+bool PayCalendarMilestone() {
+  const auto calendar = World::Find<DailyRewardHandler>();
+  if (!calendar || !calendar->specialRewardAvailable) return false;
+  calendar->OnAdSucessfulSpecial();
+  GameConstants::WatchedAdForQuest = true;
+  return true;
+}
+
+bool PayCalendarDay() {
+  const auto calendar = World::Find<DailyRewardHandler>();
+  if (!calendar || !calendar->rewardAvailable) return false;
+  calendar->OnAdSucessful();
+  CountForQuests();
+  return true;
+}
+
 /// Each pays its screen and says so, if that is open. The first to do so is the only one.
-constexpr bool (*kAskers[])() = {
-    PayExtraMoves,
-    PayRoomReward,
-    PayFurnitureGift,
-};
+constexpr bool (*kAskers[])() = {PayReturningGift, PayQuestChest, PayExtraMoves,        PayRoomReward,
+                                 PayFurnitureGift, PayDailyOffer, PayCalendarMilestone, PayCalendarDay};
 
 }  // namespace
 

@@ -129,6 +129,7 @@ void SpecialDealsUI::Exit() {
   if (inAppInProgress) return;
   AudioManager::PlayOneShot(AudioManager::AllSounds::BUTTON);
   if (UIManager::instance) {
+    QuestManager::CheckIfAnyQuestIsCompleted();
     UIManager::instance->dealsButton->SetActive(true);
   }
   Scenes::Unload(GetNode().SceneName());

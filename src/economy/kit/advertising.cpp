@@ -8,6 +8,7 @@
 #include "engine/core/schema.h"
 #include "level/panel.h"
 #include "match3/kit/ui_assistant.h"
+#include "shell/debug/debug_panel.h"
 
 namespace nestwell {
 namespace {
@@ -20,6 +21,14 @@ std::vector<std::shared_ptr<IAdIntegration>> ReadyFor(AdType type) {
   return ready;
 }
 
+void LogReadiness(const IAdIntegration& integration) {
+  for (const AdType type : {AdType::Regular, AdType::Rewarded}) {
+    if (!integration.Serves(type)) continue;
+    DebugPanel::Log(fmt::format("{} {}", integration.GetName(), EnumName(type)), "Ads",
+                    fmt::format("{}", integration.IsReady(type)));
+  }
+}
+
 }  // namespace
 
 void Advertising::OnStart() {
@@ -28,6 +37,7 @@ void Advertising::OnStart() {
   for (const auto& integration : integrations) integration->Initialize();
   UIAssistant::onShowPage.Connect(this,
                                   [](const UIAssistant::Page& page) { OnShowPage(page.HasTag("ADS")); });
+  DebugPanel::AddDelegate("Show Video Ads", [this] { ShowAds({}, true); }, this);
 }
 
 void Advertising::LoadIntegrations() {
@@ -41,7 +51,10 @@ void Advertising::LoadIntegrations() {
 
 void Advertising::OnUpdate() {
   if (!adsUpdate.GetAccess()) return;
-  for (const auto& integration : integrations) integration->OnUpdate();
+  for (const auto& integration : integrations) {
+    integration->OnUpdate();
+    if (DebugPanel::main) LogReadiness(*integration);
+  }
 }
 
 void Advertising::OnShowPage(bool tagged_for_ads) {
@@ -58,6 +71,7 @@ void Advertising::ShowAds(std::function<void()> new_reward, bool force) {
 }
 
 void Advertising::ShowAds(std::shared_ptr<IAdIntegration> integration, AdType type, bool force) {
+  DebugPanel::Log("Ad Request", "Ads", fmt::format("{}: {}", integration->GetName(), EnumName(type)));
   StartTask(Showing(std::move(integration), type, force));
 }
 

@@ -84,6 +84,7 @@ void PiggyBankUI::IAPSuccess() {
 void PiggyBankUI::IAPFailed() { SetPurchaseRunning(false); }
 
 void PiggyBankUI::OkayOnGemsReceived() {
+  QuestManager::CheckIfAnyQuestIsCompleted();
   Rewards::Fly(ERewardType::Gems, receivedGemsCount, kFlightDelay);
   youReceivedPopup->SetActive(false);
   SetActive(false);

@@ -64,6 +64,7 @@ bool Deliver(const Purchases::Transaction& transaction) {
 void CountForQuests() {
   if (GameConstants::Level < GameConstants::levelToStartQuests) return;
   GameConstants::inappDoneForQuest = true;
+  QuestManager::EnableInternetTime();
 }
 
 }  // namespace

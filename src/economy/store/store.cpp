@@ -13,6 +13,7 @@
 #include "liveops/quests/quest_manager.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/unlock_button.h"
+#include "screens/room/ui_particle_handler.h"
 #include "screens/room/ui_story_canvas_handler.h"
 #include "screens/room/ui_story_hud_handler.h"
 #include "shell/audio/audio_manager.h"
@@ -48,7 +49,9 @@ void CloseBombOffer(const gui_script& level) {
 }
 
 void Fly(ERewardType type, int icons, float delay) {
-  if (icons > 0) Rewards::Fly(type, icons, delay);
+  if (icons == 0) return;
+  gui_script::ins ? gui_script::ins->particles->ShowParticle(type, icons, delay)
+                  : Rewards::Fly(type, icons, delay);
 }
 
 }  // namespace
@@ -158,6 +161,7 @@ void Store::ReturnToRoom() {
     tag->ForcePopIN();
   }
   UIManager::instance->mainPanel->SetActive(true);
+  QuestManager::CheckIfAnyQuestIsCompleted();
   UIStoryCanvasHandler::instance->storyHUDHandler->OnEnterAnimation();
 }
 

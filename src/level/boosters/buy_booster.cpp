@@ -17,6 +17,7 @@ void Buy(const BoosterOffer& offer) {
   EventsHelper::LogResourcesEventSource(offer.analyticsSource, 1,
                                         EventsHelper::AllRewardSources::BUY_IN_MATCH3_GAME);
   QuestManager::AddProgressForTask(QuestManager::AllQuests::PURCHASE_BOOSTER, 1);
+  gui_script::ins->PlayBoosterParticle(offer.particle);
 }
 
 }  // namespace
