@@ -18,7 +18,7 @@ constexpr Http::Limits kLimits{.seconds = 300};
 constexpr std::size_t kHashBytes = 16;
 constexpr std::string_view kSuffix = ".zip";
 
-std::map<std::string, Bundle, std::less<>> loaded;
+Bundle loaded;
 
 fs::path CacheFolder() { return Platform::DataFolder() / "bundles"; }
 
@@ -103,12 +103,12 @@ Bundle ReadFile(const fs::path& path) {
   return failure ? nullptr : files;
 }
 
-void Load(std::string_view name, Bundle bundle) {
+void Load(Bundle bundle) {
   Resources::Mount(bundle);
-  loaded.insert_or_assign(std::string(name), std::move(bundle));
+  loaded = std::move(bundle);
 }
 
-void Unload(std::string_view name) { loaded.erase(std::string(name)); }
+void Unload() { loaded = nullptr; }
 
 bool IsCached(std::string_view name, std::string_view version) {
   std::error_code missing;
@@ -133,8 +133,8 @@ void ClearCachedVersion(std::string_view name, std::string_view version) { Remov
 void ClearCachedVersions(std::string_view name) { Remove(FolderOf(name)); }
 
 bool ClearCache() {
-  if (loaded.empty()) Remove(CacheFolder());
-  return loaded.empty();
+  if (!loaded) Remove(CacheFolder());
+  return !loaded;
 }
 
 }  // namespace nestwell::Bundles

@@ -61,9 +61,9 @@ std::string HashOf(std::string_view bytes);
 /// Null when the file is missing or no sound bundle.
 Bundle ReadFile(const std::filesystem::path& path);
 
-/// Adds the bundle's files to the resources until it is unloaded, in place of an earlier one of that name.
-void Load(std::string_view name, Bundle bundle);
-void Unload(std::string_view name);
+/// Adds the bundle's files to the resources. Rooms are large, so it takes the place of the one loaded before.
+void Load(Bundle bundle);
+void Unload();
 
 bool IsCached(std::string_view name, std::string_view version);
 /// Oldest first.

@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/prefs.h"
+#include "rooms/hud/ui_manager.h"
 
 namespace nestwell {
 
@@ -24,6 +25,7 @@ void Cheats::ToggleUnlockBuild() {
 void Cheats::ToggleCheats() {
   isCheatsOn = !isCheatsOn;
   cheatPanel->SetActive(isCheatsOn);
+  if (UIManager::instance) UIManager::instance->cheatsPanel->SetActive(isCheatsOn);
 }
 
 void Cheats::Save(const std::string& text) {

@@ -21,6 +21,7 @@
 #include "shell/legacy/settingss.h"
 #include "shell/promotion/promotion_widgets.h"
 #include "shell/promotion/rate_your_app.h"
+#include "shell/promotion/service_assistant.h"
 #include "shell/sharing/general_sharing.h"
 #include "shell/sharing/screenshot_now.h"
 #include "shell/sharing/to_hide_for_screenshot.h"
@@ -70,6 +71,7 @@ void RegisterShellComponents() {
   Register<ScreenResolutionHelper>();
   Register<ScreenshotNow>();
   Register<SelectLanguage>();
+  Register<ServiceAssistant>();
   Register<Settingss>();
   Register<ShareButton>();
   Register<SliderValueFromMemory>();

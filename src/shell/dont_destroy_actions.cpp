@@ -1,6 +1,21 @@
+#include "economy/lives/energy_manager.h"
+#include "engine/core/random.h"
 #include "engine/core/schema.h"
+#include "engine/core/world.h"
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
+#include "level/gui_script.h"
+#include "match3/board/capabilities.h"
+#include "match3/board/chip.h"
+#include "match3/board/field_assistant.h"
+#include "match3/kit/item_counter.h"
+#include "match3/rules/level_rule.h"
+#include "match3/session/session_assistant.h"
+#include "match3/session/session_info.h"
+#include "rooms/hud/ui_manager.h"
+#include "rooms/slots/scene_object.h"
+#include "screens/room/ui_story_canvas_handler.h"
+#include "screens/room/ui_story_hud_handler.h"
 #include "shell/dont_destroy.h"
 #include "shell/game_constants.h"
 
@@ -9,12 +24,59 @@ namespace nestwell {
 namespace {
 
 constexpr int kPiggyGems = 10;
+constexpr int kRefilledLives = 4;
 
-void AddPiggyGems() { GameConstants::GemsPiggyBank += kPiggyGems; }
+bool IsInLevel() { return gui_script::ins && SessionInfo::IsBeingPlayed(); }
+
+void Complete() {
+  if (!IsInLevel()) return;
+  SessionInfo::current->ReachTheThiedStar();
+  SessionInfo::current->rule->Complete();
+}
+
+void Bomb() {
+  if (!IsInLevel()) return;
+  std::vector<Ref<IChip>> bombs = SessionAssistant::main->chipPrefabs;
+  std::erase_if(bombs, [](const Ref<IChip>& chip) { return !chip.As<IBomb>(); });
+  if (!bombs.empty()) FieldAssistant::main->Add(bombs[Random::Game().Range(0, static_cast<int>(bombs.size()))]);
+}
+
+void BurnMove() {
+  if (!IsInLevel()) return;
+  SessionInfo::current->BurnMove();
+  ItemCounter::RefreshAll();
+}
+
+void ShowNoLivesUI() {
+  if (gui_script::ins) gui_script::ins->ShowNoLivesUI();
+}
+
+void RefillLives() {
+  for (int life = 0; life < kRefilledLives; ++life) EnergyManager::Instance->AddEnergy();
+}
+
+void CompleteRoom() {
+  if (!UIManager::instance) return;
+  for (const auto& slot : World::FindAll<SceneObject>()) slot->isUnlocked() = true;
+  UIManager::instance->ShowRoomCompletedPopUp();
+}
+
+void ShowAll() {
+  for (const auto& slot : World::FindAll<SceneObject>()) slot->ShowForced();
+}
+
+void AddPiggyGems() {
+  GameConstants::GemsPiggyBank += kPiggyGems;
+  if (UIStoryCanvasHandler::instance) UIStoryCanvasHandler::instance->storyHUDHandler->ShowHidePiggyBank();
+}
 
 void ClearData() {
   Prefs::DeleteAll();
   Engine::Quit();
+}
+
+void RefreshBalances() {
+  if (UIManager::instance) UIManager::instance->UpdateCoinsBalance();
 }
 
 }  // namespace
@@ -22,14 +84,25 @@ void ClearData() {
 void DontDestroy::AddCoins(int amount) {
   GameConstants::Coins += amount;
   GameConstants::ChristmasCoins += amount;
+  RefreshBalances();
 }
 
-void DontDestroy::AddGems(int amount) { GameConstants::Gems += amount; }
+void DontDestroy::AddGems(int amount) {
+  GameConstants::Gems += amount;
+  RefreshBalances();
+}
 
 void DontDestroy::DescribeDeveloperActions(Schema& schema) {
   schema.Action<int>("AddCoins", AddCoins);
   schema.Action<int>("AddGems", AddGems);
   schema.Action("AddPiggyGems", AddPiggyGems);
+  schema.Action("RefillLives", RefillLives);
+  schema.Action("Complete", Complete);
+  schema.Action("Bomb", Bomb);
+  schema.Action("BurnMove", BurnMove);
+  schema.Action("ShowNoLivesUI", ShowNoLivesUI);
+  schema.Action("CompleteRoom", CompleteRoom);
+  schema.Action("ShowAll", ShowAll);
   schema.Action("ScoreCalc", [] { Scenes::Load("ScoreCalculator"); });
   schema.Action("ClearData", ClearData);
   schema.Action("DeleteAll", Prefs::DeleteAll);

@@ -1,5 +1,4 @@
-"""What the content server serves: a bundle for each downloadable room, with the game's catalogue of them, and the
-translation bundle."""
+"""What the content server serves: a bundle for each downloadable room, and the translation bundle."""
 
 import hashlib
 import io
@@ -9,10 +8,10 @@ import zlib
 from collections.abc import Iterator
 from functools import partial
 from pathlib import Path
-from xml.etree import ElementTree
 
 from . import rooms
 from .job import Folders, Job, Outputs
+from .rooms.model import Room
 
 # The files of a bundle, by their names inside it.
 Contents = dict[str, Path]
@@ -29,14 +28,25 @@ _MEGABYTE = 1024 * 1000  # as the download screens count
 
 
 def jobs(folders: Folders) -> Iterator[Job]:
-    bundles = _room_bundles(folders)
-    files = [file for contents in bundles.values() for file in contents.values()]
-    # The packed pictures are not read on every build: their sizes and times stand for them.
-    stamps = [f"{file} {file.stat().st_size} {file.stat().st_mtime_ns}" for file in files]
-    yield Job(folders.assets / "templates/shell/downloads.xml", partial(_rooms, bundles), stamps, cached=False)
+    for entry, (source, room) in enumerate(downloadable(folders)):
+        contents = _contents(folders, room, with_portraits=entry == COMMON_ENTRY)
+        # The pictures are too many to read on every build: their sizes and times stand for them.
+        stamps = [f"{name} {file.stat().st_size} {file.stat().st_mtime_ns}" for name, file in contents.items()]
+        yield Job(source, partial(_room, room.scene, contents), stamps, cached=False)
 
     texts = sorted((folders.build / "res/text").glob("*.json"))
     yield Job(folders.assets / "text/English.csv", partial(_language, texts), texts, cached=False)
+
+
+def downloadable(folders: Folders) -> list[tuple[Path, Room]]:
+    """The rooms that are not built in, with their sources, in story order."""
+    every = [(source, rooms.load(folders, source)) for source in rooms.sources(folders)]
+    return sorted((pair for pair in every if pair[1].folder != "res"), key=lambda pair: pair[1].number)
+
+
+def entry_name(scene: str) -> str:
+    """Where, under the build folder, a room's entry for the catalogue is left."""
+    return f"rooms/entries/{scene}.json"
 
 
 def pack(files: dict[str, bytes]) -> bytes:
@@ -52,38 +62,21 @@ def _hash(bundle: bytes) -> str:
     return hashlib.sha256(bundle).hexdigest()[:32]
 
 
-def _room_bundles(folders: Folders) -> dict[str, Contents]:
-    """By scene name, in story order."""
-    bundles: dict[str, Contents] = {}
-    for room in sorted((rooms.load(folders, source) for source in rooms.sources(folders)), key=lambda room: room.number):
-        if room.folder == "res":
-            continue
-        folder = folders.build / room.folder
-        scenes = [scene.relative_to(folder).as_posix() for scene in folder.glob(f"scenes/**/{room.scene}.xml")]
-        contents = {name: folder / name for name in [*room.files, *scenes]}
-        if len(bundles) == COMMON_ENTRY:
-            contents |= {f"art/common/{name}.png": folders.build / f"res/art/characters/{portrait}.png"
-                         for name, portrait in COMMON_PORTRAITS.items()}
-        bundles[room.scene] = contents
-    return bundles
+def _contents(folders: Folders, room: Room, with_portraits: bool) -> Contents:
+    contents = {name: folders.build / room.folder / name for name in [*room.files, f"scenes/{room.scene}.xml"]}
+    if with_portraits:
+        contents |= {f"art/common/{name}.png": folders.build / f"res/art/characters/{portrait}.png"
+                     for name, portrait in COMMON_PORTRAITS.items()}
+    return contents
 
 
-def _rooms(bundles: dict[str, Contents]) -> Outputs:
-    templates = ElementTree.Element("templates")
-    catalogue = ElementTree.SubElement(templates, "template", tag="bundle-catalogue")
-    for tag in ("node", "AssetBundleGUI", "allAssetBundles"):
-        catalogue = ElementTree.SubElement(catalogue, tag)
-
-    outputs: Outputs = {}
-    for scene, contents in bundles.items():
-        path = f"{ROOMS_PATH}/{scene.lower()}"
-        bundle = outputs[f"content{path}"] = pack({name: file.read_bytes() for name, file in contents.items()})
-        ElementTree.SubElement(catalogue, "item", bundleName=scene, levelToLoad=scene, urlAndroid=path,
-                               urlAndroidAmazon=path, urlAndroidCloudFront=path, hash=_hash(bundle),
-                               version=str(zlib.crc32(bundle) >> 1),
-                               sizsToDownloadInMBAndroid=f"{len(bundle) / _MEGABYTE:.2f}")
-    ElementTree.indent(templates)
-    return outputs | {"res/templates/baked/bundle_catalogue.xml": ElementTree.tostring(templates)}
+def _room(scene: str, contents: Contents) -> Outputs:
+    path = f"{ROOMS_PATH}/{scene.lower()}"
+    bundle = pack({name: file.read_bytes() for name, file in contents.items()})
+    entry = {"bundleName": scene, "levelToLoad": scene, "urlAndroid": path, "urlAndroidAmazon": path,
+             "urlAndroidCloudFront": path, "hash": _hash(bundle), "version": str(zlib.crc32(bundle) >> 1),
+             "sizsToDownloadInMBAndroid": f"{len(bundle) / _MEGABYTE:.2f}"}
+    return {f"content{path}": bundle, entry_name(scene): json.dumps(entry).encode()}
 
 
 def _language(texts: list[Path]) -> Outputs:

@@ -49,7 +49,7 @@ void PopIn(Ref<Node> node, float delay) {
 }  // namespace
 
 void UIStoryElement::OnInitialise(Ref<MenuManager> owner, int index) {
-  menu_manager_ = owner;
+  menuManager = owner;
   storyNumber = index;
   AnimationActive = false;
   focus_ = Focus::Unknown;
@@ -61,7 +61,7 @@ void UIStoryElement::OnInitialiseUpdate(bool coming_soon) {
   UpdateStoryUI();
 }
 
-UIMenuCanvasHandler& UIStoryElement::MenuCanvas() const { return *menu_manager_->menuCanvasHandler; }
+UIMenuCanvasHandler& UIStoryElement::MenuCanvas() const { return *menuManager->menuCanvasHandler; }
 
 bool UIStoryElement::IsUnlocked() const {
   return KestPlayerPrefs::GetInt(UnlockedKey(storySceneName), 0) != 0;
@@ -178,7 +178,7 @@ Task UIStoryElement::Stamp() {
 }
 
 void UIStoryElement::OnUpdate() {
-  if (!menu_manager_) return;
+  if (!menuManager) return;
   const float x = View::WorldToScreen(GetNode()).Point(GetNode().Position()).x;
   const int middle = Screen::Width() / 2;
   const bool in_band = std::abs(x - static_cast<float>(middle)) < selfWidthPercentage * Screen::Size().x;
@@ -196,10 +196,10 @@ void UIStoryElement::SnapToStory(bool with_delay) const {
   MenuCanvas().storyHandler->TweenScrollRect(scrollPositionX, 0, with_delay);
 }
 
-void UIStoryElement::OnPress(const PointerEvent& /*event*/) { pressed_at_ = Time::Now(); }
+void UIStoryElement::OnPress(const PointerEvent& /*event*/) { onClickTime = Time::Now(); }
 
 void UIStoryElement::OnClickScrollButton() const {
-  if (Time::Now() - pressed_at_ > kLongestTap) return;
+  if (Time::Now() - onClickTime > kLongestTap) return;
   MenuCanvas().storyHandler->TweenScrollRect(scrollPositionX, kCentringSeconds, false);
 }
 

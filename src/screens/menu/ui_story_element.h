@@ -117,10 +117,10 @@ class UIStoryElement : public PointerTarget {
   void OnDownloadComplete();
   void ShowFailure(MenuScreen& notice);
 
-  Ref<MenuManager> menu_manager_;
+  Ref<MenuManager> menuManager;
   TaskHandle stamp_;
   Focus focus_ = Focus::Unknown;
-  double pressed_at_ = 0;
+  double onClickTime = 0;
 };
 
 }  // namespace nestwell

@@ -51,13 +51,13 @@ void UIStoryHandler::ScrollToCurrentStory() {
   UIStoryElement& current = *storyElements[CurrentStoryNumber];
   const bool stamping =
       std::ranges::any_of(storyElements, [](const auto& card) { return card->AnimationActive; });
-  const bool replays = GameConstants::NormalRoomCompleted && !completion_shown_ && !stamping;
+  const bool replays = GameConstants::NormalRoomCompleted && !onetimeanimationshown && !stamping;
   if (CurrentStoryNumber == 0 || !(stamping || replays)) return current.SnapToStory(false);
 
   UIStoryElement& completed = *storyElements[CurrentStoryNumber - 1];
   completed.SnapToStory(false);
   if (replays) {
-    completion_shown_ = true;
+    onetimeanimationshown = true;
     completed.CompleteAnimation();
   }
   completed.AnimationActive = false;

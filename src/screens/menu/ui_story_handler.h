@@ -50,7 +50,7 @@ class UIStoryHandler : public MenuScreen {
   void ScrollToCurrentStory();
 
   TaskHandle delayed_scroll_;
-  bool completion_shown_ = false;
+  bool onetimeanimationshown = false;
 };
 
 }  // namespace nestwell

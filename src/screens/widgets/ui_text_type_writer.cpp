@@ -28,7 +28,7 @@ void UITextTypeWriter::Start() {
     SkipTyping();
   } else if (!skipByDefault) {
     TakeLabel();
-    std::tie(txt->style.align, txt->style.valign) = *original_anchor_;
+    std::tie(txt->style.align, txt->style.valign) = *originalAnchor;
     finishedTyping = false;
     typing_ = StartTask(PlayText());
   }
@@ -73,7 +73,7 @@ std::string UITextTypeWriter::Reverse(std::string_view text) {
 void UITextTypeWriter::TakeLabel() {
   txt = Get<Text>();
   story = txt->GetText();
-  if (!original_anchor_) original_anchor_ = {txt->style.align, txt->style.valign};
+  if (!originalAnchor) originalAnchor = {txt->style.align, txt->style.valign};
 }
 
 void UITextTypeWriter::StopTyping() {

@@ -42,7 +42,7 @@ class UITextTypeWriter : public Component {
   void StopTyping();
 
   TaskHandle typing_;
-  std::optional<std::pair<TextAlign, VerticalAlign>> original_anchor_;
+  std::optional<std::pair<TextAlign, VerticalAlign>> originalAnchor;
 };
 
 /// A button that completes a writer's text, and goes away once that is complete.

@@ -40,7 +40,7 @@ std::string ShownName(const std::string& room) {
 }  // namespace
 
 void AssetBundleGUI::OnStart() {
-  manager_ = Get<AssetBundleManager>();
+  ABManager = Get<AssetBundleManager>();
   for (const AssetBundleInfo& room : allAssetBundles) allBundlesTotalSize += room.sizsToDownloadInMB();
   InvokeRepeating("CheckDownloading", kConnectivityWatchSeconds, kConnectivityWatchSeconds,
                   [this] { CheckDownloading(); });
@@ -92,7 +92,7 @@ void AssetBundleGUI::StartDownload() {
   }
   Log::Info("url : {}", room->bundleName);
   downloadingInProgress = true;
-  manager_->StartDownload(room->url(), room->version, curRoomToDownload, false);
+  ABManager->StartDownload(room->url(), room->version, curRoomToDownload, false);
 }
 
 bool AssetBundleGUI::MayDownload(int least_megabytes) {
@@ -126,7 +126,7 @@ void AssetBundleGUI::StartDownloadAndPlay(const AssetBundleInfo& room) {
     return ReturnToCarousel();
   }
   Log::Info("should start and play");
-  manager_->StartDownload(room.url(), room.version, curRoomToDownload, true);
+  ABManager->StartDownload(room.url(), room.version, curRoomToDownload, true);
 }
 
 Task AssetBundleGUI::LoadSceneRoom() {
@@ -173,9 +173,9 @@ void AssetBundleGUI::CheckDownloading() {
 
 void AssetBundleGUI::OnUpdate() {
   if (gui_script::ins) return;
-  const bool all = manager_->downloadingAll;
-  const float percent = all ? manager_->GetDownloadProgressAll() : manager_->GetDownloadProgress();
-  const std::string amount = all ? manager_->GetDownloadedBytesAll() : manager_->GetDownloadedBytes();
+  const bool all = ABManager->downloadingAll;
+  const float percent = all ? ABManager->GetDownloadProgressAll() : ABManager->GetDownloadProgress();
+  const std::string amount = all ? ABManager->GetDownloadedBytesAll() : ABManager->GetDownloadedBytes();
   if (mainDownloadPanel->IsActive() || statusPanel->IsActive()) ShowProgress(percent, amount);
   DownloadInProgress.Emit(percent, amount, sizeToDownload);
 }
@@ -185,7 +185,7 @@ void AssetBundleGUI::ShowProgress(float percent, const std::string& amount) cons
   progressSlider->SetValue(percent);
   downloadedBytesText->SetText(amount_of_size);
 
-  currentDownloadName->SetText(ShownName(manager_->currentDownloadName));
+  currentDownloadName->SetText(ShownName(ABManager->currentDownloadName));
   mainProgressBar->SetValue(percent);
   mainDownloadProgressText->SetText(fmt::format("{}{}%", DontDestroy::Translate("downloading"),
                                                 Numbers::ToString(std::round(percent * 100) / 100)));

@@ -103,7 +103,7 @@ class AssetBundleGUI : public Component {
   void ShowDownloadedFlag() const;
   void ShowProgress(float percent, const std::string& amount) const;
 
-  Ref<AssetBundleManager> manager_;
+  Ref<AssetBundleManager> ABManager;
 };
 
 }  // namespace nestwell

@@ -7,7 +7,6 @@
 #include "platform/device.h"
 #include "platform/log.h"
 #include "platform/numbers.h"
-#include "platform/strings.h"
 #include "screens/menu/ui_story_element.h"
 #include "shell/analytics/events_helper.h"
 #include "shell/bundles/asset_bundle_gui.h"
@@ -66,28 +65,27 @@ Task AssetBundleManager::Download(std::string download_url, int version, bool en
   AssetBundleInfo::DownloadedFlag(room, version) = true;
 
   const bool visiting = std::exchange(GameConstants::visitingAssetBundleRoom, false);
-  if (www_->Error()) {
+  if (www->Error()) {
     ReportFailure();
     if (enter) AssetBundleGUI::ReturnToCarousel();
     co_return;
   }
+  Bundles::Load(www->GetBundle());
   if (enter) DontDestroy::instance->loadingHandler1->LoadScene(room);
   Log::Info("download complete.....................");
   if (!visiting || Catalogue().showDownloadComplete) Catalogue().ShowDownloadComplete();
 }
 
 Task AssetBundleManager::Fetch(Bundles::Order order) {
-  last_progress_ = 0;
-  www_ = std::make_shared<Bundles::Request>(order);
+  lastProgress = 0;
+  www = std::make_shared<Bundles::Request>(order);
   do {
     co_await NextFrame();
-  } while (!www_->IsDone());
+  } while (!www->IsDone());
 
-  if (www_->Error())
-    co_return Log::Warning("{} cannot be downloaded: {}", currentDownloadName, *www_->Error());
-  const std::string name = Bundles::NameOf(order.url);
-  Bundles::Load(name, www_->GetBundle());
-  KeepOnly(name, order.version);
+  if (www->Error())
+    co_return Log::Warning("{} cannot be downloaded: {}", currentDownloadName, *www->Error());
+  KeepOnly(Bundles::NameOf(order.url), order.version);
 }
 
 void AssetBundleManager::ReportServer() const {
@@ -101,7 +99,7 @@ void AssetBundleManager::ReportServer() const {
 void AssetBundleManager::ReportFailure() {
   if (!Device::IsOnline()) Log::Info("no internet from here");
   Catalogue().mainDownloadPanel->SetActive(false);
-  if (www_ && www_->RanOutOfSpace()) return Catalogue().OnNotEnoughSpace();
+  if (www && www->RanOutOfSpace()) return Catalogue().OnNotEnoughSpace();
   Catalogue().OnDownloadFailed();
 }
 
@@ -125,11 +123,11 @@ Task AssetBundleManager::DownloadAll(std::vector<AssetBundleInfo> bundles) {
     WatchForStall();
     co_await Fetch(bundle.Order());
     AssetBundleInfo::DownloadedFlag(bundle.levelToLoad, bundle.version) = true;
-    if (www_->Error() || &bundle == &bundles.back()) break;
+    if (www->Error() || &bundle == &bundles.back()) break;
   }
   CheckDownloadCancel();
   downloadingAll = false;
-  if (www_->Error()) co_return ReportFailure();
+  if (www->Error()) co_return ReportFailure();
   Log::Info("download complete.....................");
   Catalogue().ShowDownloadComplete();
 }
@@ -137,7 +135,7 @@ Task AssetBundleManager::DownloadAll(std::vector<AssetBundleInfo> bundles) {
 void AssetBundleManager::Restart() {
   CheckDownloadCancel();
   download_.Stop();
-  www_ = nullptr;
+  www = nullptr;
 }
 
 void AssetBundleManager::WatchForStall() {
@@ -149,7 +147,7 @@ void AssetBundleManager::CheckDownloadCancel() { CancelInvoke(kStallCheck); }
 
 void AssetBundleManager::CheckTimeOut() {
   Catalogue().slowInternetText->SetActive(false);
-  if (!www_ || std::exchange(last_progress_, www_->Progress()) != www_->Progress()) return;
+  if (!www || std::exchange(lastProgress, www->Progress()) != www->Progress()) return;
 
   Log::Info("internet time Out");
   const bool retries = curStoryElement && !AssetBundleInfo::UseAmazonLink(currentDownloadName);
@@ -169,11 +167,11 @@ void AssetBundleManager::CancelDownload() {
 }
 
 void AssetBundleManager::OnUpdate() {
-  const float progress = www_ ? www_->Progress() : 0;
+  const float progress = www ? www->Progress() : 0;
   curDownloadState = progress == 0                ? DownloadStates::WAITING
                      : progress < kNearlyComplete ? DownloadStates::DOWNLOADING
                                                   : DownloadStates::COMPLETE;
-  if (www_ && Input::WasKeyPressed("Up")) CancelDownload();
+  if (www && Input::WasKeyPressed("Up")) CancelDownload();
 }
 
 float AssetBundleManager::SelectedShare() {
@@ -182,22 +180,22 @@ float AssetBundleManager::SelectedShare() {
 }
 
 float AssetBundleManager::GetDownloadProgress() {
-  return www_ ? www_->Progress() * SelectedShare() * 100 : 0;
+  return www ? www->Progress() * SelectedShare() * 100 : 0;
 }
 
 std::string AssetBundleManager::GetDownloadedBytes() {
-  return www_ ? BytesText(www_->DownloadedBytes(), SelectedShare()) : "";
+  return www ? BytesText(www->DownloadedBytes(), SelectedShare()) : "";
 }
 
 float AssetBundleManager::GetDownloadProgressAll() {
-  if (!www_) return 0;
-  return Clamp01((static_cast<float>(bundleCounter) + www_->Progress()) /
+  if (!www) return 0;
+  return Clamp01((static_cast<float>(bundleCounter) + www->Progress()) /
                  static_cast<float>(bundles_in_list_)) *
          100;
 }
 
 std::string AssetBundleManager::GetDownloadedBytesAll() {
-  return www_ ? BytesText(www_->DownloadedBytes()) : "";
+  return www ? BytesText(www->DownloadedBytes()) : "";
 }
 
 std::string AssetBundleManager::BytesText(std::size_t bytes, float share) {
@@ -207,18 +205,18 @@ std::string AssetBundleManager::BytesText(std::size_t bytes, float share) {
 }
 
 void AssetBundleManager::LoadCommon() {
-  if (www_common_ || Catalogue().allAssetBundles.size() <= kCommonEntry) return;
-  www_common_ = std::make_shared<Bundles::Request>(Catalogue().allAssetBundles[kCommonEntry].Order());
+  if (wwwCommon || Catalogue().allAssetBundles.size() <= kCommonEntry) return;
+  wwwCommon = std::make_shared<Bundles::Request>(Catalogue().allAssetBundles[kCommonEntry].Order());
   StartTask(FetchCommon());
 }
 
 Task AssetBundleManager::FetchCommon() {
-  co_await Until([this] { return www_common_->IsDone(); });
-  if (const Failure& failure = www_common_->Error()) {
+  co_await Until([this] { return wwwCommon->IsDone(); });
+  if (const Failure& failure = wwwCommon->Error()) {
     co_return Log::Warning("the common portraits cannot be downloaded: {}", *failure);
   }
   Log::Info("should load kim");
-  Resources::Mount(www_common_->GetBundle());
+  Resources::Mount(wwwCommon->GetBundle());
   for (const auto& [picture, field] : kPortraits) {
     (*CommonAssets::instance).*field = Sprite::Find("common/" + std::string(picture));
   }
@@ -227,9 +225,9 @@ Task AssetBundleManager::FetchCommon() {
 Task AssetBundleManager::LoadSceneRoom(std::string room) { return Loading::LoadBehind(std::move(room)); }
 
 void AssetBundleManager::Unload() {
-  if (!www_) return;
+  if (!www) return;
   Restart();
-  Bundles::Unload(Strings::ToLower(currentDownloadName));
+  Bundles::Unload();
 }
 
 void AssetBundleManager::Describe(Schema& schema) {

@@ -30,7 +30,7 @@ class AssetBundleManager : public Component {
   /// The entry that a download of several has reached.
   int bundleCounter = 0;
 
-  /// Fetches and loads the room's bundle, and enters the room if told to.
+  /// Fetches the room's bundle and loads it in place of the last, and enters the room if told to.
   void StartDownload(std::string download_url, int version, std::string room_name,
                      bool load_scene_immedietly);
   /// Also sends that room to the mirror for good.
@@ -68,7 +68,7 @@ class AssetBundleManager : public Component {
   Task Download(std::string download_url, int version, bool enter);
   Task DownloadAll(std::vector<AssetBundleInfo> bundles);
   Task FetchCommon();
-  /// Runs the request to its end, and loads the bundle if one came.
+  /// Runs the request to its end.
   Task Fetch(Bundles::Order order);
   void Restart();
   void WatchForStall();
@@ -77,10 +77,10 @@ class AssetBundleManager : public Component {
   void ReportFailure();
   static float SelectedShare();
 
-  std::shared_ptr<Bundles::Request> www_;
-  std::shared_ptr<Bundles::Request> www_common_;
+  std::shared_ptr<Bundles::Request> www;
+  std::shared_ptr<Bundles::Request> wwwCommon;
   TaskHandle download_;
-  float last_progress_ = 0;
+  float lastProgress = 0;
   int bundles_in_list_ = 1;
 };
 

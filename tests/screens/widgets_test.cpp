@@ -1,0 +1,87 @@
+#include "engine/ui/text.h"
+#include "engine/view/group.h"
+#include "screens/widgets/ui_text_type_writer.h"
+#include "screens/widgets/ui_tweens.h"
+#include "shell/game_constants.h"
+#include "shell/language/text_anchor.h"
+#include "support/game_test.h"
+
+namespace nestwell {
+namespace {
+
+class TypeWriter : public GameTest {
+ protected:
+  void Load() {
+    LoadScene("<label name='Line' text='Двадцать знаков тут.' align='Centre'><UITextTypeWriter/></label>"
+              "<node name='Skip'><TypeWriterSkip writer='Line'/></node>");
+    label_ = Named("Line")->Get<Text>();
+    writer_ = Named("Line")->Get<UITextTypeWriter>();
+  }
+
+  Ref<Text> label_;
+  Ref<UITextTypeWriter> writer_;
+};
+
+TEST_F(TypeWriter, TypesTwentyCharactersASecondAndStartsAfreshOnANewText) {
+  Load();
+  Player::RunSeconds(0.5);
+  EXPECT_EQ(label_->visibleCharacters, 11);
+
+  label_->SetText(std::string(20, 'x'));
+  writer_->Start();
+  Player::RunSeconds(0.95);
+  EXPECT_EQ(label_->visibleCharacters, 20);
+  EXPECT_FALSE(writer_->finishedTyping);
+  Player::RunFrames(4);
+  EXPECT_TRUE(writer_->finishedTyping);
+  EXPECT_FALSE(Named("Skip")->IsActive());
+}
+
+TEST_F(TypeWriter, SkippingShowsItAllForGood) {
+  Load();
+  Named("Skip")->Get<TypeWriterSkip>()->Skip();
+  Player::RunSeconds(0.2);
+  EXPECT_LT(label_->visibleCharacters, 0);
+}
+
+TEST_F(TypeWriter, ShowsArabicWholeAtTheRightAndRestoresTheAlignmentAfterwards) {
+  GameConstants::Language = "Arabic";
+  Load();
+  EXPECT_TRUE(writer_->finishedTyping);
+  EXPECT_EQ(AnchorOf(*label_), TextAnchor::MiddleRight);
+
+  GameConstants::Language = "French";
+  writer_->Start();
+  EXPECT_EQ(AnchorOf(*label_), TextAnchor::MiddleCenter);
+}
+
+using TweenWidgets = GameTest;
+
+TEST_F(TweenWidgets, ThoseThatLoopLeaveTheirNodeAsTheyFoundIt) {
+  LoadScene("<node name='Pulse' scale='2'><UITweenInOut/></node><node size='400'>"
+            "<node name='Drift' anchor='top' at='5 6'><UITweenMovement movement1='90 0'/></node></node>");
+  Player::RunSeconds(0.2);
+  EXPECT_NEAR(Named("Pulse")->scale.x, 1.5f, 0.02f);
+  Player::RunSeconds(0.52);
+  EXPECT_NEAR(Named("Pulse")->scale.x, 1.5f, 0.06f);
+
+  for (const char* name : {"Pulse", "Drift"}) Named(name)->SetActive(false);
+  Player::RunSeconds(1);
+  EXPECT_EQ(Named("Pulse")->scale, Vec2(2));
+  EXPECT_EQ(Named("Drift")->anchoredPosition, Vec2(5, 6));
+}
+
+TEST_F(TweenWidgets, ABumpCutsAPopShortAndAFlipWaitsForBothDelays) {
+  LoadScene("<node name='Pop'><UITweenScaleOut tweenTime='5'/></node>"
+            "<node name='Tab'><UITweenStoreTab delayTime='0.1' additionaldelayTime='0.2'/></node>");
+  Player::RunSeconds(0.25);
+  EXPECT_EQ(Named("Tab")->Get<Group>()->opacity, 0);
+  Named("Pop")->Get<UITweenScaleOut>()->OnInteraction();
+  Player::RunSeconds(0.4);
+  EXPECT_EQ(Named("Pop")->scale, Vec2(1));
+  EXPECT_EQ(Named("Tab")->turn, 0);
+  EXPECT_EQ(Named("Tab")->Get<Group>()->opacity, 1);
+}
+
+}  // namespace
+}  // namespace nestwell

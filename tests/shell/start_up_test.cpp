@@ -1,0 +1,94 @@
+#include <fmt/core.h>
+
+#include "engine/core/time.h"
+#include "engine/scene/scenes.h"
+#include "engine/view/screen.h"
+#include "platform/device.h"
+#include "platform/localization.h"
+#include "platform/settings.h"
+#include "server/content_server.h"
+#include "shell/dont_destroy.h"
+#include "shell/kest_player_prefs.h"
+#include "shell/startup/loading.h"
+#include "support/menu_test.h"
+
+namespace nestwell {
+namespace {
+
+using StartUp = MenuTest;
+
+TEST_F(StartUp, APlayerWithProgressKeepsTheirStocks) {
+  GameConstants::Level = 40;
+  Launch("Gallery");
+  EXPECT_EQ(GameConstants::tornado, 3);
+  EXPECT_FALSE(Prefs::HasKey("initialValuesSet"));
+}
+
+TEST_F(StartUp, TheFirstSceneLoadedAgainLeadsToTheMenuAndCountsNoLaunch) {
+  Launch("Gallery");
+  const int launches = GameConstants::GameLaunchCounterReal;
+  DontDestroy::instance->loadingHandler2->LoadScene(KestPlayerPrefs::kFirstScene);
+  Await("MainMenu");
+  EXPECT_EQ(GameConstants::GameLaunchCounterReal, launches);
+  EXPECT_EQ(World::FindAll<KestPlayerPrefs>().size(), 1u);
+}
+
+TEST_F(StartUp, ALevelLeftInTheMiddleResumesWithoutTheBootBar) {
+  GameConstants::MiddleOfGame = 1;
+  Launch();
+  EXPECT_EQ(Scenes::MainName(), "Game");
+}
+
+TEST_F(StartUp, FollowsTheDevicesLanguageAndMemory) {
+  ASSERT_FALSE(Settings::Override(R"({"device": {"language": "German", "memory_mb": 2399}})"));
+  Launch("Gallery");
+  EXPECT_EQ(Localization::CurrentLanguage().name, "German");
+  EXPECT_EQ(GameConstants::Language, "");
+  EXPECT_EQ(Screen::frameRate, 30);
+}
+
+TEST_F(StartUp, ALoaderDropsASecondRequestAndSurvivesAMissingSceneAndAPause) {
+  Launch("Gallery");
+  Time::scale = 0;
+  const Ref<SceneLoader> loaders[] = {DontDestroy::instance->loadingHandler1, DontDestroy::instance->loadingHandler2};
+  for (const auto& loader : loaders) {
+    loader->LoadScene("Nowhere");
+    loader->LoadScene("Menu");
+    Player::RunSeconds(1.5);
+    EXPECT_TRUE(loader->LoadingActive());
+    EXPECT_FALSE(Player::CanTap("Open"));
+    Player::RunSeconds(0.8);
+    EXPECT_FALSE(loader->LoadingActive());
+    EXPECT_TRUE(Player::CanTap("Open"));
+  }
+}
+
+TEST_F(StartUp, TheLoadingOverlayCoversASceneUntilItIsDismissed) {
+  Launch("Gallery");
+  DontDestroy::instance->StartTask(Loading::LoadBehind("Promotions"));
+  Await("Promotions");
+  EXPECT_FALSE(Player::CanTap("OnShareSimpleText"));
+  Loading::Dismiss();
+  Loading::UpdateLoading(1);
+  Player::Tap("OnShareSimpleText");
+  EXPECT_NE(LastLineOf("shares").find("Text Sharing Android Demo"), std::string::npos);
+}
+
+TEST_F(StartUp, TheConnectivityCheckNeedsTheMarkerNearTheStart) {
+  EXPECT_TRUE(DontDestroy::isInternetAvailable());
+  const std::string marker = Settings::GetString("connectivity.marker");
+  const std::pair<ContentServer::Reply, bool> cases[] = {{{std::string(80 - marker.size(), ' ') + marker}, true},
+                                                         {{std::string(81 - marker.size(), ' ') + marker}, false},
+                                                         {{.body = marker, .status = 404}, false}};
+  for (const auto& [reply, online] : cases) {
+    ContentServer::AddRoute("/", [reply](const ContentServer::Call&) { return reply; });
+    EXPECT_EQ(DontDestroy::isInternetAvailable(), online) << reply.body;
+  }
+}
+
+TEST(ProcessArabic, BreaksAfterSixteenCharactersAndReversesTheLines) {
+  EXPECT_EQ(DontDestroy::ProcessArabic("one two three four five#six"), "six\nfive\none two three four\n");
+}
+
+}  // namespace
+}  // namespace nestwell
