@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "economy/ads/ads_manager.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/input/input.h"
@@ -62,7 +63,7 @@ void FollowSystemLanguage() {
 }  // namespace
 
 void DontDestroy::OnCreate() {
-  cheatsButton->SetActive(Platform::DevMode());
+  cheatsButton->SetActive(Platform::DevMode() || AdsManager::IsTesting());
   lastScreenOrientation = Orientation();
   Screen::frameRate = GameConstants::isLowEndDevice() ? kLowEndFrameRate : kFrameRate;
   if (ClaimInstance(instance)) {
@@ -79,6 +80,7 @@ void DontDestroy::OnCreate() {
 void DontDestroy::OnStart() {
   if (GameConstants::Language == "") FollowSystemLanguage();
   CheckForNotch();
+  if (GameConstants::NoAdsPurchased == 0) AdsManager::instance->RequestInterstitialAd();
 }
 
 void DontDestroy::OnUpdate() {

@@ -1,3 +1,4 @@
+#include "economy/ads/ads_manager.h"
 #include "economy/lives/energy_manager.h"
 #include "engine/core/random.h"
 #include "engine/core/schema.h"
@@ -5,6 +6,8 @@
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
 #include "level/gui_script.h"
+#include "liveops/offers/daily_rewards_manager.h"
+#include "liveops/quests/quest_manager.h"
 #include "match3/board/capabilities.h"
 #include "match3/board/chip.h"
 #include "match3/board/field_assistant.h"
@@ -38,7 +41,8 @@ void Bomb() {
   if (!IsInLevel()) return;
   std::vector<Ref<IChip>> bombs = SessionAssistant::main->chipPrefabs;
   std::erase_if(bombs, [](const Ref<IChip>& chip) { return !chip.As<IBomb>(); });
-  if (!bombs.empty()) FieldAssistant::main->Add(bombs[Random::Game().Range(0, static_cast<int>(bombs.size()))]);
+  if (!bombs.empty())
+    FieldAssistant::main->Add(bombs[Random::Game().Range(0, static_cast<int>(bombs.size()))]);
 }
 
 void BurnMove() {
@@ -68,6 +72,12 @@ void ShowAll() {
 void AddPiggyGems() {
   GameConstants::GemsPiggyBank += kPiggyGems;
   if (UIStoryCanvasHandler::instance) UIStoryCanvasHandler::instance->storyHUDHandler->ShowHidePiggyBank();
+}
+
+/// Lifts a purchase of no ads first, so that the ad can be seen.
+AdsManager& AdsAllowed() {
+  GameConstants::NoAdsPurchased = 0;
+  return *AdsManager::instance;
 }
 
 void ClearData() {
@@ -103,6 +113,14 @@ void DontDestroy::DescribeDeveloperActions(Schema& schema) {
   schema.Action("ShowNoLivesUI", ShowNoLivesUI);
   schema.Action("CompleteRoom", CompleteRoom);
   schema.Action("ShowAll", ShowAll);
+  schema.Action("ReqInt", [] { AdsAllowed().RequestInterstitialAd(); });
+  schema.Action("ShowInt", [] { AdsAllowed().ShowADInterstitialAd(); });
+  schema.Action("ReqRew", [] { AdsManager::instance->RequestRewardedAd(); });
+  schema.Action("showRew", [] { AdsManager::instance->showRewardedAdVideo(); });
+  schema.Action("RefreshDailyDeals", [] { DailyRewardsManager::instance->ForceRefreshDeals(); });
+  schema.Action("ResetDailyQuest", [] { QuestManager::instance->GenerateTodaysQuests(); });
+  schema.Action("ResetWeeklyQuest", QuestManager::ResetWeeklyQuests);
+  schema.Action("CompleteRandomQuest", [] { QuestManager::instance->CompleteTaskCheat(); });
   schema.Action("ScoreCalc", [] { Scenes::Load("ScoreCalculator"); });
   schema.Action("ClearData", ClearData);
   schema.Action("DeleteAll", Prefs::DeleteAll);

@@ -16,14 +16,16 @@ class BundleCache : public testing::Test {
   void SetUp() override { ASSERT_FALSE(Platform::Start({.virtualClock = true, .savesInMemory = true})); }
 
   static Bundles::Request Fetch(const std::string& served, Bundles::Order order = {.version = "1"}) {
-    ContentServer::AddRoute("/*/Room", [served](const ContentServer::Call&) { return ContentServer::Reply{served}; });
+    ContentServer::AddRoute("/*/Room",
+                            [served](const ContentServer::Call&) { return ContentServer::Reply{served}; });
     if (order.url.empty()) order.url = ContentServer::Url("/primary/Room");
     Bundles::Request request(order);
     while (!request.IsDone()) Http::Poll();
     return request;
   }
 
-  const std::string sound_ = Zipped({{"scenes/Room.xml", "<scene><node name='a long enough name'/></scene>"}});
+  const std::string sound_ =
+      Zipped({{"scenes/Room.xml", "<scene><node name='a long enough name'/></scene>"}});
 };
 
 TEST_F(BundleCache, RefusesWhatIsDamagedOrHostileAndCachesNothing) {

@@ -19,7 +19,8 @@ TEST_F(Carousel, CompletedRoomsUnlockTheNextAndItOpensThere) {
                             "Story6/Download", "Story7/Lock", "Story9/Name", "Story10/Secret"}) {
     EXPECT_TRUE(IsShown(shown)) << shown;
   }
-  for (const char* hidden : {"Story6/Stamp", "Story6/Lock", "Story7/Enter", "Story7/Download", "Story10/Name"}) {
+  for (const char* hidden :
+       {"Story6/Stamp", "Story6/Lock", "Story7/Enter", "Story7/Download", "Story10/Name"}) {
     EXPECT_FALSE(IsShown(hidden)) << hidden;
   }
 }

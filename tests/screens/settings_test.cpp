@@ -74,7 +74,8 @@ TEST_F(SettingsScreens, SharingAttachesThePictureOrSharesNothing) {
 
 TEST_F(SettingsScreens, TheLanguageScreenAdoptsTheSystemsAndSwitchesOpenTextsAtOnce) {
   ASSERT_FALSE(Settings::Override(R"({"device": {"language": "Portuguese"}})"));
-  ASSERT_FALSE(Localization::UpdateTexts(R"({"ChineseTraditional": {"version": "版本", "Settings/music": "音樂"}})"));
+  ASSERT_FALSE(
+      Localization::UpdateTexts(R"({"ChineseTraditional": {"version": "版本", "Settings/music": "音樂"}})"));
   OpenSettings();
   Player::Tap("ChooseLanguage");
   EXPECT_EQ(GameConstants::Language, "Portuguese");
@@ -98,7 +99,9 @@ TEST_F(SettingsScreens, PromoCodesFinishTheFirstDeals) {
     Player::Tap("PromoCode");
     Input::Type(std::string(20, '\b') + code);
     Player::Tap("ApplyPromoCode");
-    const auto is_finished = [](const DealsInfo& deal) { return deal.dealExpired() && deal.coolDownExpired(); };
+    const auto is_finished = [](const DealsInfo& deal) {
+      return deal.dealExpired() && deal.coolDownExpired();
+    };
     EXPECT_EQ(std::ranges::count_if(SpecialDeals::instance->allDeals, is_finished), finished) << code;
     EXPECT_EQ(Prefs::HasKey("deal1_7"), finished < 8) << code;
   }

@@ -12,8 +12,9 @@ namespace {
 class TypeWriter : public GameTest {
  protected:
   void Load() {
-    LoadScene("<label name='Line' text='Двадцать знаков тут.' align='Centre'><UITextTypeWriter/></label>"
-              "<node name='Skip'><TypeWriterSkip writer='Line'/></node>");
+    LoadScene(
+        "<label name='Line' text='Двадцать знаков тут.' align='Centre'><UITextTypeWriter/></label>"
+        "<node name='Skip'><TypeWriterSkip writer='Line'/></node>");
     label_ = Named("Line")->Get<Text>();
     writer_ = Named("Line")->Get<UITextTypeWriter>();
   }
@@ -58,12 +59,12 @@ TEST_F(TypeWriter, ShowsArabicWholeAtTheRightAndRestoresTheAlignmentAfterwards) 
 using TweenWidgets = GameTest;
 
 TEST_F(TweenWidgets, ThoseThatLoopLeaveTheirNodeAsTheyFoundIt) {
-  LoadScene("<node name='Pulse' scale='2'><UITweenInOut/></node><node size='400'>"
-            "<node name='Drift' anchor='top' at='5 6'><UITweenMovement movement1='90 0'/></node></node>");
-  Player::RunSeconds(0.2);
-  EXPECT_NEAR(Named("Pulse")->scale.x, 1.5f, 0.02f);
-  Player::RunSeconds(0.52);
-  EXPECT_NEAR(Named("Pulse")->scale.x, 1.5f, 0.06f);
+  LoadScene(
+      "<node name='Pulse' scale='2'><UITweenInOut/></node><node size='400'>"
+      "<node name='Drift' anchor='top' at='5 6'><UITweenMovement movement1='90 0'/></node></node>");
+  for (const float scale : {1.5f, 1.0f, 1.5f}) {
+    Player::RunUntil("the pulse to turn", [scale] { return Named("Pulse")->scale.x == scale; }, 0.32);
+  }
 
   for (const char* name : {"Pulse", "Drift"}) Named(name)->SetActive(false);
   Player::RunSeconds(1);
@@ -72,8 +73,9 @@ TEST_F(TweenWidgets, ThoseThatLoopLeaveTheirNodeAsTheyFoundIt) {
 }
 
 TEST_F(TweenWidgets, ABumpCutsAPopShortAndAFlipWaitsForBothDelays) {
-  LoadScene("<node name='Pop'><UITweenScaleOut tweenTime='5'/></node>"
-            "<node name='Tab'><UITweenStoreTab delayTime='0.1' additionaldelayTime='0.2'/></node>");
+  LoadScene(
+      "<node name='Pop'><UITweenScaleOut tweenTime='5'/></node>"
+      "<node name='Tab'><UITweenStoreTab delayTime='0.1' additionaldelayTime='0.2'/></node>");
   Player::RunSeconds(0.25);
   EXPECT_EQ(Named("Tab")->Get<Group>()->opacity, 0);
   Named("Pop")->Get<UITweenScaleOut>()->OnInteraction();

@@ -31,8 +31,8 @@ class HalfHearted {
     EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), size), 0);
     listen(listener_, 4);
     getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
-    EXPECT_FALSE(Settings::Override(
-        fmt::format(R"({{"bundles": {{"delivery_host": "http://127.0.0.1:{}"}}}})", ntohs(address.sin_port))));
+    EXPECT_FALSE(Settings::Override(fmt::format(
+        R"({{"bundles": {{"delivery_host": "http://127.0.0.1:{}"}}}})", ntohs(address.sin_port))));
     Clock::UseReal();  // on the virtual clock a transfer takes no time
   }
 
@@ -104,7 +104,8 @@ TEST_F(RoomDownload, EveryRoomInTheCatalogueIsServedAndSound) {
     EXPECT_EQ(Scenes::Check(room.levelToLoad), std::nullopt);
   }
   AssetBundleManager::instance->LoadCommon();
-  Player::RunUntil("the portraits", [] { return CommonAssets::instance->kimHappy && CommonAssets::instance->aaronAngry; });
+  Player::RunUntil("the portraits",
+                   [] { return CommonAssets::instance->kimHappy && CommonAssets::instance->aaronAngry; });
 }
 
 TEST_F(RoomDownload, ABadAnswerShowsTheConnectionPopup) {
@@ -210,9 +211,11 @@ TEST_F(RoomDownload, ALaunchDropsRoomsUnusedForOverAWeek) {
   GameConstants::ActiveStorySceneName = "Story7";
   GameConstants::LastWorkingRoom = 8;
   for (const Room& room : rooms) {
-    ASSERT_FALSE(Files::Write(Platform::DataFolder() / fmt::format("bundles/story{}/1.zip", room.story), "x"));
+    ASSERT_FALSE(
+        Files::Write(Platform::DataFolder() / fmt::format("bundles/story{}/1.zip", room.story), "x"));
     if (!room.daysUnused) continue;
-    AssetBundleInfo::LastUsedDate(fmt::format("Story{}", room.story)) = Clock::Now().AddDays(-*room.daysUnused).ToString();
+    AssetBundleInfo::LastUsedDate(fmt::format("Story{}", room.story)) =
+        Clock::Now().AddDays(-*room.daysUnused).ToString();
   }
   Launch("Gallery");
   for (const Room& room : rooms) {
@@ -234,7 +237,8 @@ TEST_F(RoomDownload, SeveralAreFetchedInTurnAndReplaceTheirOldVersions) {
 TEST_F(RoomDownload, TheHostFollowsTheStoredSwitches) {
   Override(R"({"bundles": {"primary_host": "https://a.example/", "mirror_host": "https://b.example",
                            "delivery_host": "https://c.example"}})");
-  const AssetBundleInfo room{.bundleName = "Room", .urlAndroid = "/1", .urlAndroidAmazon = "/2", .urlAndroidCloudFront = "/3"};
+  const AssetBundleInfo room{
+      .bundleName = "Room", .urlAndroid = "/1", .urlAndroidAmazon = "/2", .urlAndroidCloudFront = "/3"};
   EXPECT_EQ(room.url(), "https://a.example/1");
   Prefs::SetInt("UseAmazonLinkRoom", 1);
   EXPECT_EQ(room.url(), "https://b.example/2");

@@ -50,7 +50,8 @@ TEST_F(StartUp, FollowsTheDevicesLanguageAndMemory) {
 TEST_F(StartUp, ALoaderDropsASecondRequestAndSurvivesAMissingSceneAndAPause) {
   Launch("Gallery");
   Time::scale = 0;
-  const Ref<SceneLoader> loaders[] = {DontDestroy::instance->loadingHandler1, DontDestroy::instance->loadingHandler2};
+  const Ref<SceneLoader> loaders[] = {DontDestroy::instance->loadingHandler1,
+                                      DontDestroy::instance->loadingHandler2};
   for (const auto& loader : loaders) {
     loader->LoadScene("Nowhere");
     loader->LoadScene("Menu");
@@ -77,9 +78,10 @@ TEST_F(StartUp, TheLoadingOverlayCoversASceneUntilItIsDismissed) {
 TEST_F(StartUp, TheConnectivityCheckNeedsTheMarkerNearTheStart) {
   EXPECT_TRUE(DontDestroy::isInternetAvailable());
   const std::string marker = Settings::GetString("connectivity.marker");
-  const std::pair<ContentServer::Reply, bool> cases[] = {{{std::string(80 - marker.size(), ' ') + marker}, true},
-                                                         {{std::string(81 - marker.size(), ' ') + marker}, false},
-                                                         {{.body = marker, .status = 404}, false}};
+  const std::pair<ContentServer::Reply, bool> cases[] = {
+      {{std::string(80 - marker.size(), ' ') + marker}, true},
+      {{std::string(81 - marker.size(), ' ') + marker}, false},
+      {{.body = marker, .status = 404}, false}};
   for (const auto& [reply, online] : cases) {
     ContentServer::AddRoute("/", [reply](const ContentServer::Call&) { return reply; });
     EXPECT_EQ(DontDestroy::isInternetAvailable(), online) << reply.body;

@@ -25,7 +25,8 @@ class TranslationBundle : public GameTest {
   }
 
   static std::string WithPlayAs(std::string_view text) {
-    return Zipped({{"LocalizationSource.json", fmt::format(R"({{"English": {{"Menu/play": "{}"}}}})", text)}});
+    return Zipped(
+        {{"LocalizationSource.json", fmt::format(R"({{"English": {{"Menu/play": "{}"}}}})", text)}});
   }
 
   /// An empty body is a 404.
@@ -37,7 +38,8 @@ class TranslationBundle : public GameTest {
 
   static void Publish(const std::string& bundle) {
     Serve("language", bundle);
-    Serve("language.manifest", fmt::format("\nCRC: {}\n\n\n\n    Hash: {}\n", Crypto::Crc32(bundle), Bundles::HashOf(bundle)));
+    Serve("language.manifest",
+          fmt::format("\nCRC: {}\n\n\n\n    Hash: {}\n", Crypto::Crc32(bundle), Bundles::HashOf(bundle)));
   }
 
   /// The text of the Play button in a new run that wants this version.
@@ -72,8 +74,9 @@ TEST_F(TranslationBundle, WithoutAManifestTheOldCopyIsUsedButNotTakenForTheNewVe
 }
 
 TEST_F(TranslationBundle, ABrokenOneLeavesTheBuiltInTexts) {
-  for (const std::string& bundle : {std::string("no archive"), Zipped({{"Other.json", "{}"}}),
-                                    Zipped({{"LocalizationSource.json", R"({"English": {"Menu/play": 5}})"}})}) {
+  for (const std::string& bundle :
+       {std::string("no archive"), Zipped({{"Other.json", "{}"}}),
+        Zipped({{"LocalizationSource.json", R"({"English": {"Menu/play": 5}})"}})}) {
     Publish(bundle);
     EXPECT_EQ(PlayTextWith(1), "Play");
     EXPECT_EQ(LoadLanguageSource::LastVersionNumber, -1);
@@ -83,8 +86,9 @@ TEST_F(TranslationBundle, ABrokenOneLeavesTheBuiltInTexts) {
 TEST_F(TranslationBundle, EveryRequestIsAnsweredOnce) {
   std::string answers;
   const auto ask = [&answers](const std::string& path, bool restart) {
-    Manager::LoadAssetBundle(path, "language", [&answers](const auto&) { answers += '+'; }, [&answers] { answers += '-'; },
-                             restart, false);
+    Manager::LoadAssetBundle(
+        path, "language", [&answers](const auto&) { answers += '+'; }, [&answers] { answers += '-'; },
+        restart, false);
   };
   ASSERT_FALSE(Files::Write(Platform::DataFolder() / "language", "unreadable"));
   ask(Platform::DataFolder(), false);

@@ -14,8 +14,8 @@ class MenuTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    for (const char* key : {"termsOfService", "TutorialComplete", "TutorialPlayMatch3Complete", "TutorialBluePrintComplete",
-                            "NewGameLaunchCounter", "NoAdsPurchased"}) {
+    for (const char* key : {"termsOfService", "TutorialComplete", "TutorialPlayMatch3Complete",
+                            "TutorialBluePrintComplete", "NewGameLaunchCounter", "NoAdsPurchased"}) {
       Prefs::SetInt(key, 1);
     }
   }

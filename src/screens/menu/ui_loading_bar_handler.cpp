@@ -1,5 +1,6 @@
 #include "screens/menu/ui_loading_bar_handler.h"
 
+#include "economy/ads/ads_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
@@ -43,6 +44,9 @@ void UILoadingBarHandler::OnExitAnimation() {
   progressBarSlider->SetValue(0);
   progressBar->SetActive(false);
   OpenFirstScreen();
+  if (GameConstants::GameLaunchCounterReal >= kFirstLaunchWithAds && GameConstants::MiddleOfGame == 0) {
+    AdsManager::instance->ShowADInterstitialAd();
+  }
 }
 
 void UILoadingBarHandler::OpenFirstScreen() const {

@@ -1,8 +1,11 @@
 #include "screens/menu/ui_menu_handler.h"
 
+#include "economy/ads/ads_manager.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/scene/scenes.h"
+#include "liveops/quests/quest_manager.h"
+#include "liveops/remote/update_manager.h"
 #include "screens/menu/menu_popups.h"
 #include "screens/menu/ui_menu_canvas_handler.h"
 #include "screens/menu/ui_story_handler.h"
@@ -21,6 +24,8 @@ constexpr double kShareDelay = 0.2;
 constexpr double kRateDelay = 0.1;
 constexpr double kRateNoteDelay = 0.2;
 
+constexpr double kQuestNoticeDelay = 0.5;
+
 }  // namespace
 
 void UIMenuHandler::OnEnterAnimation() {
@@ -30,9 +35,12 @@ void UIMenuHandler::OnEnterAnimation() {
   for (const auto& button : {settingButtonRectElement, shareButtonRectElement, ratingButtonRectElement}) {
     button->SetActive(GameConstants::NewGameLaunchCounter > 1);
   }
+  // Finished quests are announced only in rooms.
+  Invoke("CheckQuestInvoke", kQuestNoticeDelay, QuestManager::HideNotification);
 }
 
 void UIMenuHandler::OnClickPlayButton() {
+  AdsManager::instance->RequestInterstitialAd();
   OnExitAnimation();
   UIStoryHandler& carousel = *MenuCanvas().storyHandler;
   if (!GameConstants::TutorialComplete) {
@@ -52,6 +60,7 @@ void UIMenuHandler::OnClickSettingButton() {
 
 void UIMenuHandler::OnClickShareButton() {
   AudioManager::PlayOneShot(AudioManager::AllSounds::BUTTON);
+  QuestManager::AddProgressForTask(QuestManager::AllQuests::SHARE_GAME, 1);
   Invoke("ShareInvoke", kShareDelay, GameShare::ShareText);
 }
 
@@ -87,6 +96,7 @@ void UIMenuHandler::OnClickExitButton() {
 }
 
 void UIMenuHandler::OnBack() {
+  if (UpdateManager::instance && UpdateManager::instance->VersionUpdateAvailable) return;
   if (!MenuCanvas().alreadyDownloadingPanel->IsActive()) OnClickExitButton();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
+#include "liveops/quests/quest_manager.h"
 #include "platform/product.h"
 #include "rooms/hud/ui_manager.h"
 #include "screens/menu/menu_manager.h"
@@ -37,6 +38,7 @@ void UISettingsHandler::ShowVersion() const {
 }
 
 void UISettingsHandler::OnClickCloseButton() {
+  if (UIManager::instance) QuestManager::CheckIfAnyQuestIsCompleted();
   if (MenuManager::instance) {
     MenuManager::instance->ShowMainMenu();
   } else if (UIStoryCanvasHandler::instance) {
@@ -60,7 +62,10 @@ void UISettingsHandler::OnClickLanguageButton() {
 
 void UISettingsHandler::OnClickMoreGamesButton() { Scenes::Load("MoreGames", LoadMode::Additive); }
 
-void UISettingsHandler::OnClickShareButton() { StartTask(GameShare::SaveAndShare(shareImage)); }
+void UISettingsHandler::OnClickShareButton() {
+  QuestManager::AddProgressForTask(QuestManager::AllQuests::SHARE_GAME, 1);
+  StartTask(GameShare::SaveAndShare(shareImage));
+}
 
 void UISettingsHandler::OnClickLikeUsButton() {
   CancelInvoke(kOpenWebPage);
@@ -70,7 +75,10 @@ void UISettingsHandler::OnClickLikeUsButton() {
 
 void UISettingsHandler::OnPause(bool /*paused*/) { CancelInvoke(kOpenWebPage); }
 
-void UISettingsHandler::OnClickFeedbackButton() { OpenFeedbackForm(); }
+void UISettingsHandler::OnClickFeedbackButton() {
+  QuestManager::AddProgressForTask(QuestManager::AllQuests::FEEDBACK, 1);
+  OpenFeedbackForm();
+}
 
 void UISettingsHandler::OnClickOkayButton() {
   AudioManager::PlayOneShot(AudioManager::AllSounds::BUTTON);

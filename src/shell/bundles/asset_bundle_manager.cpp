@@ -83,8 +83,7 @@ Task AssetBundleManager::Fetch(Bundles::Order order) {
     co_await NextFrame();
   } while (!www->IsDone());
 
-  if (www->Error())
-    co_return Log::Warning("{} cannot be downloaded: {}", currentDownloadName, *www->Error());
+  if (www->Error()) co_return Log::Warning("{} cannot be downloaded: {}", currentDownloadName, *www->Error());
   KeepOnly(Bundles::NameOf(order.url), order.version);
 }
 
@@ -179,9 +178,7 @@ float AssetBundleManager::SelectedShare() {
   return selected ? selected->ShownShare() : 1;
 }
 
-float AssetBundleManager::GetDownloadProgress() {
-  return www ? www->Progress() * SelectedShare() * 100 : 0;
-}
+float AssetBundleManager::GetDownloadProgress() { return www ? www->Progress() * SelectedShare() * 100 : 0; }
 
 std::string AssetBundleManager::GetDownloadedBytes() {
   return www ? BytesText(www->DownloadedBytes(), SelectedShare()) : "";

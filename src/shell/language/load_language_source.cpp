@@ -3,6 +3,8 @@
 #include "engine/core/schema.h"
 #include "platform/localization.h"
 #include "platform/log.h"
+#include "platform/services/remote_settings.h"
+#include "platform/settings.h"
 #include "shell/bundles/asset_bundle_info.h"
 #include "shell/game_constants.h"
 
@@ -13,6 +15,16 @@ constexpr const char* kPath = "/1_0/gamedata";
 constexpr const char* kBundleName = "language";
 
 }  // namespace
+
+// The game's own server has nothing but the built-in texts. Another's are fetched once the remote settings
+// have said which version is wanted.
+void LoadLanguageSource::OnStart() {
+  if (Settings::GetString("content_server").empty() && Settings::GetString("bundles.delivery_host").empty())
+    return;
+  RemoteSettings::AddHandler([self = Ref(this)](const RemoteSettings::Response&) {
+    if (self) self->Invoke("StartLanguage", 0, StartLanguage);
+  });
+}
 
 void LoadLanguageSource::StartLanguage() {
   Log::Info("StartLanguage");

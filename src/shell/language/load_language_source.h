@@ -21,6 +21,7 @@ class LoadLanguageSource : public Component {
 
  private:
   void OnCreate() override { ClaimInstance(Instance); }
+  void OnStart() override;
 
   static void OnComplete(const Bundles::Bundle& bundle);
 };

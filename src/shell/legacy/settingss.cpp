@@ -35,9 +35,7 @@ void FinishFirstDeals(std::size_t count) {
   if (!SpecialDeals::instance) return;
   const auto& deals = SpecialDeals::instance->allDeals;
   for (std::size_t i = 0; i < std::min(count, deals.size()); ++i) {
-    deals[i].dealExpired() = true;
-    deals[i].coolDownExpired() = true;
-    deals[i].dealStartTime() = Clock::UtcNow().AddDays(-kDaysAgo).ToString();
+    deals[i].Finish(Clock::UtcNow().AddDays(-kDaysAgo));
   }
   Log::Info("code 1 entered!");
 }

@@ -3,6 +3,7 @@
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/scene/scenes.h"
+#include "liveops/quests/quest_manager.h"
 #include "platform/product.h"
 #include "rooms/hud/ui_manager.h"
 #include "shell/audio/audio_manager.h"
@@ -53,6 +54,7 @@ void RateYourApp::rateUrAppClose() {
 void RateYourApp::feedback() {
   feedbackActive = true;
   ThankWith(feedbackNote);
+  QuestManager::AddProgressForTask(QuestManager::AllQuests::FEEDBACK, 1);
   AudioManager::PlayOneShot(AudioManager::AllSounds::BUTTON);
   GameLinks::OpenFeedbackForm();
 }
