@@ -88,8 +88,9 @@ void KillAndResume(const LevelDesign& design) {
 LevelPlayer::Outcome PlayOne(const Trial& trial) {
   // What one level leaves to the next must not tell on the outcome.
   Ice::crushed = LavaChip::crushed = GameConstants::showTimerMildFail = false;
-  Random::SeedAll(trial.seed);
+  // In this order, as the first use of the one draws from the other.
   URandom::main() = URandom(static_cast<std::int64_t>(trial.seed));
+  Random::SeedAll(trial.seed);
   Project::DrawRandomSeed();
   LevelDesign::selected = std::make_shared<LevelDesign>(trial.design);
   LevelDesign::selected->number = LevelPlayer::kWorkbenchLevel;

@@ -135,7 +135,8 @@ Task LevelRule::React() {
     for (Reactor& run : Reactor::GenerateRectionList(*this, ReactionType::Move))
       reactors_.push_back(std::move(run));
   }
-  if (reactors_.empty()) co_yield PlayingMode::Shuffle;
+  // A reaction that adds chips without asking for gravity may have made a match.
+  if (reactors_.empty()) co_yield IsThereAnySolutions() ? PlayingMode::Matching : PlayingMode::Shuffle;
 
   auto result = ReactionResult::Complete;
   TaskStepper logic(reactors_.front().provider());
