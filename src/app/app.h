@@ -35,6 +35,9 @@ void Launch(const std::string& scene = {});
 /// Whether the launch is over and its screen is waiting for the player.
 bool IsReady();
 
+/// Opens the window, launches, and returns when the player has closed it.
+[[nodiscard]] Failure PlayInWindow(const Options& options);
+
 void Stop();
 
 }  // namespace nestwell::App

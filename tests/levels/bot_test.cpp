@@ -6,6 +6,7 @@
 #include "levels/commands.h"
 #include "levels/level_source.h"
 #include "match3/board/slot.h"
+#include "support/board_test.h"
 
 namespace nestwell {
 namespace {
@@ -25,13 +26,22 @@ TEST_F(BotChoice, TakesTheMoveThatMatters) {
       {"glass", "c a c d b c / a d a bG c b", "goal glass", {4, 0}, {4, 1}},
       {"a blocker beside the match", "c a c d b W2 / a d a b c b", "goal stars", {4, 0}, {4, 1}},
       {"dynamite", "c a c d b c / a d a b c bD2", "goal stars", {4, 0}, {4, 1}},
-      {"a bomb to be made", "- - - b c d / c a c b d c / a d a c b d / - - - b d c", "goal stars", {3, 1}, {4, 1}},
+      {"a bomb to be made",
+       "- - - b c d / c a c b d c / a d a c b d / - - - b d c",
+       "goal stars",
+       {3, 1},
+       {4, 1}},
       {"a mix", "c a c d dH c / a d a b cB b", "goal stars", {4, 0}, {4, 1}},
-      {"the way to an exit", "- - - - - N / c a c d b c / a d a b c b / - - - - - dE", "goal ingredients 1 1", {4, 1}, {4, 2}},
+      {"the way to an exit",
+       "- - - - - N / c a c d b c / a d a b c b / - - - - - dE",
+       "goal ingredients 1 1",
+       {4, 1},
+       {4, 2}},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.why);
     PlayBoard(each.rows, each.lines);
+    Slot::interactive = area{{}, {6, 4}}.GetPoints();  // not the spares
     EXPECT_THAT(Bot::ChooseMove().value(), UnorderedElementsAre(each.from, each.to));
   }
 }
@@ -64,8 +74,10 @@ TEST_F(BotGames, EveryShowcaseAndTheFirstLevelsAreWon) {
 
 TEST_F(BotGames, AGameDependsOnItsSeedAloneAndAFaultSpoilsNoOther) {
   const LevelDesign sound = Levels::Select({"9"}).front().Design();
-  const LevelDesign endless = Levels::ParseLevel("goal stars\nrefill none\nboard\n t1 a b a\n o b a b\n T1 a b a");
-  const auto results = Trials::Play(4, [&](std::size_t game) { return Trials::Trial{game == 2 ? endless : sound, 7}; }, 1);
+  const LevelDesign endless =
+      Levels::ParseLevel("goal stars\nrefill none\nboard\n t1 a b a\n o b a b\n T1 a b a");
+  const auto results =
+      Trials::Play(4, [&](std::size_t game) { return Trials::Trial{game == 2 ? endless : sound, 7}; }, 1);
 
   EXPECT_THAT(results[2].fault, testing::HasSubstr("hangs in the mode Gravity"));
   for (const std::size_t game : {1, 3}) {

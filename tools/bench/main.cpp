@@ -1,8 +1,8 @@
 // Prints one "name value" line for each figure. All times are of this thread's computing, so that a busy
 // machine does not change them, and each figure is taken in a fresh process.
 #include <algorithm>
-#include <cstdio>
 #include <ctime>
+#include <optional>
 #include <vector>
 
 #include <fmt/core.h>
@@ -121,38 +121,55 @@ double HeadlessSpeedup() {
 struct Figure {
   const char* name;
   double (*measure)();
+  /// The middle one of so many readings is printed.
+  int readings = 1;
 };
 
 constexpr Figure kFigures[] = {
     {"frame_cpu_p99_ms", FrameCpuP99},
-    {"level_open_ms", [] { return LevelOpen(1); }},
-    {"level_open_last_ms", [] { return LevelOpen(Levels::Select({"campaign"}).back().number); }},
+    {"level_open_ms", [] { return LevelOpen(1); }, 7},
+    {"level_open_last_ms", [] { return LevelOpen(Levels::Select({"campaign"}).back().number); }, 7},
     {"headless_speedup", HeadlessSpeedup},
 };
 
-bool MeasureHere(const Figure& figure) {
+bool ReadHere(const Figure& figure, int channel) {
   const TemporaryFolder data;
   try {
     const Failure failure = App::Start({.platform = {.dataFolder = data.Path(), .virtualClock = true}});
     if (failure) throw std::runtime_error(*failure);
     Random::SeedAll(1);
-    fmt::print("{} {:.2f}\n", figure.name, figure.measure());
+    const double value = figure.measure();
     App::Stop();
+    return Log::ErrorCount() == 0 && write(channel, &value, sizeof(value)) == sizeof(value);
   } catch (const std::exception& failure) {
     Log::Error("{}: {}", figure.name, failure.what());
+    return false;
   }
-  return Log::ErrorCount() == 0;
+}
+
+std::optional<double> ReadInNewProcess(const Figure& figure) {
+  int ends[2];
+  if (pipe(ends) != 0) return {};
+  const pid_t child = fork();
+  if (child == 0) _exit(ReadHere(figure, ends[1]) ? EXIT_SUCCESS : EXIT_FAILURE);
+  close(ends[1]);
+  double value = 0;
+  const bool arrived = read(ends[0], &value, sizeof(value)) == sizeof(value);
+  close(ends[0]);
+  waitpid(child, nullptr, 0);
+  return arrived ? std::optional(value) : std::nullopt;
 }
 
 bool Measure(const Figure& figure) {
-  const pid_t child = fork();
-  if (child == 0) {
-    const bool passed = MeasureHere(figure);
-    std::fflush(nullptr);
-    _exit(passed ? EXIT_SUCCESS : EXIT_FAILURE);
+  std::vector<double> values;
+  while (std::ssize(values) < figure.readings) {
+    const auto value = ReadInNewProcess(figure);
+    if (!value) return false;
+    values.push_back(*value);
   }
-  int status = 0;
-  return child > 0 && waitpid(child, &status, 0) == child && status == 0;
+  std::ranges::sort(values);
+  fmt::print("{} {:.2f}\n", figure.name, values[values.size() / 2]);
+  return true;
 }
 
 }  // namespace

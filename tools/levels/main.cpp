@@ -11,14 +11,27 @@
 namespace nestwell::Levels {
 namespace {
 
+void Require(const Failure& failure) {
+  if (failure) throw std::runtime_error(*failure);
+}
+
+bool PlayByHand(const Entry& level) {
+  const App::Options options{.platform = {.savesInMemory = true}, .scene = "Game"};
+  Require(App::Start(options));
+  LevelPlayer::PutOnWorkbench(level.Design());
+  const Failure failure = App::PlayInWindow(options);
+  App::Stop();
+  Require(failure);
+  return true;
+}
+
 bool Run(const std::string& command, const std::vector<std::string>& words, const Options& options) {
   if (command == "build") return Build(Select({}), Resources::Root());
   const std::vector<Entry> levels = Select(words);
   if (command == "show") return Show(levels);
+  if (command == "play") return PlayByHand(levels.front());
 
-  if (const Failure failure = App::Start({.platform = {.virtualClock = true, .savesInMemory = true}})) {
-    throw std::runtime_error(*failure);
-  }
+  Require(App::Start({.platform = {.virtualClock = true, .savesInMemory = true}}));
   Trials::Prepare();
   const auto play = command == "rate" ? RateLevels : command == "verify" ? Verify : Soak;
   const bool passed = play(levels, options);
@@ -36,7 +49,7 @@ int main(int argc, char** argv) {
   CLI::App line("Builds, shows and plays the sources under assets/levels.", "nestwell-levels");
   line.add_option("command", command, "What to do")
       ->required()
-      ->check(CLI::IsMember({"build", "show", "rate", "verify", "soak"}));
+      ->check(CLI::IsMember({"build", "show", "play", "rate", "verify", "soak"}));
   line.add_option("levels", levels,
                   "12, 1-100, gift_box, showcase, showcase/NAME, random/1-50 or FILE.level; all if left out");
   line.add_option("--jobs", options.jobs, "Games at a time; one on each core if left out")
