@@ -13,6 +13,8 @@ _CARD_VIEW = Rect(-800, -540, 800, 540)
 _CARD_DENSITY = 0.45
 _BEFORE_DENSITY = 0.6
 _BLUEPRINT_DENSITY = 0.75
+_TAG_MARGIN = 50  # from the edge of a wall or floor
+_WIDE = 400  # a wider piece sparkles in three places
 _SURFACES = ("floor", "walls")  # in drawing order
 
 
@@ -80,12 +82,13 @@ class Baker:
         """The smallest pieces choose first, since they have the least room to give."""
         spots: dict[str, Point] = {}
         for name, bounds in sorted(self._bounds.items(), key=lambda entry: entry[1].size[0] * entry[1].size[1]):
-            spots[name] = tags.nearest_free(self._wish(self._plan.slot(name), bounds), list(spots.values()))
+            spots[name] = tags.nearest(self._wish(self._plan.slot(name), bounds), list(spots.values()))
         for slot in self._plan.slots:
             if slot.surface:
                 outline = self._studio.shell.back_wall if slot.surface == "walls" else self._studio.shell.floor
-                wish = tags.barest(Rect.around(outline).grown(-50), list(self._bounds.values()))
-                spots[slot.name] = tags.nearest_free(wish, list(spots.values()))
+                surface, taken = Rect.around(outline).grown(-_TAG_MARGIN), list(spots.values())
+                spots[slot.name] = (tags.nearest(self._wish(slot, surface), taken) if "tag" in slot.element.attrib
+                                    else tags.barest(surface, list(self._bounds.values()), taken))
         return spots
 
     @staticmethod
@@ -104,9 +107,9 @@ class Baker:
             self._images[f"thumbnails/{designs[-1].sprite}"] = thumbnail
         outline = studio.surface_outline(slot) if slot.surface else studio.outline(self._furniture[slot.name][0])
         worn = studio.worn(slot)
-        bounds = self._bounds.get(slot.name) or Rect(-600, tag[1], 600, tag[1])
+        bounds = self._bounds.get(slot.name) or tags.SAFE._replace(top=tag[1], bottom=tag[1])
         left, right = (bounds.left, bounds.centre[1]), (bounds.right, bounds.centre[1])
-        shares = (0.2, 0.5, 0.8) if bounds.size[0] > 400 else (0.5,)
+        shares = (0.2, 0.5, 0.8) if bounds.size[0] > _WIDE else (0.5,)
         return Slot(slot.name, f"{self._plan.key}_{slot.key}", self._plan.cost(slot), layer, slot.index == 0,
                     self._plan.dependencies(slot), self._plan.prerequisites(slot), designs,
                     self._keep(f"{slot.key}_outline", outline), worn and self._keep(f"{slot.key}_worn", worn),

@@ -4,7 +4,7 @@ import functools
 import itertools
 import random
 import re
-from collections.abc import Iterator
+from collections.abc import Callable, Iterator
 from dataclasses import dataclass, replace
 from pathlib import Path
 from xml.etree import ElementTree
@@ -36,6 +36,10 @@ class Setting:
     material: str = "main"
     turn: int = 0  # which of several choices ("a|b") applies
     mottle: float = 0
+
+    def shows(self, element: Element) -> bool:
+        out_of_its_time = element.get("when") == ("new" if self.worn else "worn")
+        return not out_of_its_time and (self.lights_on or element.tag != "glow")
 
     def within(self, frame: Frame) -> "Setting":
         return replace(self, frame=self.frame @ frame)
@@ -86,7 +90,7 @@ class Kit:
         return Assembly(setting.frame, list(self._parts(element, setting)))
 
     def _parts(self, element: Element, outer: Setting) -> Iterator[Solid | Assembly]:
-        if element.get("when") == ("new" if outer.worn else "worn") or element.tag == "glow" and not outer.lights_on:
+        if not outer.shows(element):
             return
         plane = next((name for name in _PLANES if name in element.attrib), None)
         setting = replace(outer, palette=outer.palette.repainted(element.get("paint", "")), plane=plane or outer.plane,
@@ -109,7 +113,7 @@ class Kit:
         else:
             raise ValueError(f"unknown element <{element.tag}>")
         window = _shape(element, setting, outlines.path(element.get("clip"))) if "clip" in element.attrib else None
-        # A turned part is sorted along its own axes; the rest mingle with their neighbours.
+        # These are sorted as one, along their own axes. The parts of a plain group mingle with their neighbours.
         whole = layered or window or element.tag == "use" or element.attrib.keys() & {"opacity", *_ROTATIONS}
         if not (whole and parts):
             return parts
@@ -154,7 +158,7 @@ def _copies(element: Element, chance: random.Random) -> Iterator[tuple[int, Fram
         yield m + i + j + k + n, mirror @ across @ up @ moved(tuple(at)) @ round_ @ spread @ own @ size
 
 
-def _series(text: str | None, nth) -> list[Frame]:
+def _series(text: str | None, nth: Callable[[list[float], int], Frame]) -> list[Frame]:
     if text is None:
         return [Frame()]
     count, *step = numbers(text)

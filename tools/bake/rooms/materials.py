@@ -33,7 +33,7 @@ class Material(NamedTuple):
 
     def aged(self) -> "Material":
         grey = 0.3 * self.rgb[0] + 0.55 * self.rgb[1] + 0.15 * self.rgb[2]
-        faded = mix(mix(self.rgb, (grey, grey, grey), 0.72), _DUST, 0.34)
+        faded = mix(mix(self.rgb, (grey, grey, grey), 0.8), _DUST, 0.34)
         return Material(faded, "grain" if self.finish == "grain" else "matte")
 
     def hex(self, amount: float = 0) -> str:

@@ -73,7 +73,7 @@ def path(data: str) -> list[Polygon]:
     return runs
 
 
-def _rect(x: float, y: float, width: float, height: float, radius: float) -> Polygon:
+def rounded_rect(x: float, y: float, width: float, height: float, radius: float) -> Polygon:
     if not radius:
         return [(x, y), (x + width, y), (x + width, y + height), (x, y + height)]
     r = min(radius, width / 2, height / 2)
@@ -93,7 +93,7 @@ def shape(element: Element) -> list[Polygon]:
         return [float(element.get(name, 0)) for name in names]
 
     if element.tag == "rect":
-        run = _rect(*get("x", "y", "width", "height", "rx"))
+        run = rounded_rect(*get("x", "y", "width", "height", "rx"))
     else:
         rx, ry = get("r", "r") if element.tag == "circle" else get("rx", "ry")
         run = circle(tuple(get("cx", "cy")), rx, ry, 12 if max(rx, ry) < 3 else 24 if max(rx, ry) < 15 else 48)

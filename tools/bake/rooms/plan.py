@@ -37,7 +37,7 @@ class Item:
 
     @property
     def surface(self) -> str | None:
-        """"walls" or "floor" for the two slots that cover the room itself."""
+        """What it covers, "walls" or "floor"; none for furniture."""
         return self.element.get("covers")
 
     @property

@@ -16,12 +16,12 @@ _SCREEN = Rect(-960, -540, 960, 540)
 _LOOKS = ["worn", *map(str, range(DESIGNS)), "mixed", "blueprint"]
 
 
-def _pictures(room: Room, look: str) -> list[Picture]:
+def _pictures(room: Room, look: str, with_tags: bool) -> list[Picture]:
     slots = sorted(room.slots, key=lambda slot: slot.layer)
     if look == "blueprint":
         return [room.blueprint]
     if look == "worn":
-        return [room.before, *(slot.outline for slot in slots if not slot.worn)]
+        return [room.before, *(slot.outline for slot in slots if with_tags and not slot.worn)]
     chosen = {slot.name: slot.layer % DESIGNS if look == "mixed" else int(look) for slot in slots}
     return [picture for slot in slots for picture in
             [slot.designs[chosen[slot.name]], *(follower.designs[chosen[slot.name]][chosen[follower.seat]]
@@ -34,7 +34,7 @@ def _compose(room: Room, files: dict[str, bytes], look: str, with_tags: bool) ->
         return Image(files[f"{room.folder}/art/{picture.sprite}.png"],
                      Rect(x - width / 2, -y - height / 2, x + width / 2, -y + height / 2))
 
-    canvas = collage(map(image, _pictures(room, look)))
+    canvas = collage(map(image, _pictures(room, look, with_tags)))
     for slot in room.slots if with_tags else []:
         x, y = slot.tag[0], -slot.tag[1]
         canvas.add("rect", x=x - 80, y=y - 28, width=160, height=56, rx=20, fill="#fff6e3", fill_opacity=0.85)
@@ -50,7 +50,7 @@ def main() -> None:
     parser.add_argument("-o", "--output", type=Path, required=True)
     parser.add_argument("--looks", nargs="+", choices=_LOOKS, default=_LOOKS[:4], help="two to a row")
     parser.add_argument("--whole", action="store_true", help="all that any screen shows, rather than 16:9")
-    parser.add_argument("--no-tags", action="store_true", help="leave the price tags off the worn room")
+    parser.add_argument("--no-tags", action="store_true", help="leave the price tags and outlines off the worn room")
     arguments = parser.parse_args()
 
     view = STAGE if arguments.whole else _SCREEN

@@ -10,7 +10,7 @@ from .materials import SHADOW
 from .outlines import numbers
 from .painting import paint
 from .plan import Plan
-from .space import STAGE, Frame, Polygon, Rect, Vec, mix, moved, project, rotated
+from .space import STAGE, Frame, Polygon, Rect, Vec, mix, moved, project, rotated, scaled
 
 _DEPTH = 440  # far enough towards the viewer for the floor to leave every screen
 _ROOF_DEPTH = 680  # a low roof passes much closer to the eye
@@ -39,17 +39,17 @@ class Shell:
         self.floor = self._floor(0)
         self._outdoors = plan.palette.piece("outdoors") != "none"
         self.shadow_wall = [] if self._outdoors else self.back_wall  # nothing casts a shadow on the sky
-        self._surfaces = [Surface(Frame(), self.back_wall, height=section[1][1] if len(section) == 4 else None)]
+        self.surfaces = [Surface(Frame(), self.back_wall, height=section[1][1] if len(section) == 4 else None)]
         for (ax, ay), (bx, by) in zip(section, section[1:]):
             depth = _DEPTH if ax == bx else _ROOF_DEPTH
             outline = _on_screen((ax, ay, 0), (bx, by, 0), (bx, by, depth), (ax, ay, depth))
             if ax == bx:
                 frame = moved((ax, 0, 0)) @ rotated("y", 90 if by > ay else -90)
-                self._surfaces.append(Surface(frame, outline, height=max(ay, by)))
+                self.surfaces.append(Surface(frame, outline, height=max(ay, by)))
             else:
                 slope = rotated("z", math.degrees(math.atan2(by - ay, bx - ax)))
                 frame = moved((*mix((ax, ay), (bx, by), 0.5), 0)) @ slope @ rotated("x", 90)
-                self._surfaces.append(Surface(frame, outline, is_ceiling=True))
+                self.surfaces.append(Surface(frame, outline, is_ceiling=True))
 
     def _floor(self, margin: float) -> Polygon:
         left, right = self._plan.section[0][0] - margin, self._plan.section[-1][0] + margin
@@ -68,15 +68,15 @@ class Shell:
                 self._cover(canvas, piece, setting, Frame())
             canvas.fill([outline], canvas.linear([(0, SHADOW, 0.16), (0.3, SHADOW, 0), (1, SHADOW, 0.2)]))
             self._paint_corners(canvas, Rect.around(outline))
-            self._paint_sunlight(canvas, 0.13 if setting.worn else 0.33)
+            self.paint_sunlight(canvas, setting.worn)
 
     def paint_walls(self, canvas: Canvas, setting: Setting) -> None:
         if self._outdoors:
             with canvas.group(clip_path=canvas.clip([_BEYOND, self.floor])):
                 self._cover(canvas, "outdoors", setting, Frame())
         else:  # fills the hairline that is left between two surfaces
-            canvas.line([surface.outline for surface in self._surfaces], setting.colour("wall-2").hex(), 3)
-        for surface in self._surfaces:
+            canvas.line([surface.outline for surface in self.surfaces], setting.colour("wall-2").hex(), 3)
+        for surface in self.surfaces:
             canvas.cover(Rect.around(surface.outline))
             with canvas.group(clip_path=canvas.clip([surface.outline])):
                 self._paint_surface(canvas, surface, setting)
@@ -84,6 +84,8 @@ class Shell:
             with canvas.group(clip_path=canvas.clip([_BEYOND, self.floor])):
                 self._paint_corners(canvas, STAGE)
                 self._paint_ambience(canvas, setting.worn)
+            for (x, y), way in ((self._plan.section[1], 1), (self._plan.section[-2], -1)):
+                self._cover(canvas, "cobwebs", setting, moved((x, y, 0)) @ scaled(way, 1, 1))
 
     def _paint_surface(self, canvas: Canvas, surface: Surface, setting: Setting) -> None:
         self._cover(canvas, "ceiling" if surface.is_ceiling else "design", setting, surface.frame)
@@ -109,7 +111,7 @@ class Shell:
                  (1, SHADOW, 0.3 if worn else 0.1)]
         canvas.fill([STAGE.corners()], canvas.radial(stops, (centre, 0.38), 0.62))
 
-    def _paint_sunlight(self, canvas: Canvas, strength: float) -> None:
+    def paint_sunlight(self, canvas: Canvas, worn: bool) -> None:
         """The panes of a window, cast slantwise across the floor."""
         if not self._sun_span():
             return
@@ -117,6 +119,7 @@ class Shell:
         middle, slant = (left + right) / 2, 0.5 if left + right < 100 else -0.35
         panes = [_on_screen(*((x + slant * z, 0, z) for x, z in ((a, near), (b, near), (b, far), (a, far))))
                  for a, b in ((left, middle - 3), (middle + 3, right)) for near, far in ((50, 165), (172, 300))]
+        strength = 0.15 if worn else 0.36
         bounds = Rect.around(point for pane in panes for point in pane)
         canvas.fill(panes, canvas.linear([(0, _SUNLIGHT, strength * 1.3), (1, _SUNLIGHT, strength * 0.5)]),
                     filter=canvas.blur(4, bounds))

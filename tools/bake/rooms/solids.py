@@ -326,7 +326,7 @@ class Shape(Solid):
         return Rect.around(itertools.chain(*self.silhouette)).grown(self.stroke_width * self.scale / 2 + 0.1)
 
     def edges(self) -> list[Polygon]:
-        return self.silhouette if self.opacity == 1 else []
+        return self.silhouette if self.opacity > 0.8 else []
 
     def paint(self, canvas: Canvas) -> None:
         normal = (0, 0, 1 if self.eye[2] > self.depth / 2 else -1)

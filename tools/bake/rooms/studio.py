@@ -8,16 +8,20 @@ from dataclasses import dataclass, replace
 from ..job import run_tool
 from .assembly import Assembly, extent
 from .canvas import Canvas
+from .outlines import rounded_rect
 from .painting import HALO_REACH, grime, paint, paint_lines, paint_shadows
 from .plan import Item, Plan
 from .shell import Shell
 from .solids import Glow
-from .space import STAGE, Frame, Rect, moved, rotated
+from .space import STAGE, Frame, Rect, area, moved, rotated
 
 THUMBNAIL_SIDE = 200
 _SWATCHES = {"walls": Rect(-230, -290, 230, 170), "floor": Rect(-170, 230, 170, 570)}
 _SAMPLE_HEIGHT = 30  # well below the eye, so that a thumbnail shows the top of things
-_SAG = 1.6  # degrees by which a worn piece leans
+_WORN_FURNITURE_CONTRAST, _WORN_SURFACE_CONTRAST = 1.4, 1.12  # greyed furniture must still stand out
+_FLAT = 8  # centimetres: anything thinner is a rug
+_MOST_LEAN, _SAG = 2.4, 240  # a worn piece leans by so many degrees, or a wide one by the second over its width
+_WORN_DESIGN = 2  # whose colours a worn piece fades from
 _BLUEPRINT_PAPER, _BLUEPRINT_INK = "#2a62a8", "#e4f1ff"
 _GRID_STEP = 40
 # White where the drawing is white, and a thin white veil where it is black.
@@ -65,17 +69,21 @@ class Studio:
         setting = replace(setting, lights_on=False)
         _, (bottom, top), _ = extent(self.plan.piece("design", setting, Frame()).points)
         stand = moved((0, _SAMPLE_HEIGHT - (bottom + top) / 2, 0)) @ rotated("y", 14)
-        return self.plan.piece("design", setting, stand @ rotated("x", 50 if top - bottom < 8 else 0))
+        return self.plan.piece("design", setting, stand @ rotated("x", 50 if top - bottom < _FLAT else 0))
 
     def furniture(self, assembly: Assembly, shadows: bool = True) -> Image:
         canvas = Canvas()
         self._paint_furniture(canvas, assembly, None, shadows)
+        if extent(assembly.points)[1][1] < _FLAT:  # the sun falls on a rug as on the floor round it
+            rug = max(assembly.solids(), key=lambda solid: abs(area(solid.silhouette[0])))
+            with canvas.group(clip_path=canvas.clip(rug.silhouette)):
+                self.shell.paint_sunlight(canvas, worn=False)
         return render(canvas, density=self._density)
 
     def worn_furniture(self, assembly: Assembly, seed: int) -> Image:
         canvas = Canvas()
         paint_shadows(canvas, assembly, self.shell.floor, self.shell.shadow_wall)
-        with canvas.group(filter=grime(canvas, assembly.bounds.grown(HALO_REACH), seed)):
+        with canvas.group(filter=grime(canvas, assembly.bounds.grown(HALO_REACH), seed, _WORN_FURNITURE_CONTRAST)):
             self._paint_furniture(canvas, assembly, random.Random(seed), shadows=False)
         return render(canvas, density=self._density)
 
@@ -89,12 +97,12 @@ class Studio:
     def worn(self, slot: Item) -> Image | None:
         if not slot.worn_piece:
             return None
-        setting = self.plan.setting(slot, 2, slot.worn_piece, worn=True)
+        setting = self.plan.setting(slot, _WORN_DESIGN, slot.worn_piece, worn=True)
         if slot.surface:
-            return self.surface(slot, 2, worn=True)
+            return self.surface(slot, _WORN_DESIGN, worn=True)
         xs, ys, zs = zip(*self.plan.build(slot, setting).points)
         pivot = ((min(xs) + max(xs)) / 2, min(ys), min(zs))
-        lean = _SAG * (-1) ** slot.index * min(1.5, 150 / (max(xs) - min(xs))) * (max(ys) > 10)
+        lean = 0 if max(ys) < _FLAT else (-1) ** slot.index * min(_MOST_LEAN, _SAG / (max(xs) - min(xs)))
         askew = moved(pivot) @ rotated("z", lean) @ moved(pivot).inverse()
         return self.worn_furniture(self.plan.build(slot, setting.within(askew)), slot.index)
 
@@ -103,7 +111,7 @@ class Studio:
         canvas = Canvas()
         setting = self.plan.setting(slot, design, slot.worn_piece if worn else slot.designs[design], worn)
         setting = setting.repainted(slot.element.get("paint", ""))
-        with canvas.group(filter=grime(canvas, STAGE, slot.index) if worn else None):
+        with canvas.group(filter=grime(canvas, STAGE, slot.index, _WORN_SURFACE_CONTRAST) if worn else None):
             (self.shell.paint_walls if slot.surface == "walls" else self.shell.paint_floor)(canvas, setting)
             self._paint_furniture(canvas, self.plan.build(slot, setting), random.Random(1) if worn else None, True)
         return render(canvas, density=self._density)
@@ -134,9 +142,8 @@ class Studio:
         """A round-cornered sample of a covering."""
         canvas, view = Canvas(), _SWATCHES[slot.surface]
         setting = self.plan.setting(slot, design, slot.designs[design]).repainted(slot.element.get("paint", ""))
-        (x, y, *_), (side, _) = view.grown(-view.size[0] * 0.05), view.grown(-view.size[0] * 0.05).size
-        with canvas.group(clip_path=canvas.define("clipPath", f'<rect x="{x}" y="{y}" width="{side}" height="{side}" '
-                                                              f'rx="{side / 8}"/>')):
+        sample = view.grown(-view.size[0] * 0.05)
+        with canvas.group(clip_path=canvas.clip([rounded_rect(*sample[:2], *sample.size, sample.size[0] / 8)])):
             for piece in ("outdoors", "design") if slot.surface == "walls" else ("design",):
                 paint(canvas, self.plan.piece(piece, setting, Frame()))
         return render(canvas, view, THUMBNAIL_SIDE / view.size[0])
