@@ -88,6 +88,13 @@ TEST_F(SettingsScreens, TheLanguageScreenAdoptsTheSystemsAndSwitchesOpenTextsAtO
   EXPECT_THAT(Player::VisibleTexts(), testing::Contains(testing::StartsWith("版本 ")));
 }
 
+TEST_F(SettingsScreens, ARoomsPanelLetsAPlayerOfAnotherSystemLanguageChooseEnglish) {
+  ASSERT_FALSE(Settings::Override(R"({"device": {"language": "German"}})"));
+  Launch("Story2");
+  for (const char* button : {"Arrow", "Options", "ChooseLanguage", "English"}) Player::Tap(button);
+  EXPECT_EQ(Localization::CurrentLanguage().name, "English");
+}
+
 TEST_F(SettingsScreens, PromoCodesFinishTheFirstDeals) {
   Launch("Gallery");
   Settingss::Open();

@@ -1,5 +1,7 @@
 #include "screens/settings/language_screens.h"
 
+#include <algorithm>
+
 #include "engine/core/schema.h"
 #include "engine/core/world.h"
 #include "engine/scene/scenes.h"
@@ -18,10 +20,18 @@ namespace {
 
 constexpr Persisted<bool> kLanguageSet{"LanguageSet"};
 
+int NumberOfLanguageInUse() {
+  const auto all = LanguageChoice::All();
+  return static_cast<int>(
+      std::ranges::find(all, Localization::CurrentLanguage().name, &LanguageChoice::name) - all.begin());
+}
+
 }  // namespace
 
 void LanguageScreen::OnEnterAnimation() {
-  buttonNumber = GameConstants::LanguageButtonNumber;
+  // Before any choice, the language in use is the system's, and English must stay within reach.
+  const auto& stored = GameConstants::LanguageButtonNumber;
+  buttonNumber = stored.IsStored() ? stored.Get() : NumberOfLanguageInUse();
   UpdateButtons();
   SetActive(true);
 }
@@ -48,10 +58,7 @@ void LanguageScreen::Describe(Schema& schema) {
 }
 
 void UILanguageHandler::OnStart() {
-  for (int number = 0; const LanguageChoice& language : LanguageChoice::All()) {
-    if (!kLanguageSet && language.name == Localization::CurrentLanguage().name) Select(language, number);
-    ++number;
-  }
+  if (!kLanguageSet) Select(LanguageChoice::All()[NumberOfLanguageInUse()], NumberOfLanguageInUse());
   OnEnterAnimation();
 }
 
