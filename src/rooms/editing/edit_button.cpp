@@ -16,14 +16,19 @@ void EditButton::OnEnable() { myObj ? UpdateStatus() : SetActive(false); }
 
 void EditButton::UpdateStatus() {
   myImage->sprite = myObj->isUnlocked() ? unlockedSprite : lockedSprite;
-  myNameText->SetText(myObj->Label());
+  UpdateName();
+}
+
+void EditButton::UpdateName() {
+  translatedName = myObj->Label();
+  myNameText->SetText(translatedName);
 }
 
 void EditButton::PopInOut() {
   if (!UIManager::instance->canClickEditButtons) return;
   if (!myObj->isUnlocked()) {
     UIManager::PlayButtonSound();
-    UIStoryCanvasHandler::instance->editDesign->ShowKeepUnlocking(myObj->Label());
+    UIStoryCanvasHandler::instance->editDesign->ShowKeepUnlocking(translatedName);
     return;
   }
   AudioManager::PlayOneShot(AudioManager::AllSounds::BUYPOP);

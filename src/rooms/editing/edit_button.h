@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/graphics/sprite.h"
 #include "rooms/slots/pop_out_button.h"
 
@@ -28,6 +30,9 @@ class EditButton : public PopOutButton {
   void OnEnable() override;
 
   void UpdateStatus();
+  void UpdateName();
+
+  std::string translatedName;
 };
 
 }  // namespace nestwell

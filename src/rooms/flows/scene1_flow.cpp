@@ -36,7 +36,16 @@ void CreateParticles(const Node& point) {
   CreateParticlesAt(DontDestroy::instance->beforeAfterParticles, point)->Get<Animator>()->SetEnabled(false);
 }
 
+void CreateParticlesNormal(const Node& point) { CreateParticlesAt(DontDestroy::instance->particle1, point); }
+
+void PlayPopOutAudio() { AudioManager::PlayOneShot(BUYFURNITURE); }
+
 void HideBottomPanel() { UIManager::instance->mainPanel->SetActive(false); }
+
+/// Leaves a player who cannot pay for the wall only its tag, which leads to the advice to play.
+void HideBottomPanel2() {
+  if (GameConstants::Coins < Scene1Flow::kWallPrice) HideBottomPanel();
+}
 
 }  // namespace
 
@@ -68,7 +77,7 @@ void Scene1Flow::CompleteTask(const Persisted<bool>& task, int price) {
 
 void Scene1Flow::CleanDirt() {
   if (dirtCleaned) return;
-  AudioManager::PlayOneShot(BUYFURNITURE);
+  PlayPopOutAudio();
   CompleteTask(dirtCleaned, GameConstants::Coins >= kDirtPrice ? kDirtPrice : 0);
   couchButton->SetEnabled(true);
   msg->SetActive(false);
@@ -111,7 +120,7 @@ void Scene1Flow::PopDemolitionWallButton() {
 void Scene1Flow::UnlockDemolishedWall() {
   if (wallDemolished) return;
   if (GameConstants::Coins < kWallPrice) return ShowTutorialPanel();
-  AudioManager::PlayOneShot(BUYFURNITURE);
+  PlayPopOutAudio();
   CompleteTask(wallDemolished, kWallPrice);
   for (const auto& gone :
        {permissionLetterAnimated, cleanRoomBG, demolishedWallPurchaseButton, demolishWallPop}) {
@@ -119,7 +128,7 @@ void Scene1Flow::UnlockDemolishedWall() {
   }
   msg3->SetActive(true);
   HideBottomPanel();
-  CreateParticlesAt(DontDestroy::instance->particle1, *demolishWallParticleSpawn);
+  CreateParticlesNormal(*demolishWallParticleSpawn);
 }
 
 void Scene1Flow::NextOnMsg3() {
@@ -181,6 +190,8 @@ void Scene1Flow::Describe(Schema& schema) {
   schema.Action("OkayOnLetter", this, &Scene1Flow::OkayOnLetter);
   schema.Action("PopDemolitionWallButton", this, &Scene1Flow::PopDemolitionWallButton);
   schema.Action("UnlockDemolishedWall", this, &Scene1Flow::UnlockDemolishedWall);
+  schema.Action("PlayPopOutAudio", &PlayPopOutAudio);
+  schema.Action("HideBottomPanel2", &HideBottomPanel2);
   schema.Action("NextOnMsg3", this, &Scene1Flow::NextOnMsg3);
   schema.Action("ShowAnimatedTutorial", this, &Scene1Flow::ShowAnimatedTutorial);
 }

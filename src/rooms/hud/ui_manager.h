@@ -256,8 +256,11 @@ class UIManager : public Component {
   void ShowPiggyUIAuto();
 
   void HideAllButtons();
+  /// Stores the design and opens further slots.
   void SelectDelayed();
-  void ReturnToEditDesign();
+  /// Both end the selection and go back to edit-design mode; the first stores the design.
+  void SelectDelayedEditDesignConfirm();
+  void SelectDelayedEditDesign();
 
   void SetUpCompletion();
   Task ShowFinalReward();
@@ -266,6 +269,7 @@ class UIManager : public Component {
   void HideForPhoto();
   void ShowHideAllUnlockButtons(bool show);
   Task Capture();
+  void HideScreenshotSaved();
 
   TaskHandle touchBlockerTask;
   TaskHandle goToTaskArrow;

@@ -75,8 +75,7 @@ void UIManager::ConfirmApplyOption() {
   HideSelectOptions();
   slot->CreateParticles();
   if (storyCanvasHandler->editDesign->isEditing) {
-    slot->optionsSelected() = confirmOptionNumber;
-    ReturnToEditDesign();
+    SelectDelayedEditDesignConfirm();
   } else {
     GameManager::instance->CheckIfNoPurchaseButton();
     ConfirmApplyOptionWithouHide();
@@ -104,13 +103,18 @@ void UIManager::CancelApplyOption() {
   if (slot) slot->ShowDesign(slot->optionsSelected());
   if (storyCanvasHandler->editDesign->isEditing) {
     if (slot) slot->CreateParticles();
-    ReturnToEditDesign();
+    SelectDelayedEditDesign();
   } else if (slot) {
     slot->MakeDependenciesEligible();
   }
 }
 
-void UIManager::ReturnToEditDesign() {
+void UIManager::SelectDelayedEditDesignConfirm() {
+  Selection()->optionsSelected() = confirmOptionNumber;
+  SelectDelayedEditDesign();
+}
+
+void UIManager::SelectDelayedEditDesign() {
   storyCanvasHandler->storyHUDHandler->OnClickEditDesign();
   GameManager::instance->currentSelectedObject = {};
   storyCanvasHandler->editDesign->isEditingWithEditDesign = false;

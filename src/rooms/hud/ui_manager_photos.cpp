@@ -24,7 +24,7 @@ namespace {
 
 constexpr std::string_view kPhotoFile = "screenshot.png";
 constexpr std::string_view kGalleryName = "NWX{0}.png";
-constexpr float kSavedNoticeSeconds = 2;
+constexpr double kSavedNoticeSeconds = 2;
 
 }  // namespace
 
@@ -89,6 +89,7 @@ Task UIManager::Capture() {
   }
   screenshotImage->sprite = Sprite::FromBitmap(std::move(photo));
   saveToGalleryButton->SetActive(true);
+  HideScreenshotSaved();
   screenshotPanel->SetActive(true);
 }
 
@@ -115,8 +116,11 @@ void UIManager::SaveToGallery() {
     return ShowHideSSPermission(true);
   }
   saveToGalleryButton->SetActive(false);
-  StartTask(ShowFor(screenshotSavedConfirmation, kSavedNoticeSeconds));
+  screenshotSavedConfirmation->SetActive(true);
+  Invoke("HideScreenshotSaved", kSavedNoticeSeconds, [this] { HideScreenshotSaved(); });
 }
+
+void UIManager::HideScreenshotSaved() { screenshotSavedConfirmation->SetActive(false); }
 
 void UIManager::ShowHideSSPermission(bool show) { ssPermissionsPanel->SetActive(show); }
 

@@ -38,12 +38,11 @@ void FurnitureRewardUI::ShowReward(FurnitureRewardHandler::AllFurnitureRewards k
   AudioManager::PlayOneShot(DailyBonusOnEnter);
   GameConstants::FurnitureRewardUnclaimed = static_cast<int>(kind);
   GameConstants::FurnitureRewardUnclaimedValue = count;
-  reward_ = FurnitureRewardHandler::AsReward(kind, count);
+  currentReward = kind;
+  currentRewardCount = count;
   adMultiplier = 1;
 
-  rewardPicture->sprite = Rewards::Icon(reward_.type);
-  rewardPicture->SetEnabled(reward_.type != ERewardType::None);
-  ShowAmount();
+  ShowPrize();
   claimButton->SetActive(true);
   doubleRewardButton->SetActive(true);
   SetButtonsInteractable(true);
@@ -51,8 +50,12 @@ void FurnitureRewardUI::ShowReward(FurnitureRewardHandler::AllFurnitureRewards k
   Invoke("HideOptions", kHideOptionsDelay, [] { UIManager::instance->ShowHideOptionsPanel(false); });
 }
 
-void FurnitureRewardUI::ShowAmount() {
-  rewardCount->SetText(Rewards::AmountText(reward_.Times(adMultiplier), "X"));
+void FurnitureRewardUI::ShowPrize() {
+  const Reward prize =
+      FurnitureRewardHandler::AsReward(currentReward, currentRewardCount).Times(adMultiplier);
+  rewardPicture->sprite = Rewards::Icon(prize.type);
+  rewardPicture->SetEnabled(prize.type != ERewardType::None);
+  rewardCount->SetText(Rewards::AmountText(prize, "X"));
 }
 
 void FurnitureRewardUI::SetGiftPositonToTheFurnitureButtonPosition(const Node& origin) {
@@ -94,11 +97,13 @@ void FurnitureRewardUI::ClaimReward() {
   AudioManager::PlayOneShot(DailyBonusClickBox);
   FurnitureRewardHandler::ClaimGift(adMultiplier);
   UIManager::instance->UpdateCoinsBalance();
-  Invoke("HideRewards", kClosingDelay, [this] { Close(); });
+  Invoke("HideRewards", kClosingDelay, [this] {
+    SetActive(false);
+    ShowOptions();
+  });
 }
 
-void FurnitureRewardUI::Close() {
-  SetActive(false);
+void FurnitureRewardUI::ShowOptions() {
   if (GameManager::instance->currentSelectedObject) {
     UIManager::instance->ShowSelectOptions();
   } else {
@@ -125,7 +130,7 @@ void FurnitureRewardUI::OnAdSuccess() {
   UIManager::instance->noAdsAvailablePanel->SetActive(false);
   if (!FurnitureRewardHandler::IsGiftUnclaimed()) return;
   adMultiplier = 2;
-  ShowAmount();
+  ShowPrize();
   doubleRewardButton->SetActive(false);
 }
 

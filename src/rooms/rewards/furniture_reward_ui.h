@@ -39,13 +39,14 @@ class FurnitureRewardUI : public Component {
   void Describe(Schema& schema) override;
 
  private:
-  void ShowAmount();
+  void ShowPrize();
   void OpenBox();
   void SetButtonsInteractable(bool interactable);
   Task HoldButtons();
-  void Close();
+  void ShowOptions();
 
-  Reward reward_;
+  FurnitureRewardHandler::AllFurnitureRewards currentReward{};
+  int currentRewardCount = 0;
   int adMultiplier = 1;
 };
 

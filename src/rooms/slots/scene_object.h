@@ -105,6 +105,7 @@ class SceneObject : public Component {
 
   bool IsForSale() const;
   void Deliver();
+  void SaveDataDelayed();
   Task FinishPurchase();
   void OpenGift();
 

@@ -51,8 +51,7 @@ bool SceneObject::BuyWith(const Persisted<int>& balance) {
   QuestManager::AddProgressForTask(QuestManager::AllQuests::SPEND_MONEY_RANGE, costToUnlock);
 
   Deliver();
-  // The room counts it even if this slot is hidden meanwhile.
-  GameManager::instance->StartTask(FinishPurchase());
+  SaveDataDelayed();
   return true;
 }
 
@@ -73,7 +72,12 @@ void SceneObject::Deliver() {
   GameConstants::dontPlayUnlockSounds = true;
   BecomeSelection();
   ui->SelectImageForCurrentObject(0);
+}
+
+void SceneObject::SaveDataDelayed() {
   GameConstants::dontPlayUnlockSounds = false;
+  // The room counts it even if this slot is hidden meanwhile.
+  GameManager::instance->StartTask(FinishPurchase());
 }
 
 void SceneObject::CreateParticles() const {
