@@ -53,7 +53,8 @@ std::vector<Step> ParseScript(std::string_view text) {
 
 std::vector<Command> AllCommands() {
   const std::span<const Command> tables[] = {
-      SaveCommands(), SettingCommands(), InputCommands(), WatchCommands(), RoomCommands(), LevelCommands(),
+      SaveCommands(), SettingCommands(), InputCommands(),  WatchCommands(),
+      RoomCommands(), LevelCommands(),   MonkeyCommands(),
   };
   std::vector<Command> all;
   for (const auto table : tables) all.insert(all.end(), table.begin(), table.end());

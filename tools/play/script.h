@@ -41,6 +41,7 @@ std::span<const Command> InputCommands();
 std::span<const Command> WatchCommands();
 std::span<const Command> RoomCommands();
 std::span<const Command> LevelCommands();
+std::span<const Command> MonkeyCommands();
 
 std::vector<Command> AllCommands();
 
