@@ -57,6 +57,7 @@ void RegisterLevelComponents() {
   Register<ItemMask>();
   Register<LevelButton>();
   Register<LevelMapAssistant>();
+  Register<LevelMapAvatars>();
   Register<LevelMapDisplayer>();
   Register<LinearAnimatior>();
   Register<MapLocation>();

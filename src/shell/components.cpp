@@ -19,6 +19,9 @@
 #include "shell/legacy/more_games.h"
 #include "shell/legacy/select_language.h"
 #include "shell/legacy/settingss.h"
+#include "shell/online/leaderboard.h"
+#include "shell/online/online.h"
+#include "shell/online/user_avatar.h"
 #include "shell/promotion/promotion_widgets.h"
 #include "shell/promotion/rate_your_app.h"
 #include "shell/promotion/service_assistant.h"
@@ -58,12 +61,16 @@ void RegisterShellComponents() {
   Register<IphoneXResoulutionHandler>();
   Register<KestPlayerPrefs>();
   Register<LanguageAlignment>();
+  Register<Leaderboard>();
+  Register<LeaderboardInvite>();
+  Register<LeaderboardItem>();
   Register<LevelsCompleteMoreGames>();
   Register<Loading>();
   Register<LoadLanguageSource>();
   Register<MemoryIcons>();
   Register<MoreGames>();
   Register<NotchAdjust>();
+  Register<Online>();
   Register<PlatformEnable>();
   Register<RateYourApp>();
   Register<ResolutionHandlerScale>();
@@ -77,6 +84,7 @@ void RegisterShellComponents() {
   Register<SliderValueFromMemory>();
   Register<SpriteHelper>();
   Register<ToHideForScreenshot>();
+  Register<UserAvatar>();
 }
 
 }  // namespace nestwell

@@ -12,6 +12,7 @@
 #include "match3/session/level_assistant.h"
 #include "match3/session/session_info.h"
 #include "shell/debug/debug_panel.h"
+#include "shell/online/online.h"
 
 namespace nestwell {
 namespace {
@@ -53,9 +54,8 @@ void ProfileAssistant::OnCreate() {
 
 void ProfileAssistant::TryToSaveProfile(const UIAssistant::Page& page) {
   if (isConnecting) return;
-  if (page.HasTag("SAVE") && TrueTime::IsKnown() && MaySaveOnline())
-    CurrentUser::main->lastSave = TrueTime::Now();
   CurrentUser::main->Save();
+  if (page.HasTag("SAVE") && TrueTime::IsKnown() && MaySaveOnline()) Online::Save();
 }
 
 std::vector<std::string> ProfileAssistant::RequriedLocalizationKeys() {

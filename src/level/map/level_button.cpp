@@ -10,6 +10,7 @@
 #include "match3/session/level_assistant.h"
 #include "platform/log.h"
 #include "shell/game_constants.h"
+#include "shell/online/user_avatar.h"
 
 namespace nestwell {
 namespace {
@@ -55,5 +56,18 @@ void LevelButton::Describe(Schema& schema) {
   schema.Field("levelNumber", levelNumber);
   schema.Action("OnClick2", this, &LevelButton::OnClick2);
 }
+
+void LevelMapAvatars::Set(const std::vector<std::string>& user_ids) {
+  for (std::size_t i = 0; i < avatars.size(); ++i) {
+    if (i >= user_ids.size()) {
+      avatars[i]->Destroy();
+    } else if (const auto avatar = avatars[i]->GetInChildren<UserAvatar>(Include::Inactive)) {
+      avatar->facebookUserID = user_ids[i];
+      avatars[i]->SetActive(true);
+    }
+  }
+}
+
+void LevelMapAvatars::Describe(Schema& schema) { schema.Field("avatars", avatars); }
 
 }  // namespace nestwell

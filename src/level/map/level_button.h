@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/component.h"
 
 namespace nestwell {
@@ -37,6 +40,18 @@ class LevelButton : public IMapButton {
 
  private:
   void OnCreate() override { ins = this; }
+};
+
+/// The pictures of the players who stand at one level.
+class LevelMapAvatars : public Component {
+ public:
+  /// Inactive at first, each with a `UserAvatar` on or below it.
+  std::vector<Ref<Node>> avatars;
+
+  /// Once only: the avatars left over are destroyed.
+  void Set(const std::vector<std::string>& user_ids);
+
+  void Describe(Schema& schema) override;
 };
 
 }  // namespace nestwell

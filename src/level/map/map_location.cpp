@@ -10,6 +10,7 @@
 #include "level/widgets/parallax.h"
 #include "match3/session/level_assistant.h"
 #include "platform/log.h"
+#include "shell/online/online.h"
 
 namespace nestwell {
 namespace {
@@ -18,6 +19,15 @@ Ref<Node> PutInto(Node& slot, std::string_view original) {
   const Ref<Node> item = Content::GetPrefab(original)->Instantiate(slot);
   item->SetLocalPosition({});
   return item;
+}
+
+void AddAvatars(LevelButton& button) {
+  if (!Online::main) return;
+  std::vector<std::string> here;
+  for (const auto& player : Online::main->players) {
+    if (player->level() == button.level) here.push_back(player->facebookID);
+  }
+  if (!here.empty()) Instantiate(Content::GetPrefab<LevelMapAvatars>(), button.GetNode())->Set(here);
 }
 
 /// False when the slot stays empty.
@@ -32,6 +42,7 @@ bool FillSlot(Node& slot, int level) {
   const Ref<LevelButton> button = PutInto(slot, kind)->Get<LevelButton>();
   button->level = level;
   button->Initialize();
+  AddAvatars(*button);
   return true;
 }
 

@@ -1,0 +1,71 @@
+#include <fmt/core.h>
+
+#include "economy/profile/current_user.h"
+#include "level/question.h"
+#include "liveops/kit_clock/true_time.h"
+#include "match3/kit/localization_assistant.h"
+#include "platform/strings.h"
+#include "shell/online/online.h"
+
+namespace nestwell {
+namespace {
+
+constexpr auto Phrase = LocalizationAssistant::Phrase;
+
+std::string SavedAt(const CurrentUser& user) {
+  if (!user.lastSave) return "-";
+  const DateTime local = *user.lastSave + TrueTime::Zone();
+  return fmt::format("{:02}.{:02}.{:04} {:02}:{:02}", local.Day(), local.Month(), local.Year(), local.Hour(),
+                     local.Minute());
+}
+
+std::string Summary(CurrentUser& user, std::string_view label) {
+  return fmt::format(
+      "{} ({})\n{}\n<sprite name=\"IL_Gem\">{} <sprite name=\"IL_Spin\">{} <sprite name=\"IL_Life\">{}",
+      Strings::ToUpper(Phrase(label)), SavedAt(user),
+      Strings::Replace(Phrase("level-title"), "{n}", std::to_string(user.level())), user.Item(ItemID::coin),
+      user.Item(ItemID::spin), user.Item(ItemID::life));
+}
+
+Wait Answered() {
+  return While([] { return Question::main->Wait(); });
+}
+
+/// Null when the player must choose.
+Online::Profile ObviousChoice(const Online::Profile& offline, const Online::Profile& online) {
+  if (!online) return offline;
+  if (offline->userID.empty()) return online->IsEmpty() ? offline : offline->IsEmpty() ? online : nullptr;
+  if (!offline->CompareTo(*online) || offline->hardwareID != online->hardwareID) return nullptr;
+  return online->lastSave && offline->lastSave > online->lastSave ? offline : online;
+}
+
+}  // namespace
+
+Task Online::GetActualUser(Profile offline, Profile online, ResultCallback done) {
+  if (const Profile choice = ObviousChoice(offline, online)) {
+    done({.result = choice});
+  } else {
+    co_await Conflict(online, offline, std::move(done));
+  }
+}
+
+Task Online::Conflict(Profile cloud, Profile local, ResultCallback done) {
+  std::string text = Phrase("conflict/description");
+  text = Strings::Replace(text, "{online}", Summary(*cloud, "conflict/online"));
+  text = Strings::Replace(text, "{offline}", Summary(*local, "conflict/offline"));
+  Question::main->Ask(Phrase("conflict/title"), text,
+                      {Phrase("conflict/online"), Phrase("conflict/offline"), Phrase("cancel")});
+  co_await Answered();
+  const Result by_answer[] = {{.result = cloud}, {.result = local}, {.error = "Canceled"}};
+  done(by_answer[Question::main->GetResult()]);
+}
+
+Task Online::OfflineQuestion() {
+  if (IsOnline()) co_return;
+  Question::main->Ask(Phrase("offline/title"), Phrase("offline/description"),
+                      {Phrase("offline/signin"), Phrase("offline/cancel")});
+  co_await Answered();
+  if (Question::main->GetResult() == 0) co_await Connect();
+}
+
+}  // namespace nestwell
