@@ -5,6 +5,8 @@
 #include "economy/lives/energy_manager.h"
 #include "economy/piggy/piggy_bank_manager.h"
 #include "economy/profile/current_user.h"
+#include "engine/core/node.h"
+#include "engine/core/time.h"
 #include "level/gui_script.h"
 #include "liveops/events/dynamic_events.h"
 #include "match3/kit/audio_assistant.h"
@@ -24,6 +26,7 @@ constexpr double kLostLifeSeconds = 2;
 constexpr int kFirstLaunchWithAds = 3;
 /// How long the piggy bank's animation is given: by whether the bank is full, then by whether moves are left.
 constexpr double kPiggySeconds[2][2] = {{2.5, 3.7}, {1.5, 2.0}};
+constexpr double kLongestWaitForPiggy = 3.5;
 
 Task TakeBoardAway() {
   Project::onLevelEnd.Emit();
@@ -46,6 +49,9 @@ Task FeedPiggyBank() {
   PiggyBankManager::ProcessPiggyBank();
   if (!PiggyBankManager::isPiggyBankOn) co_return;
   gui_script::ins->OnTurnOffDuringPiggyAnimation();
+  // The level screen brings the bank in by a timer of its own, which may outlast the board's exit.
+  const double latest = Time::Now() + kLongestWaitForPiggy;
+  co_await Until([latest] { return gui_script::ins->piggyUI->IsActive() || Time::Now() > latest; });
   const bool full = GameConstants::GemsPiggyBank >= PiggyBankManager::kCapacity;
   co_await Seconds(kPiggySeconds[full][!SessionInfo::current->OutOfLimit()]);
 }

@@ -1,0 +1,137 @@
+#include "economy/ads/ads_manager.h"
+#include "engine/audio/audio_source.h"
+#include "platform/services/test_ads.h"
+#include "shell/audio/audio_manager.h"
+#include "support/shop_test.h"
+
+namespace nestwell {
+namespace {
+
+class Ads : public ShopTest {
+ protected:
+  static AdsManager& Manager() { return *AdsManager::instance; }
+
+  static void Start(const std::string& remote = "{}", int earlier_launches = 4) {
+    Configure(R"({"remote_settings": {"overrides": )" + remote + "}}");
+    GameConstants::GameLaunchCounterReal = earlier_launches;
+    Launch("Gallery");
+    Player::RunSeconds(1);
+  }
+
+  /// The network that showed one, or nothing.
+  static std::string Interstitial() {
+    Manager().ShowADInterstitialAd();
+    const auto ad = TestAds::OnScreen();
+    Player::RunUntil("the ad's end", [] { return !TestAds::OnScreen(); });
+    Player::RunSeconds(0.5);
+    return ad ? ad->network : "";
+  }
+};
+
+TEST_F(Ads, InterstitialsFollowTheServersOrderAndPassOverEmptyNetworks) {
+  Configure(R"({"ads": {"unity": {"fills": false}}})");
+  Start(
+      R"({"InterstitialAdsOrder": "Admob||unity|admob|applovin|chartboost", "interstitialAdIntervalInSec": null})");
+  EXPECT_EQ(Interstitial(), "admob");
+  EXPECT_EQ(Interstitial(), "applovin");  // the first loads only when asked, this one by itself
+  EXPECT_EQ(Interstitial(), "applovin");
+  EXPECT_EQ(Reports(R"("network":"admob")"), 2);
+  EXPECT_EQ(Reports(R"("network":"applovin")"), 2);
+
+  Manager().RequestInterstitialAd();
+  Player::RunSeconds(0.5);
+  EXPECT_EQ(Interstitial(), "admob");
+  Manager().RequestInterstitialAd();  // too soon after the last request
+  Player::RunSeconds(0.5);
+  EXPECT_EQ(Interstitial(), "applovin");
+}
+
+TEST_F(Ads, InterstitialsKeepTheirIntervalAndEndWithAnyPurchase) {
+  Start(R"({"interstitialAdIntervalInSec": 20})");
+  EXPECT_EQ(Interstitial(), "admob");
+  Player::RunSeconds(13);
+  EXPECT_EQ(Interstitial(), "");
+  Player::RunSeconds(3);
+  EXPECT_EQ(Interstitial(), "unity");
+
+  BuyUnseen("100gemsnestwell");
+  Player::RunSeconds(30);
+  EXPECT_EQ(Interstitial(), "");
+  EXPECT_TRUE(Manager().CheckIfRewardedAdIsLoaded());
+}
+
+TEST_F(Ads, ANewPlayerSeesNoInterstitial) {
+  Start("{}", 0);
+  EXPECT_EQ(Interstitial(), "");
+}
+
+TEST_F(Ads, TheOverlayHushesTheMusicAndKeepsInputFromTheGame) {
+  Start();
+  Overlay("Store");
+  Manager().showRewardedAdVideo();
+  Player::RunFrames(2);
+  EXPECT_EQ(AudioManager::instance->bgMusic->Volume(), 0);
+  EXPECT_FALSE(Player::CanTap("MoreOffers"));
+  Player::Back();
+  Player::Tap("SkipAd");
+  Player::Tap("MoreOffers");
+  EXPECT_EQ(AudioManager::instance->bgMusic->Volume(), 1);
+}
+
+class RewardedAds : public ShopTest, public testing::WithParamInterface<std::string> {
+ protected:
+  /// Asks for the daily offer that an ad pays, and says whether the player got anything.
+  static bool Watch(std::string_view ending) {
+    const auto worth = [] {
+      return GameConstants::Gems + GameConstants::glove + GameConstants::tornado + GameConstants::fireworks;
+    };
+    const int before = worth();
+    Player::Tap("ClaimReward3");
+    if (!ending.empty()) Player::Tap(ending);
+    Player::RunSeconds(5);
+    return worth() > before;
+  }
+};
+
+TEST_P(RewardedAds, PayOnceAndOnlyWhenFinished) {
+  const std::string network = '"' + GetParam() + '"';
+  Configure(R"({"remote_settings": {"overrides": {"RewardedAdsOrder": )" + network + "}}}");
+  Enter();
+  Player::RunSeconds(1);
+  Overlay("SpecialDeal");
+  for (const char* ending : {"SkipAd", "FailAd"}) {
+    EXPECT_FALSE(Watch(ending)) << ending;
+    AdsManager::instance->RequestRewardedAd();
+    Player::RunSeconds(0.5);
+  }
+
+  Configure(R"({"ads": {)" + network + R"(: {"shows": false}}})");
+  EXPECT_FALSE(Watch(""));
+  AdsManager::instance->RequestRewardedAd();
+  Configure(R"({"ads": {)" + network + R"(: {"shows": true}}})");
+  Player::RunSeconds(0.5);
+
+  EXPECT_TRUE(Watch(""));
+  EXPECT_EQ(Reports(R"("action":"show","kind":"rewarded_video","network":)" + network), 4);
+  EXPECT_EQ(Reports("DAILY_DEALS"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RewardedAds, testing::Values("admob", "unity", "applovin", "chartboost"),
+                         [](const auto& each) { return each.param; });
+
+TEST_F(Ads, TheQuestScreenIsPaidBeforeTheOffersAndASceneLoadForgetsTheMoves) {
+  GameConstants::Level = 20;
+  Enter();
+  Player::RunSeconds(1);
+  GameConstants::watchingAdFor3Moves = true;
+  Overlay("SpecialDeal");
+  EXPECT_FALSE(GameConstants::watchingAdFor3Moves);
+
+  Overlay("Quests");
+  Manager().FacebookRewardAdComplete();
+  EXPECT_TRUE(GameConstants::WatchedAdForQuest);
+  EXPECT_EQ(Reports("DAILY_DEALS"), 0);
+}
+
+}  // namespace
+}  // namespace nestwell

@@ -1,0 +1,181 @@
+#include "app/app.h"
+#include "economy/deals/special_deals.h"
+#include "economy/store/store.h"
+#include "platform/clock.h"
+#include "platform/device.h"
+#include "platform/files.h"
+#include "platform/services/purchase_ledger.h"
+#include "platform/services/test_store.h"
+#include "platform/temporary_folder.h"
+#include "support/shop_test.h"
+#include "support/warnings.h"
+
+namespace nestwell {
+namespace {
+
+struct Seller {
+  std::string scene;
+  std::string button;
+};
+
+void PrintTo(const Seller& seller, std::ostream* out) { *out << seller.button; }
+
+class SellingScreens : public ShopTest, public testing::WithParamInterface<Seller> {
+ protected:
+  static void Open() {
+    Enter();
+    Player::RunSeconds(0.5);
+    GameConstants::GemsPiggyBank = 400;
+    SpecialDeals::instance->allDeals[0].dealStartTime() = Clock::Now().ToString();
+    GetParam().scene.empty() ? UIManager::instance->ShowHidePiggyBank(true) : Overlay(GetParam().scene);
+  }
+};
+
+TEST_P(SellingScreens, StayUsableWhateverGoesWrong) {
+  Open();
+  const std::string& buy = GetParam().button;
+  for (const char* answer : {"Cancel", "Decline"}) {
+    Player::Tap(buy);
+    Answer(answer);
+  }
+
+  Player::Tap(buy);
+  Player::RunFrames(2);
+  Player::Back();  // cancels the sheet, and no more
+  Player::Tap(buy);
+  Device::SetOnline(false);
+  Answer("Pay");
+
+  Player::Tap(buy);
+  Player::Tap("StoreClosed/Okay");
+  EXPECT_EQ(GameConstants::Gems, 200);
+  EXPECT_EQ(GameConstants::NoAdsPurchased, 0);
+
+  Device::SetOnline(true);
+  Player::Tap(buy);
+  Player::Tap("TestStore/Pay");
+  Player::RunFrames(2);
+  Player::Back();  // refused while the payment is on its way
+  Player::Tap("Collect");
+  EXPECT_GT(GameConstants::Gems, 200);
+}
+
+TEST_P(SellingScreens, SayThatTheShopIsClosedUntilTheServiceStarts) {
+  Configure(R"({"purchases": {"available": false}})");
+  Open();
+  Player::Tap(GetParam().button);
+  Player::Tap("StoreClosed/Okay");
+  EXPECT_EQ(TextOf(GetParam().button + "/Label"), "Buy");
+
+  Configure(R"({"purchases": {"available": true}})");
+  Scenes::Unload("Store");
+  Overlay("Store");
+  AwaitService();
+  EXPECT_EQ(TextOf("100gems/Label"), "$1.99");
+}
+
+INSTANTIATE_TEST_SUITE_P(, SellingScreens,
+                         testing::Values(Seller{"Store", "325gems"}, Seller{"SpecialDeal", "starterpack"},
+                                         Seller{"", "piggybank"}),
+                         [](const auto& each) { return each.param.button; });
+
+/// The purchase manager alone, on saves that outlast a restart.
+class Purchasing : public ShopTest {
+ protected:
+  void Restart() {
+    App::Stop();
+    ASSERT_EQ(App::Start({.platform = {.dataFolder = folder_.Path(), .virtualClock = true}}), std::nullopt);
+    LoadScene("<purchase-manager/>");
+    AwaitService();
+  }
+
+  std::filesystem::path LedgerFile() const { return folder_.Path() / "purchases.json"; }
+
+  TemporaryFolder folder_;
+};
+
+TEST_F(Purchasing, AKillOnAnyFrameLosesNothingAndRepeatsNothing) {
+  Restart();
+  for (int frames = 0; frames < 36; ++frames) {
+    const int before = GameConstants::Gems;
+    GenericIAPManager::instance->OnPurchaseClicked("100gemsnestwell");
+    if (frames > 0) TestStore::CloseCheckout(TestStore::Answer::Pay);
+    Player::RunFrames(frames);
+    Restart();
+    ASSERT_EQ(GameConstants::Gems - before, frames > 0 ? 100 : 0) << frames;
+    ASSERT_THAT(TestStore::Ledger().Pending(), testing::IsEmpty());
+  }
+}
+
+TEST_F(Purchasing, AGrantWhoseConfirmationWasLostIsNotRepeated) {
+  Restart();
+  GenericIAPManager::instance->OnPurchaseClicked("goldpacknestwell");
+  TestStore::CloseCheckout(TestStore::Answer::Pay);
+  const std::string unconfirmed = Files::Read(LedgerFile()).value();
+  Player::RunSeconds(1);
+
+  ASSERT_EQ(Files::Write(LedgerFile(), unconfirmed), std::nullopt);
+  Restart();
+  EXPECT_EQ(GameConstants::Gems, 2700);
+  EXPECT_THAT(TestStore::Ledger().Pending(), testing::IsEmpty());
+}
+
+TEST_F(Purchasing, WhatIsPaidForArrivesWithItsScreenClosed) {
+  Restart();
+  GameConstants::GemsPiggyBank = 650;
+  for (const char* id : {"silverpacknestwell", "piggybanknestwell", "gooddealnestwell"}) {
+    BuyUnseen(id, "Decline");
+    BuyUnseen(id, "PayAndQuit");
+  }
+  EXPECT_EQ(GameConstants::Gems, 200);
+  Restart();
+  EXPECT_EQ(GameConstants::Gems, 200 + 1200 + 600 + 2500);
+  EXPECT_EQ(GameConstants::fireworks, 5);
+  EXPECT_EQ(Prefs::GetInt("deal2_2"), 1);
+}
+
+TEST_F(Purchasing, RestoringRecallsOnlyWhatTheSavesLackAndCreditsNothing) {
+  Restart();
+  BuyUnseen("awesomedealnestwell");
+  BuyUnseen("100gemsnestwell");
+  BuyUnseen("awesomedealnestwell", "AlreadyOwned");
+  EXPECT_EQ(GameConstants::Gems, 400);
+
+  Prefs::DeleteKey("deal1_4");
+  Restart();
+  EXPECT_FALSE(Prefs::HasKey("deal1_4"));
+
+  Prefs::DeleteAll();
+  GameConstants::Level = 20;
+  Restart();
+  EXPECT_EQ(Prefs::GetInt("deal1_4"), 1);
+  EXPECT_EQ(GameConstants::NoAdsPurchased, 1);
+  EXPECT_EQ(GameConstants::Gems, 200);
+  EXPECT_FALSE(GameConstants::inappDoneForQuest);
+}
+
+TEST_F(Purchasing, CountsForQuestsFromLevelTwentyAndIgnoresUnknownProducts) {
+  Restart();
+  GameConstants::Level = 19;
+  BuyUnseen("100gemsnestwell");
+  GameConstants::Level = 20;
+  EXPECT_EQ(GenericIAPManager::instance->ProcessPurchase({"7", "nothingnestwell"}),
+            Purchases::ProcessingResult::Complete);
+  EXPECT_FALSE(GameConstants::inappDoneForQuest);
+  BuyUnseen("100gemsnestwell");
+  EXPECT_TRUE(GameConstants::inappDoneForQuest);
+  EXPECT_EQ(GameConstants::Gems, 400);
+}
+
+TEST_F(Purchasing, ADamagedLedgerIsKeptAsideAndTheStoreGoesOn) {
+  ASSERT_EQ(Files::Write(LedgerFile(), R"([{"id": 3}])"), std::nullopt);
+  const Warnings warnings;
+  Restart();
+  BuyUnseen("100gemsnestwell");
+  EXPECT_EQ(GameConstants::Gems, 300);
+  EXPECT_EQ(warnings.lines.size(), 1u);
+  EXPECT_EQ(Files::Read(LedgerFile() += ".damaged"), R"([{"id": 3}])");
+}
+
+}  // namespace
+}  // namespace nestwell
