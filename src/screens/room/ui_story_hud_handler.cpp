@@ -7,7 +7,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "liveops/gifts/gifts.h"
 #include "liveops/quests/quest_manager.h"
+#include "liveops/room_popups.h"
 #include "platform/log.h"
 #include "rooms/editing/blueprints.h"
 #include "rooms/editing/ui_edit_design.h"
@@ -24,7 +26,6 @@
 namespace nestwell {
 namespace {
 
-constexpr int kFirstLevelWithCalendar = 13;
 constexpr int kFirstLaunchWithDeals = 2;
 constexpr double kGiftCheckPeriod = 1;
 constexpr double kQuestCheckDelay = 0.5;
@@ -85,7 +86,7 @@ void UIStoryHUDHandler::OnExitAnimation() {
 }
 
 void UIStoryHUDHandler::OnEnable() {
-  if (GameConstants::Level < kFirstLevelWithCalendar) {
+  if (GameConstants::Level < Gifts::kFirstLevel) {
     UIManager::instance->dailyLoginDone = true;
   } else if (dailyBonusElement && !QuestManager::RewardsPending) {
     dailyBonusElement->SetActive(true);
@@ -130,8 +131,8 @@ bool UIStoryHUDHandler::MustGiftWait() const {
   const auto ui = UIManager::instance;
   if (GameManager::instance->IsRewardWaiting() || ui->roomCompletePanel->IsActive()) return true;
   if (Scenes::IsLoaded("RateApp")) return true;
-  if (GameConstants::Level < kFirstLevelWithCalendar) return false;
-  return !ui->dailyLoginDone || Scenes::IsLoaded("QuestUnlocked") || QuestManager::IsShowingNotification();
+  if (GameConstants::Level < Gifts::kFirstLevel) return false;
+  return !ui->dailyLoginDone || RoomPopups::IsAnyShowing() || QuestManager::IsShowingNotification();
 }
 
 void UIStoryHUDHandler::CheckQuests() {
