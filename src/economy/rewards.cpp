@@ -64,9 +64,9 @@ constexpr std::array kKinds{
     Kind{FireworkBomb, "icons/bomb_cake", &GameConstants::BombBoost3Count, "fireballbomb",
          EARN_HEADSTART_BOOSTERS},
     Kind{Star, "icons/star"},
-    Kind{InfiniteBombBoost1, "icons/bomb_simple_infinite"},
-    Kind{InfiniteBombBoost2, "icons/bomb_cross_infinite"},
-    Kind{InfiniteBombBoost3, "icons/bomb_cake_infinite"},
+    Kind{InfiniteBombBoost1, "icons/bomb_simple_infinite", nullptr, "", EARN_INFINITE_LIVES},
+    Kind{InfiniteBombBoost2, "icons/bomb_cross_infinite", nullptr, "", EARN_INFINITE_LIVES},
+    Kind{InfiniteBombBoost3, "icons/bomb_cake_infinite", nullptr, "", EARN_INFINITE_LIVES},
 };
 
 Kind KindOf(ERewardType type) {

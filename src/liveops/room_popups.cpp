@@ -11,12 +11,11 @@
 namespace nestwell::RoomPopups {
 
 bool IsAnyShowing() {
-  const auto updates = UpdateManager::instance;
-  const auto calendar = World::Find<DailyRewardHandler>();
+  if (ReturnUsersGift::IsShowing() || Scenes::IsLoaded("QuestUnlocked") || Scenes::IsLoaded("RateApp")) return true;
+  if (UpdateManager::instance && UpdateManager::instance->VersionUpdateAvailable) return true;
+  if (const auto calendar = World::Find<DailyRewardHandler>(); calendar && calendar->IsShowingDailyLogin()) return true;
   const auto hud = UIManager::instance;
-  return (updates && updates->VersionUpdateAvailable) || (calendar && calendar->IsShowingDailyLogin()) ||
-         ReturnUsersGift::IsShowing() || Scenes::IsLoaded("QuestUnlocked") ||
-         (hud && hud->furnitureRewardUI->IsLive());
+  return hud && (hud->furnitureRewardUI->IsLive() || hud->piggyBankPanel->IsActive());
 }
 
 }  // namespace nestwell::RoomPopups

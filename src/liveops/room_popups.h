@@ -1,11 +1,13 @@
 #pragma once
 
-/// The screens that open by themselves in a room. Each waits while another is up, so that they come one after
-/// another.
+/// The screens that open by themselves in a room: the reward for updating, the calendar, the returning player's
+/// gift, the news of quests, a furniture gift, the piggy bank and the request for a rating. Each waits while
+/// another is up, so that they come one after another.
 namespace nestwell::RoomPopups {
 
-/// The reward for updating, the calendar, the returning player's gift, the news of quests, or a furniture
-/// gift.
+/// How often one that is waiting looks again.
+constexpr double kPollSeconds = 0.2;
+
 bool IsAnyShowing();
 
 }  // namespace nestwell::RoomPopups

@@ -5,6 +5,7 @@
 #include "liveops/quests/quest_manager.h"
 #include "liveops/remote/update_manager.h"
 #include "platform/device.h"
+#include "platform/settings.h"
 
 namespace nestwell {
 namespace {
@@ -117,7 +118,7 @@ TEST_F(Calendar, StoredNumbersOutOfRangeAreDrawnAgain) {
 
 TEST_F(Calendar, PressingUpdateWithoutUpdatingDoesNotHoldItUp) {
   UpdateManager::updateRewardAvailable = true;
-  ASSERT_EQ(Settings::Override(R"({"remote_settings": {"values": {"LiveBuildVersionAndroid": 9.0}}})"), std::nullopt);
+  ASSERT_EQ(Settings::Override(R"({"remote_settings": {"overrides": {"LiveBuildVersionAndroid": 9.0}}})"), std::nullopt);
   Enter();
   Await("Day1/Today");
 }

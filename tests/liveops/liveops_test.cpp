@@ -11,6 +11,7 @@
 #include "liveops/gifts/return_users_gift.h"
 #include "liveops/quests/quest_manager.h"
 #include "platform/clock.h"
+#include "platform/product.h"
 
 namespace nestwell {
 namespace {
@@ -50,6 +51,12 @@ void LiveOpsTest::SetUp() {
   GameConstants::Level = 22;
   GameConstants::NewGameLaunchCounter = 2;
   QuestManager::ShowedQuestUnlock = true;
+  Prefs::SetInt("rated" + std::string(Product::Version()), 1);
+}
+
+void LiveOpsTest::TearDown() {
+  if (HasFailure()) ADD_FAILURE() << "On the screen: " << Strings::Join(Player::VisibleTexts(), " | ");
+  RoomTest::TearDown();
 }
 
 void LiveOpsTest::ComeBackAt(DateTime utc) {

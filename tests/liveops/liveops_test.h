@@ -19,6 +19,7 @@ class LiveOpsTest : public RoomTest {
   using Goods = std::map<ERewardType, int>;
 
   void SetUp() override;
+  void TearDown() override;
 
   /// Closes the game, sets both clocks, and starts again in the room.
   static void ComeBackAt(DateTime utc);

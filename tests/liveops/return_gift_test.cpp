@@ -63,6 +63,7 @@ TEST_F(ReturnGift, ABeginnerGetsNoneYetCanFinishQuestsInTheSameRun) {
   AwaitQuietRoom();
   GameConstants::Level = 19;
   QuestManager::TriggerAtLevel();
+  ++GameConstants::Level;
   Player::RunUntil("the time", QuestManager::HasTime);
   QuestManager::AddProgressForTask(QuestManager::instance->GetTodaysQuest().front().info.quest, 1000);
   QuestManager::CheckIfAnyQuestIsCompleted();

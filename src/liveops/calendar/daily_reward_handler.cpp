@@ -21,7 +21,6 @@ namespace {
 constexpr Persisted<bool> kCounterSeeded{"dailyLoginInit"};
 constexpr const char* kNextGift = "dailyBonus";
 constexpr const char* kNextReminder = "dailyBonusNotification";
-constexpr double kPollSeconds = 0.2;
 
 PersistedAt<int> TypeOfDay(int day) { return PersistedAt<int>("dailyRewardType" + std::to_string(day)); }
 PersistedAt<int> CountOfDay(int day) { return PersistedAt<int>("dailyRewardCount" + std::to_string(day)); }
@@ -73,7 +72,7 @@ Task DailyRewardHandler::GetInternetTime() {
   } else {
     Invoke("EnableInternetTime", ServerTime::kRetrySeconds, [this] { EnableInternetTime(); });
   }
-  while (MustWait()) co_await Seconds(kPollSeconds);
+  while (MustWait()) co_await Seconds(RoomPopups::kPollSeconds);
   if (!now || !IsDue()) {
     UIManager::instance->dailyLoginDone = true;
     co_return;

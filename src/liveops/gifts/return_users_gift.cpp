@@ -30,7 +30,6 @@ constexpr TimeSpan kWeek = TimeSpan::FromDays(7);
 constexpr TimeSpan kFortnight = TimeSpan::FromDays(14);
 
 constexpr double kLaunchDelay = 1;
-constexpr double kPollSeconds = 0.2;
 constexpr int kHudHidings = 25;
 constexpr double kHudHidingGap = 0.05;
 constexpr double kRevealGap = 0.3;
@@ -64,7 +63,7 @@ Task ReturnUsersGift::Launch() {
     co_return;
   }
   co_await GetInternetTime();
-  while (!IsRoomFree()) co_await Seconds(kPollSeconds);
+  while (!IsRoomFree()) co_await Seconds(RoomPopups::kPollSeconds);
   Decide();
 }
 

@@ -46,7 +46,7 @@ void QuestUI::Open() {
   if (!QuestManager::screenWasOpened) HintAtScrolling();
   if (const auto hud = UIManager::instance) {
     hud->questsNotification->SetActive(false);
-    if (hud->piggyBankPanel) hud->piggyBankPanel->SetActive(false);
+    hud->piggyBankPanel->SetActive(false);
   }
 }
 

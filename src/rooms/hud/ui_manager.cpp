@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "liveops/offers/daily_rewards_manager.h"
+#include "liveops/room_popups.h"
 #include "platform/product.h"
 #include "rooms/game_manager.h"
 #include "screens/room/ui_story_canvas_handler.h"
@@ -136,6 +137,9 @@ void UIManager::ShowLevelNumbers() {
 
 void UIManager::ShowMainPanel() {
   if (roomCompletePanel->IsActive()) return;
+  if (RoomPopups::IsAnyShowing()) {
+    return Invoke("ShowMainPanel", RoomPopups::kPollSeconds, [this] { ShowMainPanel(); });
+  }
   storyCanvasHandler->storyHUDHandler->OnEnterAnimation();
   ProcessDeals();
   const bool rated = Prefs::GetInt(fmt::format("rated{}", Product::Version())) != 0;

@@ -9,6 +9,7 @@
 #include "engine/view/canvas.h"
 #include "liveops/offers/daily_rewards_manager.h"
 #include "liveops/quests/quest_manager.h"
+#include "liveops/room_popups.h"
 #include "rooms/game_manager.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/rewards/furniture_reward_ui.h"
@@ -111,7 +112,7 @@ void UIManager::ShowHidePiggyBank(bool show) {
 
 void UIManager::ShowPiggyUIAuto() {
   if (!showPiggyAutomatic || GameConstants::showedPiggyAutoOnce || areYouSureExitRoom->IsActive()) return;
-  if (Scenes::IsLoaded("Store") || Scenes::IsLoaded("SpecialDeal")) return;
+  if (Scenes::IsLoaded("Store") || Scenes::IsLoaded("SpecialDeal") || RoomPopups::IsAnyShowing()) return;
   GameConstants::showedPiggyAutoOnce = true;
   piggyBankPanel->SetActive(true);
 }
