@@ -118,7 +118,8 @@ TEST_F(Calendar, StoredNumbersOutOfRangeAreDrawnAgain) {
 
 TEST_F(Calendar, PressingUpdateWithoutUpdatingDoesNotHoldItUp) {
   UpdateManager::updateRewardAvailable = true;
-  ASSERT_EQ(Settings::Override(R"({"remote_settings": {"overrides": {"LiveBuildVersionAndroid": 9.0}}})"), std::nullopt);
+  ASSERT_EQ(Settings::Override(R"({"remote_settings": {"overrides": {"LiveBuildVersionAndroid": 9.0}}})"),
+            std::nullopt);
   Enter();
   Await("Day1/Today");
 }

@@ -20,7 +20,9 @@ class Clocks : public LiveOpsTest {
     return IsShown("Calendar/Page");
   }
 
-  static double SecondsOff() { return (*InternetTime::Now() - Clock::ServerUtcNow().ToLocalTime()).TotalSeconds(); }
+  static double SecondsOff() {
+    return (*InternetTime::Now() - Clock::ServerUtcNow().ToLocalTime()).TotalSeconds();
+  }
 };
 
 TEST_F(Clocks, TheSharedClockRetriesUntilItHasTheServersTimeAndCoversAnAbsence) {
@@ -104,9 +106,9 @@ TEST_P(Zones, QuestDaysAndWeeksTurnAtMidnightUtc) {
     int dailyStars;
     int weeklyStars;
   };
-  const Visit visits[] = {{Utc(9, 0, 1), 0, 0},  {Utc(9, 23, 59), 10, 10},  {Utc(10, 0, 0), 0, 10},
-                          {Utc(10, 23, 59), 10, 10}, {Utc(11, 0, 0), 0, 0}, {Utc(16), 0, 10},
-                          {Utc(19), 0, 0}};
+  const Visit visits[] = {
+      {Utc(9, 0, 1), 0, 0},  {Utc(9, 23, 59), 10, 10}, {Utc(10, 0, 0), 0, 10}, {Utc(10, 23, 59), 10, 10},
+      {Utc(11, 0, 0), 0, 0}, {Utc(16), 0, 10},         {Utc(19), 0, 0}};
   for (const auto& [at, daily, weekly] : visits) {
     ComeBackAt(at);
     Player::RunUntil("the time", QuestManager::HasTime);

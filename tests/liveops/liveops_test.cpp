@@ -22,7 +22,8 @@ template <class Timer>
 int MinutesLeft(const Ref<Timer>& timer) {
   if (!timer->InfiniteLifeActive()) return 0;
   int seconds = 0;
-  for (const std::string& part : Strings::Split(timer->DifferenceTime(), ':')) seconds = seconds * 60 + std::stoi(part);
+  for (const std::string& part : Strings::Split(timer->DifferenceTime(), ':'))
+    seconds = seconds * 60 + std::stoi(part);
   return static_cast<int>(std::lround(seconds / 60.0));
 }
 
@@ -72,7 +73,8 @@ DateTime LiveOpsTest::Utc(int day_of_january, int hour, int minute, int second) 
 void LiveOpsTest::SkipCalendar() { Prefs::SetInt("dailyBonusdateTime.Year", 2100); }
 
 void LiveOpsTest::AwaitQuietRoom() {
-  Player::RunUntil("a quiet room", [] { return ReturnUsersGift::returningUsersGiftDone && IsShown("HudBar"); });
+  Player::RunUntil("a quiet room",
+                   [] { return ReturnUsersGift::returningUsersGiftDone && IsShown("HudBar"); });
 }
 
 void LiveOpsTest::Await(std::string_view name) {

@@ -25,7 +25,8 @@ class LiveOpsJourney : public LiveOpsTest {
   }
 
   void CollectCalendar() {
-    Player::RunUntil("a gift", [] { return IsShown("ClaimMilestone") || Player::CanTap("OnGiftButtonClicked"); });
+    Player::RunUntil("a gift",
+                     [] { return IsShown("ClaimMilestone") || Player::CanTap("OnGiftButtonClicked"); });
     if (IsShown("ClaimMilestone")) Claim("Milestone", "MilestoneGifts");
     Player::Tap("OnGiftButtonClicked");
     Claim("Day", "DayGifts");

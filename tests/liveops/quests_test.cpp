@@ -121,7 +121,8 @@ TEST_F(Quests, EachPaysItsStarsOnceAndTheNoticeLeadsToTheScreen) {
   EXPECT_EQ(TextOf("QuestNotice/Stars"), "20");
   EXPECT_EQ(kWeeklyBar.stars, 30);
   EXPECT_TRUE(IsShown("WaitingChest"));
-  for (const char* event : {"earn300coins", "purchase1magicboo", "purchase2magic", "earn1headstart", "20_points"}) {
+  for (const char* event :
+       {"earn300coins", "purchase1magicboo", "purchase2magic", "earn1headstart", "20_points"}) {
     EXPECT_EQ(Reports(event), 1) << event;
   }
   EXPECT_EQ(Reports("earn2headstart"), 0);
@@ -140,7 +141,8 @@ TEST_F(Quests, WeeklyRewardsLeftUnclaimedAreJoinedByTheNextChests) {
 
   kWeeklyBar.stars = 600;
   OpenScreen();
-  const int gems = Prefs::GetInt("weeklyQuestGems1") + Prefs::GetInt("weeklyQuestGems2") + Prefs::GetInt("weeklyQuestGems3");
+  const int gems = Prefs::GetInt("weeklyQuestGems1") + Prefs::GetInt("weeklyQuestGems2") +
+                   Prefs::GetInt("weeklyQuestGems3");
   EXPECT_EQ(GainsFrom("ClaimWeeklyChest"), (Goods{{Gems, gems}, {Glove, 2}, {Tornado, 2}, {Firework, 2}}));
   EXPECT_EQ(Reports("claim600week"), 1);
 }

@@ -77,14 +77,16 @@ INSTANTIATE_TEST_SUITE_P(WithTheNetworkLate, PopupsDueTogether, testing::Bool())
 TEST_P(PopupsDueTogether, ComeOneAfterAnotherAndTheHudReturns) {
   LastSeen(Utc(-4));
   QuestManager::ShowedQuestUnlock = false;
-  GameConstants::FurnitureRewardUnclaimed = static_cast<int>(FurnitureRewardHandler::AllFurnitureRewards::Gems);
+  GameConstants::FurnitureRewardUnclaimed =
+      static_cast<int>(FurnitureRewardHandler::AllFurnitureRewards::Gems);
   GameConstants::FurnitureRewardUnclaimedValue = 20;
   Device::SetOnline(!GetParam());
   Enter();
   Player::RunSeconds(3);
   Device::SetOnline(true);
 
-  std::vector<std::string> due{"OnGiftButtonClicked", "ClaimDay", "ClaimReturnGift", "QuestsAreOpen/Okay", "ClaimGift"};
+  std::vector<std::string> due{"OnGiftButtonClicked", "ClaimDay", "ClaimReturnGift", "QuestsAreOpen/Okay",
+                               "ClaimGift"};
   const std::array popups{"Calendar/Backdrop", "WelcomeBack", "QuestsAreOpen", "FurnitureGift"};
   for (int frame = 0; frame < 3600 && !due.empty(); ++frame) {
     Player::RunFrames();

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/view/group.h"
 #include "engine/view/screen.h"
+#include "liveops/room_popups.h"
 #include "rooms/editing/ui_edit_design.h"
 #include "rooms/game_manager.h"
 #include "rooms/hud/ui_manager.h"
@@ -48,7 +49,7 @@ void RoomFlow::OnStart() {
 }
 
 void RoomFlow::OnUpdate() {
-  const bool aside = IsScreenTaken() || IsAwaitingFirstLevel();
+  const bool aside = IsScreenTaken() || IsAwaitingFirstLevel() || RoomPopups::IsAnyShowing();
   prompts->blocks = !aside;
   // They leave at once, or a photo would catch them fading.
   prompts->opacity = aside ? 0 : MoveTowards(prompts->opacity, 1, Time::UnscaledDelta() / kFadeSeconds);
