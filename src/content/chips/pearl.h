@@ -13,6 +13,8 @@ class Pearl final : public InertChip, public IColored, public IGeneratedWithProb
   void OnUnpress() override;
 
  private:
+  /// Spawning paints it like the chip that it replaces, a colour that it must not keep.
+  void OnStart() override { Repaint(*this, ItemColor::Universal); }
   void UpdateColor();
 };
 
