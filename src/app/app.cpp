@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/view/drawable.h"
 #include "engine/view/screen.h"
+#include "gamecore/content.h"
 #include "liveops/remote/remote_config.h"
 #include "screens/menu/ui_loading_bar_handler.h"
 #include "shell/dont_destroy.h"
@@ -24,6 +25,7 @@ void RegisterScreenComponents();
 void RegisterLiveOpsComponents();
 
 void App::RegisterTypes() {
+  Content::StartRuntime();
   SortingLayer::Define({"Backdrop", "Board", "Default", "Chips", "Blocks", "Effects", "UI", "Foreground"});
   Engine::RegisterComponents();
   RegisterGameCoreComponents();

@@ -12,6 +12,7 @@ void ILiveContent::Add(ILiveContent& clone) {
 void ILiveContent::Kill() {
   if (std::exchange(killed_, true)) return;
   std::erase_if(all, [this](const Ref<ILiveContent>& each) { return !each || each.Get() == this; });
+  StopTasks();
   OnKill();
   GetNode().Destroy();
 }

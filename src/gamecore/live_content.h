@@ -24,7 +24,8 @@ class ILiveContent : public Component {
 
   /// Initializes the instance, then lists it.
   static void Add(ILiveContent& clone);
-  /// Unlists it at once; its node goes at the end of the frame. Killing it again does nothing.
+  /// Unlists it and stops its tasks at once; its node goes at the end of the frame. Killing it again does
+  /// nothing.
   void Kill();
   bool IsKilled() const { return killed_; }
   static void KillEverything();

@@ -16,7 +16,8 @@
 #include "levels/level_source.h"
 #include "match3/board/field_assistant.h"
 #include "match3/design/level_design.h"
-#include "match3/rules/level_rule.h"
+#include "match3/rules/swap/match_three_swap_rule.h"
+#include "match3/session/project.h"
 #include "platform/prefs.h"
 #include "shell/game_constants.h"
 #include "support/board_test.h"
@@ -57,6 +58,26 @@ TEST_F(Specials, TwoCakesClearAllThatCanBeDestroyed) {
   Strike({0, 0}, {1, 0});
   EXPECT_EQ(Board(), "o o o a # W");
   EXPECT_EQ(ILiveContent::Count<IChip>(), 1);
+}
+
+TEST_F(Specials, EveryRowOfTheMixTableUsesUpItsChipsAndDestroysOthers) {
+  PlayBoard("a");
+  const auto rows = Session().rule->As<MatchThreeSwapRule>()->bombMixes;
+  for (const BombMix& row : rows) {
+    SCOPED_TRACE(row.pair().a + " with " + row.pair().b);
+    PlayBoard("a b a b / b a b a / c d a b");
+    const Ref<ISlotContent> first = FieldAssistant::main->Add(row.firstBomb, int2{0, 0}, ItemColor::Red);
+    const Ref<ISlotContent> second = FieldAssistant::main->Add(row.secondBomb, int2{1, 0}, ItemColor::Green);
+    ISlotContent::Repaint(*second, ItemColor::Green);
+    int destroyed = 0;
+    Project::onSlotContentPrepareToDestroy.Connect(nullptr, [&destroyed](auto) { ++destroyed; });
+    Player::RunFrames();
+    Strike({0, 0}, {1, 0});
+    Player::RunSeconds(0.2);
+    EXPECT_FALSE(first || second);
+    EXPECT_GT(destroyed, 0);
+    Project::onSlotContentPrepareToDestroy.Clear();
+  }
 }
 
 TEST_F(Specials, RocketsInFlightNeverShareATargetAndOneWithoutAnyBursts) {

@@ -27,7 +27,7 @@ void ChipSource::StartWorking(bool drops_specials) {
 Task ChipSource::Work() {
   for (;;) {
     co_await Seconds(delay);
-    if (IsKilled() || !IsHungry() || IsGravityLocked() || !SessionAssistant::main->IsEnabled()) continue;
+    if (!IsHungry() || IsGravityLocked() || !SessionAssistant::main->IsEnabled()) continue;
     LevelRule& rule = *SessionInfo::current->rule;
     if (rule.IsAwaitingMove()) rule.SetMode(PlayingMode::Gravity);
     if (rule.GetMode() == PlayingMode::Gravity) Fill();

@@ -31,7 +31,7 @@ void Dirt::OnSetupByContentInfo(Slot& /*cell*/, const SlotContent& info) {
 Task Dirt::Appear(bool during_play) {
   co_await NextFrame();
   co_await ClipEnd();
-  if (!IsKilled() && (during_play || !renderers.front().IsDrawn())) Rebuild();
+  if (during_play || !renderers.front().IsDrawn()) Rebuild();
 }
 
 void Dirt::Rebuild() const {

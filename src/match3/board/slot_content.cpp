@@ -118,7 +118,6 @@ void ISlotContent::Announce() {
 
 void ISlotContent::Hide() {
   _destroying = true;
-  StopTasks();
   Kill();
 }
 

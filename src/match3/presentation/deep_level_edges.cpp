@@ -2,6 +2,7 @@
 
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
+#include "match3/design/level_design.h"
 #include "match3/session/project.h"
 #include "match3/session/session_info.h"
 
@@ -21,7 +22,8 @@ void DeepLevelEdges::Initialize() {
   Project::onLevelStart.Connect(this, [this] { StartTask(FollowWindow()); });
   Project::onLevelEnd.Connect(this, [this] {
     StopTasks();
-    ShowEdges(false);
+    top->SetActive(false);
+    bottom->SetActive(false);
   });
 }
 
@@ -34,18 +36,22 @@ bool DeepLevelEdges::MoveEdge(Node& edge, int target, bool immediate) {
 }
 
 Task DeepLevelEdges::FollowWindow() {
-  ShowEdges(true);
   for (bool first = true; SessionInfo::current; first = false) {
     const area window = SessionInfo::current->activeArea;
-    MoveEdge(*top, window.up() + 1, first);
-    MoveEdge(*bottom, window.down(), first);
+    const area board = SessionInfo::current->design->area();
+    Follow(*top, window.up() + 1, board.up() - window.up(), first);
+    Follow(*bottom, window.down(), window.down() - board.down(), first);
     co_await NextFrame();
   }
 }
 
-void DeepLevelEdges::ShowEdges(bool shown) {
-  top->SetActive(shown);
-  bottom->SetActive(shown);
+void DeepLevelEdges::Follow(Node& edge, int target, int rows_beyond, bool immediate) {
+  const bool arrived = MoveEdge(edge, target, immediate);
+  edge.SetActive(rows_beyond > 0 || !arrived);
+  if (const Ref<Node> shade = edge.Find("Shade"); shade && arrived) {
+    shade->sizeDelta.y =
+        static_cast<float>(rows_beyond) * Project::main->slot_offset + shade->anchoredPosition.y;
+  }
 }
 
 }  // namespace nestwell

@@ -4,7 +4,8 @@
 
 namespace nestwell {
 
-/// Marks the top and the bottom of a deep level's window, and slides along with it.
+/// Marks the top and the bottom of a deep level's window, where there are rows beyond, and slides along with
+/// it. An edge's child "Shade" is stretched over those rows.
 class DeepLevelEdges final : public ILiveContent {
  public:
   Ref<Node> top;
@@ -18,7 +19,7 @@ class DeepLevelEdges final : public ILiveContent {
 
  private:
   Task FollowWindow();
-  void ShowEdges(bool shown);
+  static void Follow(Node& edge, int target, int rows_beyond, bool immediate);
 };
 
 }  // namespace nestwell
