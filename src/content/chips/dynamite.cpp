@@ -88,6 +88,7 @@ Task Dynamite::FailIfSpent() {
   Log::Info("dynamite blast {}", layer);
   if (!gui_script::ins) co_return;
   gui_script::ins->CancelBooster();
+  if (layer > 0) co_return;  // one that runs out from now on is the countdown's business
   co_await Seconds(kResumeSeconds);
   if (layer > 0 || zeroReasonHit || std::exchange(gui_script::ins->dynamiteReset, true)) co_return;
   gui_script::ins->touch->SetActive(false);
