@@ -29,6 +29,14 @@ void AwaitRoom() {
   Player::RunUntil("the room", [] { return UIManager::instance && !DontDestroy::IsChangingScene(); });
 }
 
+void TakeDailyGift() {
+  const auto is_offered = [] { return !Player::FindVisible("OnGiftButtonClicked").empty(); };
+  Player::RunUntil("the calendar", [&] { return UIManager::instance->dailyLoginDone || is_offered(); });
+  if (!is_offered()) return;
+  Player::Tap("OnGiftButtonClicked");
+  Player::Tap("ClaimDay");
+}
+
 Ref<SceneObject> SlotNamed(std::string_view name) {
   const auto found =
       std::ranges::find_if(Slots(), [name](const auto& slot) { return slot->displayName == name; });
@@ -90,6 +98,7 @@ void Earn(int amount) {
     LevelPlayer::Autoplay({.likeAPerson = true});
     Player::Tap("ExitToRoom");
     AwaitRoom();
+    TakeDailyGift();
   }
 }
 
