@@ -122,6 +122,9 @@ void DontDestroy::DescribeDeveloperActions(Schema& schema) {
   schema.Action("ResetWeeklyQuest", QuestManager::ResetWeeklyQuests);
   schema.Action("CompleteRandomQuest", [] { QuestManager::instance->CompleteTaskCheat(); });
   schema.Action("ScoreCalc", [] { Scenes::Load("ScoreCalculator"); });
+  // A loader at rest is inactive, where a scene file cannot reach it.
+  schema.Action<std::string>("LoadScene",
+                             [](std::string name) { instance->loadingHandler1->LoadScene(std::move(name)); });
   schema.Action("ClearData", ClearData);
   schema.Action("DeleteAll", Prefs::DeleteAll);
 }
