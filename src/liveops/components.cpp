@@ -20,6 +20,9 @@
 #include "liveops/quests/quest_unlocked.h"
 #include "liveops/remote/remote_config.h"
 #include "liveops/remote/update_manager.h"
+#include "liveops/spin/spin_rewards.h"
+#include "liveops/spin/spin_wheel.h"
+#include "liveops/spin/spin_wheel_dot.h"
 
 namespace nestwell {
 
@@ -39,6 +42,7 @@ void RegisterLiveOpsComponents() {
   Register<GiftStatus>();
   Register<GiftTween>();
   Register<InternetTime>();
+  Register<PigInAPokeRewarder>();
   Register<QuestButton>();
   Register<QuestInfoStat>();
   Register<QuestManager>();
@@ -47,6 +51,10 @@ void RegisterLiveOpsComponents() {
   Register<RemoteConfig>();
   Register<ReturnUsersGift>();
   Register<RewardDetails>();
+  Register<SpinWheel>();
+  Register<SpinWheelAssistant>();
+  Register<SpinWheelDot>();
+  Register<SpinWhellItem>();
   Register<TrueTime>();
   Register<UpdateManager>();
 }

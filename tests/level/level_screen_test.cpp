@@ -9,6 +9,8 @@
 #include "level/hud/feedback.h"
 #include "level/hud/score_bar.h"
 #include "match3/rules/level_rule.h"
+#include "engine/scene/scenes.h"
+#include "liveops/quests/quest_manager.h"
 #include "platform/clock.h"
 #include "platform/settings.h"
 #include "shell/game_constants.h"
@@ -92,6 +94,37 @@ TEST_F(LevelScreen, AWinCutShortBeforeItsPayIsPaidOnResuming) {
   AwaitPage("YouWin");
   EXPECT_EQ(GameConstants::Level, kLevel + 1);
   EXPECT_NEAR(GameConstants::Coins - before, 639.5, 35);
+}
+
+TEST_F(LevelScreen, AWinFeedsThePiggyBankAndTheQuests) {
+  using Quest = QuestManager::AllQuests;
+  Play(3);
+  Player::RunUntil("the quests' clock", QuestManager::HasTime);
+  const int before = GameConstants::Coins;
+  Session().SetMovesCount(8);
+  Move();
+  EXPECT_EQ(GameConstants::GemsPiggyBank, 32);
+  EXPECT_EQ(QuestManager::GetProgressForTask(Quest::CLEAR_LEVELS_WITH_QUIT), 1);
+  EXPECT_EQ(QuestManager::GetProgressForTask(Quest::EARN_MONEY), GameConstants::Coins - before);
+}
+
+TEST_F(LevelScreen, TheFirstLevelHasNoPauseNoBombsAndNoWayOnButHome) {
+  LevelPlayer::OpenLevelScene();
+  EXPECT_FALSE(Shows("HeadStart") || Shows("Close"));
+  LevelPlayer::PressPlay();
+  LevelPlayer::Autoplay({.mostMoves = 1});
+  EXPECT_FALSE(Shows("PauseButton"));
+  ASSERT_TRUE(LevelPlayer::Autoplay({.likeAPerson = true}).won);
+  Await("Home");
+  EXPECT_FALSE(Shows("Next"));
+}
+
+TEST_F(LevelScreen, ARoomThatIsNoLongerDownloadedLeadsToTheMenu) {
+  GameConstants::currentStorySceneName = "Story7";
+  Play(99);
+  GiveUp();
+  Player::Tap("Home");
+  Player::RunUntil("the menu", [] { return Scenes::MainName() == "Menu"; });
 }
 
 TEST_F(LevelScreen, ASeasonalWinPaysSnowAndLeadsOnlyHome) {
@@ -190,6 +223,14 @@ TEST_F(LevelScreen, GemsAreTakenOnlyForWhatIsGranted) {
   Screen().BuyExtraLives();
   EXPECT_EQ(Lives().energyCount, 5);
   EXPECT_EQ(TextOf("Field/Gems/Amount"), "250");
+
+  Screen().BuyBombs(4);
+  Screen().BuyBombs(2);
+  Screen().BuyBombs(3);
+  EXPECT_EQ(GameConstants::Gems, 0);
+  EXPECT_EQ(GameConstants::BombBoost2Count, 6);
+  EXPECT_EQ(GameConstants::BombBoost3Count, 3);
+  Await("Store");
 }
 
 TEST_F(LevelScreen, BoosterCountsComeFromTheProfileOnlyOnce) {

@@ -97,6 +97,7 @@ void ProfileAssistant::RefuelLives() { CurrentUser::main->lifeSystem.Refuel(); }
 
 void ProfileAssistant::Describe(Schema& schema) {
   schema.Field("firstStartInventory", firstStartInventory);
+  schema.Action("AddSomeStuff", &AddSomeStuff);
   schema.Action("ClearData", &ClearData);
   schema.Action("UnlockAllLevels", &UnlockAllLevels);
 }

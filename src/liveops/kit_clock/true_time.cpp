@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "shell/debug/debug_panel.h"
+#include "engine/core/schema.h"
 
 namespace nestwell {
 namespace {
@@ -45,6 +46,10 @@ void TrueTime::SetTime(DateTime utc) {
   now = utc;
   StopTasks();
   StartTask(Run());
+}
+
+void TrueTime::Describe(Schema& schema) {
+  schema.Action("SetTime", [this] { SetTime(Clock::UtcNow()); });
 }
 
 void TrueTime::OnCreate() {

@@ -29,6 +29,8 @@ class TrueTime : public MonoBehaviourAssistant<TrueTime> {
   /// Gives the clock a time, from which it runs on.
   void SetTime(DateTime utc);
 
+  void Describe(Schema& schema) override;
+
  private:
   void OnCreate() override;
   void OnUpdate() override;
