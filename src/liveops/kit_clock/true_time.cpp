@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
+#include "engine/core/schema.h"
 #include "engine/core/time.h"
 #include "liveops/kit_clock/scheduled_task.h"
 #include "match3/kit/item_counter.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "shell/debug/debug_panel.h"
-#include "engine/core/schema.h"
 
 namespace nestwell {
 namespace {

@@ -62,7 +62,8 @@ void SpinWheelAssistant::Describe(Schema& schema) { schema.Field("rewards", rewa
 void PigInAPokeRewarder::GetReward() {
   const Reward* reward = DrawAndCredit(rewards);
   if (reward == nullptr) return;
-  description->SetText(fmt::format("{} (x{})", LocalizationAssistant::Phrase(PhraseKeyOf(reward->item)), reward->count));
+  description->SetText(
+      fmt::format("{} (x{})", LocalizationAssistant::Phrase(PhraseKeyOf(reward->item)), reward->count));
   icon->sprite = reward->icon;
   AudioAssistant::Shot("RewardedAd");
   StartTask(UIAssistant::main->ShowPageWhenIdle("PigInAPoke"));

@@ -38,7 +38,8 @@ int IconsFor(int count) { return count > 100 ? 10 : std::min(count, 5); }
 Color Shifted(Color color, float hue, float saturation, float brightness) {
   const HSBColor from = HSBColor::FromColor(color);
   const float turned = from.h + hue;
-  return HSBColor{turned - std::floor(turned), Clamp01(from.s + saturation), Clamp01(from.b + brightness)}.ToColor();
+  return HSBColor{turned - std::floor(turned), Clamp01(from.s + saturation), Clamp01(from.b + brightness)}
+      .ToColor();
 }
 
 }  // namespace
@@ -120,7 +121,8 @@ void SpinWheel::Spin() {
 Task SpinWheel::Spinning() {
   spinnig = true;
   const bool success = CurrentUser::main->Item(ItemID::spin) > 0;
-  GlintAnalytics::Event("Spin Wheel Pressed", GlintAnalytics::Keys{success ? "Success:True" : "Success:False"});
+  GlintAnalytics::Event("Spin Wheel Pressed",
+                        GlintAnalytics::Keys{success ? "Success:True" : "Success:False"});
   Get<ContentSound>()->Play(success ? "ButtonSuccess" : "ButtonFailed");
   button_motion_.Stop();
   co_await PressButton(success ? kPressedScale : kRefusedScale, 1);
@@ -144,7 +146,8 @@ Task SpinWheel::Spinning() {
 Task SpinWheel::PressButton(float scale, float speed) {
   Node& button = spinButton->GetNode();
   while (button.scale.x != scale) {
-    button.scale = Vec2(MoveTowards(button.scale.x, scale, kButtonScalePerSecond * speed * Time::UnscaledDelta()));
+    button.scale =
+        Vec2(MoveTowards(button.scale.x, scale, kButtonScalePerSecond * speed * Time::UnscaledDelta()));
     co_await NextFrame();
   }
 }

@@ -56,7 +56,9 @@ class SpinWheel : public Component, public ISounded {
   void Spin();
   void RewardedRefresh();
 
-  std::vector<std::string> GetSoundNames() const override { return {"Tick", "ButtonSuccess", "ButtonFailed"}; }
+  std::vector<std::string> GetSoundNames() const override {
+    return {"Tick", "ButtonSuccess", "ButtonFailed"};
+  }
   void Describe(Schema& schema) override;
 
  private:
