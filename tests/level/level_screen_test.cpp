@@ -9,7 +9,9 @@
 #include "level/gui_script.h"
 #include "level/hud/feedback.h"
 #include "level/hud/score_bar.h"
+#include "liveops/events/dynamic_events.h"
 #include "liveops/quests/quest_manager.h"
+#include "match3/board/slot_content.h"
 #include "match3/rules/level_rule.h"
 #include "platform/clock.h"
 #include "platform/settings.h"
@@ -125,6 +127,41 @@ TEST_F(LevelScreen, ARoomThatIsNoLongerDownloadedLeadsToTheMenu) {
   GiveUp();
   Player::Tap("Home");
   Player::RunUntil("the menu", [] { return Scenes::MainName() == "Menu"; });
+}
+
+TEST_F(LevelScreen, AGiftBoxLevelPaysAKeyAndNoCoins) {
+  Play(3);
+  DynamicEvents& events = *DynamicEvents::instance;
+  events.eventIsRunning = true;
+  GameConstants::eventFolderName = events.currentEvent.eventName = EventNames::kGiftBox;
+  events.completedLevels = 6;
+  const int before = GameConstants::Coins;
+  Move();
+  Await("KeyReward");
+  EXPECT_EQ(GameConstants::Level, 6);
+  EXPECT_EQ(GameConstants::Coins, before);
+  EXPECT_FALSE(Shows("CoinReward"));
+}
+
+TEST_F(LevelScreen, AWinThatKeepsThePlayerWaitingCanBeHurried) {
+  Play(3);
+  MoveWithoutWaiting();
+  Player::RunUntil("the goal", [] { return Session().IsCompleteTarget(); });
+  ISlotContent::LockGravity(*Session().rule);
+  Player::Tap("ForceWin");
+  ISlotContent::UnlockGravity(*Session().rule);
+  AwaitPage("YouWin");
+  EXPECT_EQ(GameConstants::Level, kLevel + 1);
+}
+
+TEST_F(LevelScreen, SkippingShowsTheWinButPaysNothing) {
+  Play(99);
+  const int before = GameConstants::Coins;
+  Screen().Skip();
+  AwaitPage("YouWin");
+  EXPECT_EQ(GameConstants::Level, kLevel);
+  EXPECT_EQ(GameConstants::Coins, before);
+  EXPECT_FALSE(Prefs::HasKey("lastSession"));
 }
 
 TEST_F(LevelScreen, ASeasonalWinPaysSnowAndLeadsOnlyHome) {
