@@ -48,18 +48,26 @@ def parse(content: str) -> Texts:
     return texts
 
 
-def _read(source: Path) -> Texts:
+def line(term: str, text: str) -> str:
+    """The line that `parse` reads as this term and text, quoted wherever a spreadsheet needs it."""
+    text = text.replace("\\", "\\\\").replace("\n", "\\n")
+    if "," in text or '"' in text or text != text.strip():
+        text = '"' + text.replace('"', '""') + '"'
+    return f"{term},{text}"
+
+
+def read(source: Path) -> Texts:
     return parse(source.read_text(encoding="utf-8-sig"))
 
 
 def _terms(language: str, source: Path) -> Outputs:
     if language not in LANGUAGES:
         raise BakeError(f"the languages are {', '.join(LANGUAGES)}")
-    return {f"res/text/{language}.json": json.dumps({language: _read(source)}, ensure_ascii=False).encode()}
+    return {f"res/text/{language}.json": json.dumps({language: read(source)}, ensure_ascii=False).encode()}
 
 
 def _phrases(language: str, english: Path, source: Path) -> Outputs:
-    texts = _read(english) | _read(source)
+    texts = read(english) | read(source)
     kit_last = sorted(texts, key=lambda term: term.startswith(KIT_PREFIX))
     phrases = {term.removeprefix(KIT_PREFIX): texts[term] for term in kit_last}
     root = ElementTree.Element("language")

@@ -1,0 +1,53 @@
+"""Prints the English lines that a language has yet to translate: python3 -m bake.translations German, from tools/."""
+
+import argparse
+import re
+import sys
+from pathlib import Path
+
+from . import text
+from .job import BakeError
+from .text import Texts
+
+PLACEHOLDER = re.compile(r"\{\w+\}|XX|</?\w+[^>]*>")
+# The game swaps these numbers for the one that it means.
+NUMBERS_REPLACED = {"Piggybank/piggyBankDesc": "400", "roomComplete": "1"}
+
+
+def placeholders(term: str, wording: str) -> list[str]:
+    """What the game looks for in a text, in an order that does not depend on the language."""
+    found = PLACEHOLDER.findall(wording)
+    if number := NUMBERS_REPLACED.get(term):
+        found += re.findall(number, wording)
+    return sorted(found)
+
+
+def unfinished(english: Texts, texts: Texts) -> list[str]:
+    """The terms that `texts` lacks, leaves empty or gives other placeholders than the English."""
+    return [
+        term
+        for term, wording in english.items()
+        if not texts.get(term) or placeholders(term, texts[term]) != placeholders(term, wording)
+    ]
+
+
+def main() -> int:
+    parser = argparse.ArgumentParser(prog="translations", description=__doc__)
+    parser.add_argument("language", choices=text.LANGUAGES)
+    parser.add_argument("--folder", type=Path, default=Path(__file__).resolve().parents[2] / "assets" / "text")
+    arguments = parser.parse_args()
+
+    source = arguments.folder / f"{arguments.language}.csv"
+    try:
+        english = text.read(arguments.folder / "English.csv")
+        terms = unfinished(english, text.read(source) if source.exists() else {})
+    except BakeError as error:
+        print(f"error: {error}", file=sys.stderr)
+        return 2
+    for term in terms:
+        print(text.line(term, english[term]))
+    return 1 if terms else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
