@@ -15,7 +15,7 @@ TEST_F(SeasonalRoom, TheBedTakesOnlySnowCoinsAndCountsAsBoughtOnlyWhenItIs) {
 
   GameConstants::ChristmasCoins = bed->costToUnlock - 1;
   Decorator::Order("Bed");
-  EXPECT_EQ(TextOf("NotEnough/Title"), "Not enough snow");
+  EXPECT_EQ(TextOf("NotEnough/Title"), "Not enough snow coins");
   EXPECT_FALSE(Event1Flow::bedPurchased);
 
   ++GameConstants::ChristmasCoins;
