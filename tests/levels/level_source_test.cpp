@@ -125,12 +125,12 @@ TEST(LevelCheck, EveryLevelIsSound) {
 TEST(LevelRating, TakesTheFewestMovesThatWinOftenEnough) {
   const LevelPlayer::Outcome games[] = {
       {true, 9, 100}, {true, 15, 160}, {true, 20, 240}, {true, 31, 999}, {false, 14, 50}};
-  const Rating rating = Rate(games, 0.6);
+  const Rating rating = Rate({}, games, 0.6);
   EXPECT_EQ(rating.moves, 20);
   EXPECT_DOUBLE_EQ(rating.winRate, 0.6);
   EXPECT_EQ(WithRating("# Hi\nmoves 3\nboard\n", rating), "# Hi\nstars 50 100 160\nmoves 20\nboard\n");
-  EXPECT_EQ(Rate(games, 0.1).moves, kFewestMoves);
-  EXPECT_EQ(Rate(games, 0.9).moves, kMostMoves);
+  EXPECT_EQ(Rate({}, games, 0.1).moves, kFewestMoves);
+  EXPECT_EQ(Rate({}, games, 0.9).moves, kMostMoves);
 }
 
 }  // namespace

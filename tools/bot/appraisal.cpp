@@ -1,7 +1,9 @@
 #include "bot/appraisal.h"
 
 #include <algorithm>
+#include <climits>
 
+#include "content/modifiers/gummy_bear.h"
 #include "gamecore/utils.h"
 #include "levels/notation.h"
 #include "match3/board/slot.h"
@@ -59,7 +61,7 @@ const Lore& LoreOf(const ISlotContent* content) {
 
 ISlotContent* Holding(const Slot& slot, std::string_view original) {
   for (const auto& content : slot.Content()) {
-    if (content->Name().starts_with(original)) return content.Get();
+    if (content->Name() == original) return content.Get();
   }
   return nullptr;
 }
@@ -204,10 +206,10 @@ void Appraisal::WeighGoal(const ILevelGoal& goal) {
     } else if (goal.Name() == Levels::kSodaGoal) {
       if (Holding(*slot, "LifeBuoyChip")) worth.hit += kSodaChip;
     } else if (goal.Name() == "GummyBearGoal") {
-      const ISlotContent* bear = Holding(*slot, "GummyBear");
+      const GummyBear* bear = slot->GetModifier<GummyBear>();
       const auto is_dirty = [](const Ref<Slot>& cell) { return Holding(*cell, "Dirt") != nullptr; };
       if (worth.dirtLayers > 0) worth.dirt += bear ? kGoalPiece : 1;
-      if (bear && !Utils::Contains(bear->As<IBigObject>()->GetSlots(), is_dirty)) worth.hit += kGoalPiece;
+      if (bear && !Utils::Contains(bear->GetSlots(), is_dirty)) worth.hit += kGoalPiece;
     }
   }
 }

@@ -7,6 +7,7 @@
 
 #include "gamecore/format_error.h"
 #include "gamecore/utils.h"
+#include "levels/campaign/table.h"
 #include "levels/level_source.h"
 #include "levels/random_level.h"
 #include "levels/source_line.h"
@@ -17,8 +18,6 @@
 namespace nestwell::Levels {
 namespace {
 
-constexpr std::string_view kCampaign = "campaign";
-constexpr std::string_view kGiftBox = "gift_box";
 constexpr std::string_view kRandom = "random/";
 constexpr std::string_view kExtension = ".level";
 
@@ -27,7 +26,7 @@ Entry ReadEntry(const std::filesystem::path& file) {
   const std::string stem = file.stem().string();
   Entry entry{.set = file.parent_path().filename().string(),
               .number = Numbers::ParseInt(stem.substr(0, stem.find('_'))).value_or(0),
-              .text = Files::Read(file).value_or(""),
+              .source = [file] { return ReadSource(std::filesystem::absolute(file)); },
               .file = file};
   entry.name = entry.set + '/' + (entry.number > 0 ? std::to_string(entry.number) : stem);
   return entry;
@@ -44,7 +43,7 @@ std::vector<Entry> RandomEntries(const std::string& word) {
   std::vector<Entry> entries;
   for (int seed = seeds->min; seed <= seeds->max; ++seed) {
     entries.push_back(
-        {.set = "random", .name = fmt::format("{}{}", kRandom, seed), .text = RandomLevel(seed)});
+        {.set = "random", .name = fmt::format("{}{}", kRandom, seed), .source = [seed] { return RandomLevel(seed); }});
   }
   return entries;
 }
@@ -53,7 +52,7 @@ std::vector<Entry> RandomEntries(const std::string& word) {
 
 LevelDesign Entry::Design() const {
   try {
-    LevelDesign design = ParseLevel(text);
+    LevelDesign design = ParseLevel(source());
     design.number = number;
     design.path = name;
     return design;
@@ -69,12 +68,27 @@ std::string Entry::ResourceName() const {
   return fmt::format("Levels/{}-{}/{}.xml", first, last, number);
 }
 
-std::filesystem::path SourceFolder() { return NESTWELL_LEVEL_SOURCES; }
+std::filesystem::path& SourceFolder() {
+  static std::filesystem::path folder = NESTWELL_LEVEL_SOURCES;
+  return folder;
+}
+
+std::string ReadSource(const std::filesystem::path& file) {
+  if (auto text = Files::Read(SourceFolder() / file)) return std::move(*text);
+  throw FormatError("cannot read " + file.string());
+}
 
 std::vector<Entry> Catalogue() {
   std::vector<Entry> entries;
   for (const auto& file : std::filesystem::recursive_directory_iterator(SourceFolder())) {
     if (file.path().extension() == kExtension) entries.push_back(ReadEntry(file.path()));
+  }
+  Table table = ParseTable(ReadSource(kTableFile));
+  for (const Entry& entry : entries) {
+    if (entry.set == kCampaign) table.erase(entry.number);
+  }
+  for (const auto& [number, row] : table) {
+    entries.push_back({std::string(kCampaign), number, fmt::format("{}/{}", kCampaign, number), [row] { return row.Source(); }, {}});
   }
   std::ranges::sort(entries, {},
                     [](const Entry& entry) { return std::tie(entry.set, entry.number, entry.name); });
@@ -82,10 +96,7 @@ std::vector<Entry> Catalogue() {
 }
 
 std::vector<Entry> Select(const std::vector<std::string>& words) {
-  if (words.size() == 1 && words.front().ends_with(kExtension)) {
-    if (!Files::Read(words.front())) throw FormatError("cannot read " + words.front());
-    return {ReadEntry(words.front())};
-  }
+  if (words.size() == 1 && words.front().ends_with(kExtension)) return {ReadEntry(words.front())};
   if (words.size() == 1 && words.front().starts_with(kRandom)) return RandomEntries(words.front());
   const std::vector<Entry> all = Catalogue();
   for (const std::string& word : words) {

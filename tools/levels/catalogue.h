@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,9 @@
 #include "match3/design/level_design.h"
 
 namespace nestwell::Levels {
+
+inline constexpr std::string_view kCampaign = "campaign";
+inline constexpr std::string_view kGiftBox = "gift_box";
 
 /// One level's source.
 struct Entry {
@@ -17,7 +21,8 @@ struct Entry {
   int number = 0;
   /// "campaign/12", "showcase/river".
   std::string name;
-  std::string text;
+  /// Gives the text, which for a generated level is made on demand.
+  std::function<std::string()> source;
   /// Where it was written by hand; otherwise empty.
   std::filesystem::path file;
 
@@ -27,10 +32,12 @@ struct Entry {
   std::string ResourceName() const;
 };
 
-/// `assets/levels` of the checkout that this was built from.
-std::filesystem::path SourceFolder();
+/// To begin with, `assets/levels` of the checkout that this was built from.
+std::filesystem::path& SourceFolder();
+/// A file below it. Throws `FormatError` when there is none.
+std::string ReadSource(const std::filesystem::path& file);
 
-/// Every level, set by set and in order.
+/// Every level, set by set and in order. A level's file wins over its row in the table.
 std::vector<Entry> Catalogue();
 
 /// Those that the words name: "12" or "1-100" of the campaign, a whole set, one level's name, a source file,

@@ -8,7 +8,6 @@
 #include "bot/trials.h"
 #include "gamecore/utils.h"
 #include "levels/level_check.h"
-#include "levels/notation.h"
 #include "levels/rating.h"
 #include "platform/files.h"
 
@@ -17,7 +16,7 @@ namespace {
 
 /// Rating's seeds lie far below.
 constexpr std::uint64_t kFirstVerifyingSeed = 1'000'000;
-constexpr int kVerifyingAttempts = 40;
+constexpr int kVerifyingAttempts = 100;
 constexpr int kLatestKill = 8;
 
 bool Report(const Entry& level, const std::vector<std::string>& problems) {
@@ -45,11 +44,7 @@ void RemoveAllBut(const std::set<std::filesystem::path>& kept, const std::filesy
 
 Rating PrintRating(const Entry& level, const std::vector<LevelPlayer::Outcome>& games, double win_rate) {
   const LevelDesign design = level.Design();
-  Rating rating = Rate(games, win_rate);
-  // Where the stars are the goal, they are what was rated.
-  if (Utils::Contains(design.goals, [](const LevelGoalInfo& goal) { return goal.prefab == kStarsGoal; })) {
-    rating.stars = {design.firstStarScore, design.secondStarScore, design.thirdStarScore};
-  }
+  const Rating rating = Rate(design, games, win_rate);
   const int wins_now =
       Utils::Count(games, [&](const auto& game) { return game.won && game.movesUsed <= design.movesCount; });
   fmt::print("{:<24} moves {} stars {} {} {} wins {:.0f}% (as written, with {} moves: {}%)\n", level.name,
@@ -76,7 +71,7 @@ bool Build(const std::vector<Entry>& levels, const std::filesystem::path& resour
 bool Show(const std::vector<Entry>& levels) {
   bool sound = true;
   for (const Entry& level : levels) {
-    fmt::print("# {}\n{}\n", level.name, level.text);
+    fmt::print("# {}\n{}\n", level.name, level.source());
     sound &= Report(level, Problems(level.Design()));
   }
   return sound;
@@ -100,7 +95,7 @@ bool RateLevels(const std::vector<Entry>& levels, const Options& options) {
       outcomes.push_back(result->outcome);
     }
     const Rating rating = PrintRating(level, outcomes, options.winRate);
-    if (options.write && !level.file.empty()) sound &= Update(level.file, WithRating(level.text, rating));
+    if (options.write && !level.file.empty()) sound &= Update(level.file, WithRating(level.source(), rating));
   }
   return sound;
 }

@@ -5,7 +5,9 @@
 
 #include "app/app.h"
 #include "bot/trials.h"
+#include "levels/campaign/generator.h"
 #include "levels/commands.h"
+#include "levels/source_line.h"
 #include "platform/resources.h"
 
 namespace nestwell::Levels {
@@ -25,18 +27,29 @@ bool PlayByHand(const Entry& level) {
   return true;
 }
 
+bool WithGame(const std::function<bool()>& work) {
+  Require(App::Start({.platform = {.virtualClock = true, .savesInMemory = true}}));
+  Trials::Prepare();
+  const bool passed = work();
+  App::Stop();
+  return passed;
+}
+
+bool GenerateLevels(const std::vector<std::string>& words, const Options& options) {
+  const auto numbers = words.size() == 1 ? ParseSpan(words.front()) : std::nullopt;
+  if (!numbers) throw std::runtime_error("generate needs a range of levels");
+  return WithGame([&] { return Generate(*numbers, options); });
+}
+
 bool Run(const std::string& command, const std::vector<std::string>& words, const Options& options) {
   if (command == "build") return Build(Select({}), Resources::Root());
+  if (command == "generate") return GenerateLevels(words, options);
   const std::vector<Entry> levels = Select(words);
   if (command == "show") return Show(levels);
   if (command == "play") return PlayByHand(levels.front());
 
-  Require(App::Start({.platform = {.virtualClock = true, .savesInMemory = true}}));
-  Trials::Prepare();
   const auto play = command == "rate" ? RateLevels : command == "verify" ? Verify : Soak;
-  const bool passed = play(levels, options);
-  App::Stop();
-  return passed;
+  return WithGame([&] { return play(levels, options); });
 }
 
 }  // namespace
@@ -49,7 +62,7 @@ int main(int argc, char** argv) {
   CLI::App line("Builds, shows and plays the sources under assets/levels.", "nestwell-levels");
   line.add_option("command", command, "What to do")
       ->required()
-      ->check(CLI::IsMember({"build", "show", "play", "rate", "verify", "soak"}));
+      ->check(CLI::IsMember({"build", "show", "play", "rate", "verify", "soak", "generate"}));
   line.add_option("levels", levels,
                   "12, 1-100, gift_box, showcase, showcase/NAME, random/1-50 or FILE.level; all if left out");
   line.add_option("--jobs", options.jobs, "Games at a time; one on each core if left out")
@@ -60,6 +73,7 @@ int main(int argc, char** argv) {
   line.add_option("--win-rate", options.winRate, "rate: the share of games to be won")
       ->check(CLI::Range(0.0, 1.0));
   line.add_flag("--write", options.write, "rate: put the moves and stars into the source files");
+  line.add_option("--sources", nestwell::Levels::SourceFolder(), "In place of assets/levels")->check(CLI::ExistingDirectory);
   CLI11_PARSE(line, argc, argv);
 
   try {

@@ -5,6 +5,9 @@
 
 #include <fmt/core.h>
 
+#include "gamecore/utils.h"
+#include "levels/notation.h"
+#include "match3/design/level_design.h"
 #include "platform/strings.h"
 
 namespace nestwell::Levels {
@@ -49,12 +52,15 @@ void SetLine(std::vector<std::string>& lines, std::string_view keyword, std::str
 
 }  // namespace
 
-Rating Rate(std::span<const LevelPlayer::Outcome> games, double wanted_win_rate) {
+Rating Rate(const LevelDesign& design, std::span<const LevelPlayer::Outcome> games, double wanted_win_rate) {
   const auto win_rate = [games](int moves) {
     return static_cast<double>(WinningScores(games, moves).size()) / static_cast<double>(games.size());
   };
   int moves = kFewestMoves;
   while (moves < kMostMoves && win_rate(moves) < wanted_win_rate) ++moves;
+  if (Utils::Contains(design.goals, [](const LevelGoalInfo& goal) { return goal.prefab == kStarsGoal; })) {
+    return {moves, {design.firstStarScore, design.secondStarScore, design.thirdStarScore}, win_rate(moves)};
+  }
   return {moves, StarScores(WinningScores(games, moves)), win_rate(moves)};
 }
 

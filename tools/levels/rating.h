@@ -24,7 +24,8 @@ struct Rating {
 };
 
 /// The fewest moves with which the bot wins at least that share of the games, within the limits above.
-Rating Rate(std::span<const LevelPlayer::Outcome> games, double wanted_win_rate);
+/// Where the stars are a goal, they stay as they are.
+Rating Rate(const LevelDesign& design, std::span<const LevelPlayer::Outcome> games, double wanted_win_rate);
 
 /// The source with its `moves` and `stars` lines replaced, or added.
 std::string WithRating(std::string_view source, const Rating& rating);

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "gamecore/easing_functions.h"
 #include "gamecore/timing.h"
 #include "gamecore/utils.h"
 #include "level/boosters/booster_button.h"
@@ -27,6 +28,7 @@ namespace {
 constexpr float kSettleSeconds = 0.1f;
 constexpr double kPauseBeforeTargetsPage = 0.1;
 constexpr double kForceWinExitSeconds = 0.2;
+constexpr float kShuffleSeconds = 0.8f;
 constexpr int kFewMoves = 5;
 
 bool CanFall(const Ref<Slot>& slot) {
@@ -40,6 +42,19 @@ bool IsAnyChipMoving() {
     const IChip* chip = cell.second->chip().Get();
     return chip && chip->falling;
   });
+}
+
+/// Left to themselves, shuffled chips would jump to their cells too fast to follow.
+Task GlideIntoPlace() {
+  AudioAssistant::Shot("board/shuffle");
+  std::vector<std::pair<Ref<IChip>, Vec2>> offsets;
+  for (const auto& chip : ILiveContent::GetAll<IChip>()) offsets.emplace_back(chip, chip->GetNode().LocalPosition());
+  for (float progress = 0; progress < 1; progress += Time::Delta() / kShuffleSeconds) {
+    for (const auto& [chip, offset] : offsets) {
+      if (chip) chip->GetNode().SetLocalPosition(offset * (1 - EasingFunctions::easeInOutCubic(progress)));
+    }
+    co_await NextFrame();
+  }
 }
 
 Task Switch(PlayingMode mode) { co_yield mode; }
@@ -151,6 +166,7 @@ Task LevelRule::React() {
 Task LevelRule::EnsureMove() {
   if (!IsThereAnyMoves()) {
     if (!Shuffle(false) && !SessionInfo::current->IsCompleteTarget()) co_yield PlayingMode::YouLose;
+    co_await GlideIntoPlace();
     co_await WaitWithDelay([] { return !IsAnyChipMoving(); }, kSettleSeconds);
   }
   SessionInfo::current->Save();
