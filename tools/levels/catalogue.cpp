@@ -42,8 +42,9 @@ std::vector<Entry> RandomEntries(const std::string& word) {
   if (!seeds) throw FormatError("there is no level " + word);
   std::vector<Entry> entries;
   for (int seed = seeds->min; seed <= seeds->max; ++seed) {
-    entries.push_back(
-        {.set = "random", .name = fmt::format("{}{}", kRandom, seed), .source = [seed] { return RandomLevel(seed); }});
+    entries.push_back({.set = "random", .name = fmt::format("{}{}", kRandom, seed), .source = [seed] {
+                         return RandomLevel(seed);
+                       }});
   }
   return entries;
 }
@@ -88,7 +89,11 @@ std::vector<Entry> Catalogue() {
     if (entry.set == kCampaign) table.erase(entry.number);
   }
   for (const auto& [number, row] : table) {
-    entries.push_back({std::string(kCampaign), number, fmt::format("{}/{}", kCampaign, number), [row] { return row.Source(); }, {}});
+    entries.push_back({std::string(kCampaign),
+                       number,
+                       fmt::format("{}/{}", kCampaign, number),
+                       [row] { return row.Source(); },
+                       {}});
   }
   std::ranges::sort(entries, {},
                     [](const Entry& entry) { return std::tie(entry.set, entry.number, entry.name); });

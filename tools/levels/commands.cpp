@@ -9,7 +9,7 @@
 #include "gamecore/utils.h"
 #include "levels/level_check.h"
 #include "levels/rating.h"
-#include "platform/files.h"
+#include "levels/report.h"
 
 namespace nestwell::Levels {
 namespace {
@@ -18,21 +18,6 @@ namespace {
 constexpr std::uint64_t kFirstVerifyingSeed = 1'000'000;
 constexpr int kVerifyingAttempts = 100;
 constexpr int kLatestKill = 8;
-
-bool Report(const Entry& level, const std::vector<std::string>& problems) {
-  for (const std::string& problem : problems) fmt::print(stderr, "{}: {}\n", level.name, problem);
-  return problems.empty();
-}
-
-bool IsSound(const Entry& level, std::uint64_t seed, const Trials::Result& result) {
-  return result.fault.empty() || Report(level, {fmt::format("seed {}: {}", seed, result.fault)});
-}
-
-bool Update(const std::filesystem::path& file, const std::string& text) {
-  const Failure failure = Files::Read(file) == text ? Failure() : Files::Write(file, text);
-  if (failure) fmt::print(stderr, "{}\n", *failure);
-  return !failure;
-}
 
 void RemoveAllBut(const std::set<std::filesystem::path>& kept, const std::filesystem::path& folder) {
   if (!std::filesystem::exists(folder)) return;
@@ -61,7 +46,7 @@ bool Build(const std::vector<Entry>& levels, const std::filesystem::path& resour
   for (const Entry& level : levels) {
     const LevelDesign design = level.Design();
     const auto [file, is_first] = written.insert(resources / level.ResourceName());
-    sound &= Report(level, is_first ? Problems(design) : std::vector<std::string>{"it has two sources"});
+    sound &= Report(level.name, is_first ? Problems(design) : std::vector<std::string>{"it has two sources"});
     sound &= Update(*file, design.ToXml());
   }
   for (const char* folder : {"Levels", "GiftBoxEvent"}) RemoveAllBut(written, resources / folder);
@@ -72,7 +57,7 @@ bool Show(const std::vector<Entry>& levels) {
   bool sound = true;
   for (const Entry& level : levels) {
     fmt::print("# {}\n{}\n", level.name, level.source());
-    sound &= Report(level, Problems(level.Design()));
+    sound &= Report(level.name, Problems(level.Design()));
   }
   return sound;
 }
@@ -91,7 +76,7 @@ bool RateLevels(const std::vector<Entry>& levels, const Options& options) {
   for (const Entry& level : levels) {
     std::vector<LevelPlayer::Outcome> outcomes;
     for (std::size_t game = 0; game < games; ++game, ++result) {
-      sound &= IsSound(level, options.seed + game, *result);
+      sound &= IsSound(level.name, options.seed + game, *result);
       outcomes.push_back(result->outcome);
     }
     const Rating rating = PrintRating(level, outcomes, options.winRate);
@@ -104,7 +89,8 @@ bool Verify(const std::vector<Entry>& levels, const Options& options) {
   std::vector<const Entry*> open;
   for (const Entry& level : levels) {
     const LevelDesign design = level.Design();
-    if (Report(level, Problems(design)) && Report(level, RegistryProblems(design))) open.push_back(&level);
+    if (Report(level.name, Problems(design)) && Report(level.name, RegistryProblems(design)))
+      open.push_back(&level);
   }
 
   std::size_t won = 0;
@@ -114,12 +100,14 @@ bool Verify(const std::vector<Entry>& levels, const Options& options) {
     const auto results = Trials::Play(open.size(), trial, options.jobs);
     std::vector<const Entry*> lost;
     for (std::size_t index = 0; index < open.size(); ++index) {
-      if (!IsSound(*open[index], seed, results[index])) continue;
-      results[index].outcome.won ? void(++won) : lost.push_back(open[index]);
+      if (!IsSound(open[index]->name, seed, results[index])) continue;
+      won += results[index].outcome.won;
+      if (!results[index].outcome.won) lost.push_back(open[index]);
     }
     open = std::move(lost);
   }
-  for (const Entry* level : open) Report(*level, {fmt::format("lost {} times in a row", kVerifyingAttempts)});
+  for (const Entry* level : open)
+    Report(level->name, {fmt::format("lost {} times in a row", kVerifyingAttempts)});
   fmt::print("{} of {} levels won\n", won, levels.size());
   return won == levels.size();
 }
@@ -134,7 +122,7 @@ bool Soak(const std::vector<Entry>& levels, const Options& options) {
   int sound = 0;
   int moves = 0;
   for (std::size_t game = 0; game < results.size(); ++game) {
-    sound += IsSound(level_of(game), options.seed + game, results[game]);
+    sound += IsSound(level_of(game).name, options.seed + game, results[game]);
     moves += results[game].outcome.movesUsed;
   }
   fmt::print("{} of {} games were sound, over {} moves\n", sound, options.games, moves);

@@ -17,7 +17,7 @@ struct Options {
   int games = 40;
   std::uint64_t seed = 0;
   double winRate = 0.6;
-  /// Whether ratings go into the source files.
+  /// Whether ratings go into the source files, and the curve into the docs.
   bool write = false;
 };
 

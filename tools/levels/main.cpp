@@ -5,8 +5,11 @@
 
 #include "app/app.h"
 #include "bot/trials.h"
+#include "levels/campaign/curve.h"
 #include "levels/campaign/generator.h"
+#include "levels/campaign/variety.h"
 #include "levels/commands.h"
+#include "levels/report.h"
 #include "levels/source_line.h"
 #include "platform/resources.h"
 
@@ -48,8 +51,11 @@ bool Run(const std::string& command, const std::vector<std::string>& words, cons
   if (command == "show") return Show(levels);
   if (command == "play") return PlayByHand(levels.front());
 
-  const auto play = command == "rate" ? RateLevels : command == "verify" ? Verify : Soak;
-  return WithGame([&] { return play(levels, options); });
+  if (command == "rate") return WithGame([&] { return RateLevels(levels, options); });
+  if (command == "soak") return WithGame([&] { return Soak(levels, options); });
+  if (command == "curve") return WithGame([&] { return Curve(levels, options); });
+  const bool holds_together = !words.empty() || Report("the campaign", CampaignProblems(levels));
+  return WithGame([&] { return Verify(levels, options); }) && holds_together;
 }
 
 }  // namespace
@@ -62,18 +68,20 @@ int main(int argc, char** argv) {
   CLI::App line("Builds, shows and plays the sources under assets/levels.", "nestwell-levels");
   line.add_option("command", command, "What to do")
       ->required()
-      ->check(CLI::IsMember({"build", "show", "play", "rate", "verify", "soak", "generate"}));
+      ->check(CLI::IsMember({"build", "show", "play", "rate", "verify", "soak", "generate", "curve"}));
   line.add_option("levels", levels,
                   "12, 1-100, gift_box, showcase, showcase/NAME, random/1-50 or FILE.level; all if left out");
   line.add_option("--jobs", options.jobs, "Games at a time; one on each core if left out")
       ->check(CLI::PositiveNumber);
-  line.add_option("--games", options.games, "rate: games for each level; soak: games in all")
+  line.add_option("--games", options.games, "rate, curve: games for each level; soak: games in all")
       ->check(CLI::PositiveNumber);
   line.add_option("--seed", options.seed, "Of the first game");
   line.add_option("--win-rate", options.winRate, "rate: the share of games to be won")
       ->check(CLI::Range(0.0, 1.0));
-  line.add_flag("--write", options.write, "rate: put the moves and stars into the source files");
-  line.add_option("--sources", nestwell::Levels::SourceFolder(), "In place of assets/levels")->check(CLI::ExistingDirectory);
+  line.add_flag("--write", options.write,
+                "rate: put the moves and stars into the source files; curve: draw the plot");
+  line.add_option("--sources", nestwell::Levels::SourceFolder(), "In place of assets/levels")
+      ->check(CLI::ExistingDirectory);
   CLI11_PARSE(line, argc, argv);
 
   try {

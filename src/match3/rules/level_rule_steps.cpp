@@ -48,7 +48,8 @@ bool IsAnyChipMoving() {
 Task GlideIntoPlace() {
   AudioAssistant::Shot("board/shuffle");
   std::vector<std::pair<Ref<IChip>, Vec2>> offsets;
-  for (const auto& chip : ILiveContent::GetAll<IChip>()) offsets.emplace_back(chip, chip->GetNode().LocalPosition());
+  for (const auto& chip : ILiveContent::GetAll<IChip>())
+    offsets.emplace_back(chip, chip->GetNode().LocalPosition());
   for (float progress = 0; progress < 1; progress += Time::Delta() / kShuffleSeconds) {
     for (const auto& [chip, offset] : offsets) {
       if (chip) chip->GetNode().SetLocalPosition(offset * (1 - EasingFunctions::easeInOutCubic(progress)));

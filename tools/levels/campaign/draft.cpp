@@ -29,7 +29,8 @@ constexpr int kSide = Figure::kSide;
 
 }  // namespace
 
-Draft::Draft(int seed, bool deep) : random_(seed / kGrades), grade_(seed % kGrades), height_(deep ? 2 * kSide : kSide) {
+Draft::Draft(int seed, bool deep)
+    : random_(seed / kGrades), grade_(seed % kGrades), height_(deep ? 2 * kSide : kSide) {
   const Figure& drawn = PickFigure("shape");
   // Most shapes are pictures, which look best the right way up.
   const Figure shape = Pick(4) == 0 ? drawn.UpsideDown() : drawn;
@@ -49,7 +50,9 @@ int Draft::ColorCount() const { return kGradeTable[grade_].colors; }
 
 int Draft::Amount(int usual) const { return std::max((usual * kGradeTable[grade_].percent + 50) / 100, 1); }
 
-int Draft::Layers(char digit, int most) const { return std::min(kGradeTable[grade_].layers[digit - '1'], most); }
+int Draft::Layers(char digit, int most) const {
+  return std::min(kGradeTable[grade_].layers[digit - '1'], most);
+}
 
 std::vector<int2> Draft::Cells() const {
   std::vector<int2> all;
@@ -81,7 +84,8 @@ bool Draft::Suits(int2 cell, Layer layer) const {
 }
 
 std::vector<int2> Draft::Places(const Figure& pattern, int section, Layer layer, float loss) const {
-  const auto wanted = Utils::Where(area{{0, section}, {kSide, kSide}}.GetPoints(), [&](int2 cell) { return pattern.At(cell) != '.'; });
+  const auto wanted = Utils::Where(area{{0, section}, {kSide, kSide}}.GetPoints(),
+                                   [&](int2 cell) { return pattern.At(cell) != '.'; });
   const auto places = Utils::Where(wanted, [&](int2 cell) { return Suits(cell, layer); });
   const auto lost = static_cast<float>(wanted.size() - places.size());
   return lost <= loss * static_cast<float>(wanted.size()) ? places : std::vector<int2>();
@@ -94,7 +98,8 @@ int Draft::Lay(std::string_view kind, Layer layer, const Speller& spell, float l
     for (int tries = 0; places.empty(); ++tries) {
       if (tries == kPatternsTried) throw FormatError(fmt::format("no {} fits", kind));
       const Figure& drawn = PickFigure(kind);
-      const Figure pattern = (kind == "carpet" || kind == "dots") && Pick(4) == 0 ? drawn.UpsideDown() : drawn;
+      const Figure pattern =
+          (kind == "carpet" || kind == "dots") && Pick(4) == 0 ? drawn.UpsideDown() : drawn;
       places = Places(pattern, section, layer, loss);
       for (const int2 cell : places) Put(cell, layer, spell(pattern.At(cell)));
     }
@@ -106,11 +111,13 @@ int Draft::Lay(std::string_view kind, Layer layer, const Speller& spell, float l
 std::string Draft::Grid(const std::function<std::string(int2)>& word) const {
   std::map<int2, std::string> words;
   std::size_t widest = 1;
-  for (const auto& [position, cell] : cells_) widest = std::max(widest, (words[position] = word(position)).size());
+  for (const auto& [position, cell] : cells_)
+    widest = std::max(widest, (words[position] = word(position)).size());
   std::string text;
   for (int y = height_ - 1; y >= 0; --y) {
     std::string row;
-    for (int x = 0; x < kSide; ++x) row += fmt::format(" {:<{}}", words.contains({x, y}) ? words[{x, y}] : "-", widest);
+    for (int x = 0; x < kSide; ++x)
+      row += fmt::format(" {:<{}}", words.contains({x, y}) ? words[{x, y}] : "-", widest);
     text += fmt::format("\n  {}", Strings::Trim(row));
   }
   return text;

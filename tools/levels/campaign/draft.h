@@ -38,8 +38,8 @@ class Draft {
   /// From the bottom.
   std::vector<int2> Column(int x) const;
   void Put(int2 cell, Layer layer, std::string_view mark);
-  /// Puts down the first of a few patterns of that kind that loses at most this share of its pieces to holes and
-  /// to other pieces, and says how many it placed. Throws `FormatError` when none fits.
+  /// Puts down the first of a few patterns of that kind that loses at most this share of its pieces to holes
+  /// and to other pieces, and says how many it placed. Throws `FormatError` when none fits.
   int Lay(std::string_view kind, Layer layer, const Speller& spell, float loss = 0.2f);
 
   void AddLine(std::string line) { lines_.push_back(std::move(line)); }

@@ -17,7 +17,7 @@
 #include "levels/level_check.h"
 #include "levels/level_source.h"
 #include "levels/notation.h"
-#include "platform/files.h"
+#include "levels/report.h"
 
 namespace nestwell::Levels {
 namespace {
@@ -59,7 +59,8 @@ const Recipe& DrawRecipe(int number, Random& random) {
   std::vector<const Recipe*> lots;
   for (const Recipe& recipe : Recipe::All()) {
     const int age = number - recipe.Introduction();
-    if (age > 0) lots.insert(lots.end(), recipe.weight * (age <= kPracticeLevels ? kPracticeWeight : 1), &recipe);
+    if (age > 0)
+      lots.insert(lots.end(), recipe.weight * (age <= kPracticeLevels ? kPracticeWeight : 1), &recipe);
   }
   return *Utils::GetRandom(lots, random);
 }
@@ -73,22 +74,28 @@ int MedianMoves(const std::vector<LevelPlayer::Outcome>& games) {
 
 /// Lost with moves in hand: on a board with nothing that ends a level early, no shuffle could find a move.
 bool Jams(const Candidate& candidate) {
-  const auto ends_early = [](const Recipe::Part& part) { return part.mechanic->sign == "Dynamite" || part.mechanic->sign == kTimerGoal; };
+  const auto ends_early = [](const Recipe::Part& part) {
+    return part.mechanic->sign == "Dynamite" || part.mechanic->sign == kTimerGoal;
+  };
   return !Utils::Contains(Recipe::Named(candidate.row.recipe).parts, ends_early) &&
-         Utils::Contains(candidate.games, [](const auto& game) { return !game.won && game.movesUsed < kRatingMoves; });
+         Utils::Contains(candidate.games,
+                         [](const auto& game) { return !game.won && game.movesUsed < kRatingMoves; });
 }
 
 class Generator {
  public:
-  Generator(IntRange numbers, const Options& options) : options_(options), table_(ParseTable(ReadSource(kTableFile))) {
+  Generator(IntRange numbers, const Options& options)
+      : options_(options), table_(ParseTable(ReadSource(kTableFile))) {
     std::vector<int> by_hand;
     for (const Mechanic& mechanic : Mechanics()) by_hand.push_back(mechanic.introduction);
     for (const Entry& level : Catalogue()) {
       if (level.set != kCampaign || level.file.empty()) continue;
       by_hand.push_back(level.number);
-      if (const Failure clash = variety_.Admit(level.number, level.Design())) fmt::print(stderr, "{}: {}\n", level.name, *clash);
+      if (const Failure clash = variety_.Admit(level.number, level.Design())) Report(level.name, {*clash});
     }
-    std::erase_if(table_, [&](const auto& row) { return Utils::Contains(by_hand, row.first) || !Try(row.first, row.second); });
+    std::erase_if(table_, [&](const auto& row) {
+      return Utils::Contains(by_hand, row.first) || !Try(row.first, row.second);
+    });
     for (int number = numbers.min; number <= numbers.max; ++number) {
       if (!Utils::Contains(by_hand, number) && !table_.contains(number)) due_.push_back(number);
     }
@@ -101,7 +108,7 @@ class Generator {
       }
       PlayRound();
       std::erase_if(open_, [this](Candidate& candidate) { return Judge(candidate); });
-      if (const Failure failure = Files::Write(SourceFolder() / kTableFile, TableText(table_))) throw std::runtime_error(*failure);
+      if (!Update(SourceFolder() / kTableFile, TableText(table_))) return false;
       fmt::print("{} levels to go, {} games played\n", due_.size() + open_.size(), played_);
     } while (!open_.empty() || !due_.empty());
     return sound_;
@@ -113,7 +120,8 @@ class Generator {
     try {
       LevelDesign design = ParseLevel(Recipe::Named(row.recipe).Expand(row.seed));
       design.movesCount = kRatingMoves;
-      if (Problems(design).empty() && RegistryProblems(design).empty() && !variety_.Admit(number, design)) return design;
+      if (Problems(design).empty() && RegistryProblems(design).empty() && !variety_.Admit(number, design))
+        return design;
       return {};
     } catch (const FormatError&) {
       return {};
@@ -135,7 +143,8 @@ class Generator {
       const Recipe& recipe = DrawRecipe(candidate.number, candidate.random);
       const int grade = grades_.try_emplace(recipe.name, kUsualGrade).first->second;
       for (int tries = 0; tries < kLayoutsTried; ++tries) {
-        if (Adopt(candidate, {recipe.name, candidate.random.Range(0, kLayouts) * Draft::kGrades + grade, {}})) return;
+        if (Adopt(candidate, {recipe.name, candidate.random.Range(0, kLayouts) * Draft::kGrades + grade, {}}))
+          return;
       }
     }
   }
@@ -152,16 +161,18 @@ class Generator {
   void PlayRound() {
     std::vector<std::pair<Candidate*, std::uint64_t>> games;
     for (Candidate& candidate : open_) {
-      for (std::size_t game = 0; game < candidate.GamesDue(); ++game) games.emplace_back(&candidate, candidate.games.size() + game);
+      for (std::size_t game = 0; game < candidate.GamesDue(); ++game)
+        games.emplace_back(&candidate, candidate.games.size() + game);
     }
-    const auto trial = [&games](std::size_t index) { return Trials::Trial{games[index].first->design, games[index].second}; };
+    const auto trial = [&games](std::size_t index) {
+      return Trials::Trial{games[index].first->design, games[index].second};
+    };
     const auto results = Trials::Play(games.size(), trial, options_.jobs);
     for (std::size_t index = 0; index < games.size(); ++index) {
       const auto [candidate, seed] = games[index];
       candidate->games.push_back(results[index].outcome);
-      if (results[index].fault.empty()) continue;
-      fmt::print(stderr, "{} {}, seed {}: {}\n", candidate->row.recipe, candidate->row.seed, seed, results[index].fault);
-      sound_ = false;
+      sound_ &=
+          IsSound(fmt::format("{} {}", candidate->row.recipe, candidate->row.seed), seed, results[index]);
     }
     played_ += games.size();
   }

@@ -8,8 +8,8 @@ namespace nestwell::Levels {
 /// The share of games that the bot should win. It falls in waves, with an easy level after each hard one.
 double WantedWinRate(int number);
 
-/// Finds a recipe, a seed and a rating for each of those levels that has neither a file nor a row that still fits
-/// among its neighbours. It writes the table as it goes, so a run that is stopped can be taken up again.
+/// Finds a recipe, a seed and a rating for each of those levels that has neither a file nor a row that still
+/// fits among its neighbours. It writes the table as it goes, so a run that is stopped can be taken up again.
 bool Generate(IntRange numbers, const Options& options);
 
 }  // namespace nestwell::Levels

@@ -58,7 +58,9 @@ void AddColors(Draft& draft, bool /*as_goal*/) {
   draft.AddLine(goal);
 }
 
-void AddGifts(Draft& draft, bool /*as_goal*/) { draft.Lay("dots", Piece, Always({"HVBRX"[draft.Pick(5)]}), 0); }
+void AddGifts(Draft& draft, bool /*as_goal*/) {
+  draft.Lay("dots", Piece, Always({"HVBRX"[draft.Pick(5)]}), 0);
+}
 
 void AddGlass(Draft& draft, bool as_goal) {
   draft.Lay("carpet", Floor, Layered(draft, "G", 3));
@@ -70,7 +72,9 @@ void AddDirt(Draft& draft, bool as_goal) {
   AddGoal(draft, as_goal, "dirt");
 }
 
-void AddSandwiches(Draft& draft, bool as_goal) { AddBlocks(draft, as_goal, "sandwiches", Layered(draft, "W", 5)); }
+void AddSandwiches(Draft& draft, bool as_goal) {
+  AddBlocks(draft, as_goal, "sandwiches", Layered(draft, "W", 5));
+}
 void AddIce(Draft& draft, bool as_goal) { AddBlocks(draft, as_goal, "ice", Always("I")); }
 void AddLocks(Draft& draft, bool as_goal) { AddBlocks(draft, as_goal, "locks", Layered(draft, "C", 3)); }
 
@@ -228,7 +232,8 @@ bool Mechanic::IsIn(const LevelDesign& design) const {
   const auto names = [this](const auto& info) { return info.prefab == sign; };
   return Utils::Contains(design.goals, names) || Utils::Contains(design.extensions, names) ||
          Utils::Contains(design.slots, [this](const SlotSettings& slot) { return slot.HasContent(sign); }) ||
-         Utils::Contains(design.bigObjects, [this](const BigObjectSettings& big) { return big.content.name == sign; });
+         Utils::Contains(design.bigObjects,
+                         [this](const BigObjectSettings& big) { return big.content.name == sign; });
 }
 
 std::span<const Mechanic> Mechanics() { return kMechanics; }

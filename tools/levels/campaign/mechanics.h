@@ -14,7 +14,8 @@ class Draft;
 /// Something that a recipe can put into a level.
 struct Mechanic {
   std::string_view word;
-  /// The hand-made level that teaches it; no earlier one has it. 0 for what is part of the game from the start.
+  /// The hand-made level that teaches it; no earlier one has it. 0 for what is part of the game from the
+  /// start.
   int introduction;
   /// The original, goal or extension that shows that a design has it.
   std::string_view sign;

@@ -28,7 +28,8 @@ Recipe ReadRecipe(const SourceLine& line) {
 std::span<const Recipe> Recipe::All() {
   static const std::vector<Recipe> all = [] {
     std::vector<Recipe> recipes;
-    for (const SourceLine& line : SourceLine::Split(ReadSource("recipes/recipes.txt"))) recipes.push_back(ReadRecipe(line));
+    for (const SourceLine& line : SourceLine::Split(ReadSource("recipes/recipes.txt")))
+      recipes.push_back(ReadRecipe(line));
     return recipes;
   }();
   return all;

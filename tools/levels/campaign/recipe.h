@@ -26,8 +26,8 @@ struct Recipe {
 
   /// The level that teaches the last of its mechanics.
   int Introduction() const;
-  /// A level source without moves, the same for the same seed on every machine. Throws `FormatError` for a seed
-  /// whose pieces do not fit its shape.
+  /// A level source without moves, the same for the same seed on every machine. Throws `FormatError` for a
+  /// seed whose pieces do not fit its shape.
   std::string Expand(int seed) const;
 };
 

@@ -21,7 +21,8 @@ constexpr int kMostMechanics = 3;
 
 bool Speaks(const LevelDesign& design) {
   return Utils::Contains(design.extensions, [](const LevelExtensionInfo& extension) {
-    return extension.prefab == kDialogue && Strings::Contains(extension.levelParameters.front().Text, "ActionSay");
+    return extension.prefab == kDialogue &&
+           Strings::Contains(extension.levelParameters.front().Text, "ActionSay");
   });
 }
 
@@ -32,10 +33,12 @@ class CampaignCheck {
       const LevelDesign design = level.Design();
       if (level.number != ++counts_[level.set]) Note(level, "it does not follow the level before it");
       counts_[level.set] = level.number;
-      if (design.movesCount < kFewestMoves || design.movesCount > kMostMoves) Note(level, "its moves are out of range");
+      if (design.movesCount < kFewestMoves || design.movesCount > kMostMoves)
+        Note(level, "its moves are out of range");
       if (level.set == kCampaign) CheckPlace(level, design);
     }
-    if (counts_[std::string(kCampaign)] != GameConstants::maxNumberOfMatch3Levels || counts_[std::string(kGiftBox)] != kGiftBoxLevels) {
+    if (counts_[std::string(kCampaign)] != GameConstants::maxNumberOfMatch3Levels ||
+        counts_[std::string(kGiftBox)] != kGiftBoxLevels) {
       problems_.emplace_back("the campaign or the gift box does not end where the game expects");
     }
     for (const Mechanic& mechanic : Mechanics()) {
@@ -47,7 +50,9 @@ class CampaignCheck {
   }
 
  private:
-  void Note(const Entry& level, std::string_view what) { problems_.push_back(fmt::format("{}: {}", level.name, what)); }
+  void Note(const Entry& level, std::string_view what) {
+    problems_.push_back(fmt::format("{}: {}", level.name, what));
+  }
 
   void CheckPlace(const Entry& level, const LevelDesign& design) {
     if (const Failure clash = variety_.Admit(level.number, design)) Note(level, *clash);
@@ -59,7 +64,8 @@ class CampaignCheck {
       const bool has = mechanic.introduction > 0 && mechanic.IsIn(design);
       mechanics += has;
       uses_[&mechanic] += has;
-      if (has && level.number < mechanic.introduction) Note(level, fmt::format("{} is not taught yet", mechanic.word));
+      if (has && level.number < mechanic.introduction)
+        Note(level, fmt::format("{} is not taught yet", mechanic.word));
       if (level.number == mechanic.introduction && !(has && Speaks(design))) {
         Note(level, fmt::format("it should teach {}", mechanic.word));
       }
@@ -79,7 +85,8 @@ class CampaignCheck {
 Variety::Looks Variety::LooksOf(const LevelDesign& design) {
   Looks looks;
   for (const LevelGoalInfo& goal : design.goals) {
-    looks.goals.push_back(goal.prefab + (goal.prefab == kColorGoal ? std::to_string(goal["count"].Int()) : ""));
+    looks.goals.push_back(goal.prefab +
+                          (goal.prefab == kColorGoal ? std::to_string(goal["count"].Int()) : ""));
   }
   std::ranges::sort(looks.goals);
   looks.layout = Strings::Join(looks.goals, " ");
@@ -89,9 +96,11 @@ Variety::Looks Variety::LooksOf(const LevelDesign& design) {
     for (SlotContent& entry : slot.content) entry["layer"].SetInt(1);
     looks.layout += slot.position.ToString() + Spell(slot);
   }
-  for (const BigObjectSettings& big : design.bigObjects) looks.layout += big.position.ToString() + big.content.name;
+  for (const BigObjectSettings& big : design.bigObjects)
+    looks.layout += big.position.ToString() + big.content.name;
   for (const LevelExtensionInfo& extension : design.extensions) {
-    for (const SlotExtension& cell : extension) looks.layout += cell.coord.ToString() + cell.parameters.front().name;
+    for (const SlotExtension& cell : extension)
+      looks.layout += cell.coord.ToString() + cell.parameters.front().name;
   }
   return looks;
 }
@@ -104,7 +113,8 @@ Failure Variety::Admit(int number, const LevelDesign& design) {
   }
   for (const int beside : {number - 1, number + 1}) {
     const auto neighbour = levels_.find(beside);
-    if (neighbour != levels_.end() && (neighbour->second.shape == looks.shape || neighbour->second.goals == looks.goals)) {
+    if (neighbour != levels_.end() &&
+        (neighbour->second.shape == looks.shape || neighbour->second.goals == looks.goals)) {
       return fmt::format("it has the shape or the goals of level {}", beside);
     }
   }
@@ -117,6 +127,8 @@ void Variety::Remove(int number) {
   if (const auto level = levels_.extract(number)) layouts_.erase(level.mapped().layout);
 }
 
-std::vector<std::string> CampaignProblems(const std::vector<Entry>& levels) { return CampaignCheck().Run(levels); }
+std::vector<std::string> CampaignProblems(const std::vector<Entry>& levels) {
+  return CampaignCheck().Run(levels);
+}
 
 }  // namespace nestwell::Levels

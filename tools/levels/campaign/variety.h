@@ -9,8 +9,8 @@
 
 namespace nestwell::Levels {
 
-/// Keeps the campaign from repeating itself: no two levels share layout and goals, and neighbours differ both in
-/// shape and in goals.
+/// Keeps the campaign from repeating itself: no two levels share layout and goals, and neighbours differ both
+/// in shape and in goals.
 class Variety {
  public:
   /// Takes the level in, in place of any of its number, unless it clashes with another. Then it says how.
@@ -30,8 +30,8 @@ class Variety {
   std::map<std::string, int> layouts_;
 };
 
-/// What is wrong with the game's levels as a whole: gaps, repetition, move limits out of range, mechanics that come
-/// before their introduction or too seldom, and tutorials that say nothing.
+/// What is wrong with the game's levels as a whole: gaps, repetition, move limits out of range, mechanics
+/// that come before their introduction or too seldom, and tutorials that say nothing.
 std::vector<std::string> CampaignProblems(const std::vector<Entry>& levels);
 
 }  // namespace nestwell::Levels
