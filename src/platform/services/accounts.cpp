@@ -1,0 +1,50 @@
+#include "platform/services/accounts.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/settings.h"
+#include "platform/strings.h"
+#include "server/content_server.h"
+
+namespace nestwell::Accounts {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr Http::Limits kLimits{.seconds = 10, .bytes = 4 << 20};
+
+Call Post(const std::string& path, const Json& body) {
+  const std::string text = body.dump(-1, ' ', false, Json::error_handler_t::replace);
+  return Call(Http::PostJson(ContentServer::Url(path), text, kLimits));
+}
+
+Call PostToBackend(const std::string& operation, const Json& body) {
+  return Post("/backend/" + Strings::PercentEncode(Settings::GetString("accounts.title_id")) + "/" + operation,
+              body);
+}
+
+}  // namespace
+
+Answer Call::Result() const {
+  if (!request_.Succeeded()) return {.error = request_.Error()};
+  try {
+    const Json root = Json::parse(request_.Body());
+    return {.id = root.at("id"), .records = root.value("records", Records{})};
+  } catch (const Json::exception&) {
+    return {.error = "the server's answer cannot be read"};
+  }
+}
+
+Call SignInToSocial() { return Post("/social/sign-in", {{"id", Settings::GetString("accounts.social_user")}}); }
+
+Call SignInToBackend(const std::string& social_id) { return PostToBackend("sign-in", {{"id", social_id}}); }
+
+Call ReadRecords(const std::string& player_id) { return PostToBackend("read", {{"id", player_id}}); }
+
+Call WriteRecords(const std::string& player_id, const Changes& changes) {
+  Json records = Json::object();
+  for (const auto& [key, value] : changes) records[key] = value ? Json(*value) : Json();
+  return PostToBackend("write", {{"id", player_id}, {"records", records}});
+}
+
+}  // namespace nestwell::Accounts
