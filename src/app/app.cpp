@@ -8,6 +8,7 @@
 #include "gamecore/content.h"
 #include "liveops/remote/remote_config.h"
 #include "screens/menu/ui_loading_bar_handler.h"
+#include "server/account_routes.h"
 #include "shell/dont_destroy.h"
 #include "shell/kest_player_prefs.h"
 
@@ -47,6 +48,7 @@ Failure App::Start(const Options& options) {
   Screen::SetSize(options.width, options.height);
   RegisterTypes();
   RemoteConfig::AddServerRoute();
+  ContentServer::AddAccountRoutes();
   return std::nullopt;
 }
 

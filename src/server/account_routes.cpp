@@ -16,7 +16,8 @@ using Json = nlohmann::json;
 Json Load(const fs::path& file) { return Json::parse(Files::Read(file).value_or("{}")); }
 
 /// `answer` is given the request, whose "id" is safe as a file's name.
-void AddJsonRoute(std::string pattern, std::function<Json(const std::string& id, const Json& request)> answer) {
+void AddJsonRoute(std::string pattern,
+                  std::function<Json(const std::string& id, const Json& request)> answer) {
   AddRoute(std::move(pattern), [answer](const Call& call) -> Reply {
     const Json request = Json::parse(call.body);
     const std::string id = request.at("id");
@@ -41,7 +42,8 @@ void AddAccountRoutes() {
   AddJsonRoute("/backend/*/write", [file_of](const std::string& player, const Json& request) {
     Json records = Load(file_of(player));
     records.merge_patch(request.at("records"));
-    if (const Failure failure = Files::Write(file_of(player), records.dump(1))) throw std::runtime_error(*failure);
+    if (const Failure failure = Files::Write(file_of(player), records.dump(1)))
+      throw std::runtime_error(*failure);
     return Json{{"id", player}};
   });
 }

@@ -8,7 +8,10 @@
 #include "shell/cheats.h"
 #include "shell/debug/debug_panel.h"
 #include "shell/debug/demo.h"
+#include "shell/debug/download_tests.h"
 #include "shell/dont_destroy.h"
+#include "shell/effects/interface_effects.h"
+#include "shell/effects/snow.h"
 #include "shell/fitting/device_switches.h"
 #include "shell/fitting/screen_fitting.h"
 #include "shell/fitting/sprite_helper.h"
@@ -16,6 +19,9 @@
 #include "shell/kest_player_prefs.h"
 #include "shell/language/load_language_source.h"
 #include "shell/language/localized_text.h"
+#include "shell/legacy/leaderboard_manager.h"
+#include "shell/legacy/level_select.h"
+#include "shell/legacy/main_menu.h"
 #include "shell/legacy/more_games.h"
 #include "shell/legacy/select_language.h"
 #include "shell/legacy/settingss.h"
@@ -47,10 +53,14 @@ void RegisterShellComponents() {
   Register<ButtonSound>();
   Register<Cheats>();
   Register<CommonAssets>();
+  Register<CurvedText>();
   Register<DebugPanel>();
   Register<Demo>();
   Register<DontDestroy>();
   Register<DontDestroyHandler>();
+  Register<DownloadAllPrefab>();
+  Register<DownloadAssetBundles>();
+  Register<DownloadPrefab>();
   Register<DynamicText>();
   Register<EndMoreGames>();
   Register<EventsHelper>();
@@ -64,15 +74,21 @@ void RegisterShellComponents() {
   Register<Leaderboard>();
   Register<LeaderboardInvite>();
   Register<LeaderboardItem>();
+  Register<LeaderboardManager>();
+  Register<LevelButtonStatus>();
   Register<LevelsCompleteMoreGames>();
+  Register<LevelSelect>();
   Register<Loading>();
   Register<LoadLanguageSource>();
+  Register<LoadScenes>();
+  Register<MainMenu>();
   Register<MemoryIcons>();
   Register<MoreGames>();
   Register<NotchAdjust>();
   Register<Online>();
   Register<PlatformEnable>();
   Register<RateYourApp>();
+  Register<RaycastMask>();
   Register<ResolutionHandlerScale>();
   Register<ScreenResolutionAdjust>();
   Register<ScreenResolutionHelper>();
@@ -82,8 +98,11 @@ void RegisterShellComponents() {
   Register<Settingss>();
   Register<ShareButton>();
   Register<SliderValueFromMemory>();
+  Register<SnowParticleHandler>();
+  Register<SnowParticleTween>();
   Register<SpriteHelper>();
   Register<ToHideForScreenshot>();
+  Register<UIParticleSystem>();
   Register<UserAvatar>();
 }
 

@@ -2,14 +2,9 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
-#include "platform/platform.h"
+#include "shell/legacy/old_saves.h"
 
 namespace nestwell {
-namespace {
-
-std::filesystem::path GeneralLegacyFile() { return Platform::DataFolder() / "SaveData.es3"; }
-
-}  // namespace
 
 int KestPlayerPrefs::GetInt(std::string_view key, int default_value) {
   return Prefs::GetInt(key, default_value);
@@ -53,10 +48,10 @@ void KestPlayerPrefs::ToggleFacebookAccount() {
   if (facebookUserID != "") FacebookLogout();
 }
 
-std::string KestPlayerPrefs::GetRawData() { return Files::Read(GeneralLegacyFile()).value_or(""); }
+std::string KestPlayerPrefs::GetRawData() { return Files::Read(OldSaves::GeneralFile()).value_or(""); }
 
 void KestPlayerPrefs::SetRawData(std::string_view bytes) {
-  if (const Failure failure = Files::Write(GeneralLegacyFile(), bytes)) Log::Warning("{}", *failure);
+  if (const Failure failure = Files::Write(OldSaves::GeneralFile(), bytes)) Log::Warning("{}", *failure);
 }
 
 }  // namespace nestwell

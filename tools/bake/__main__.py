@@ -4,7 +4,8 @@ import argparse
 import sys
 from pathlib import Path
 
-from . import art, audio, bundle_catalogue, bundles, chapters, copies, portraits, room_rewards, room_scenes, rooms, text
+from . import (art, audio, bundle_catalogue, bundles, chapters, copies, portraits, room_rewards, room_scenes, rooms,
+               text, trial_bundle)
 from .cache import Cache
 from .driver import bake
 from .job import Folders
@@ -14,7 +15,7 @@ STAGES = [
     [rooms, copies, text, art, portraits, audio],
     [room_scenes, room_rewards, chapters],
     [bundles],
-    [bundle_catalogue],
+    [bundle_catalogue, trial_bundle],
 ]
 
 

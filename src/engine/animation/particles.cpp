@@ -24,6 +24,13 @@ T Along(const std::vector<T>& stops, float share, T fallback) {
   return Lerp(stops[before], stops[std::min(before + 1, stops.size() - 1)], place - std::floor(place));
 }
 
+Rect FrameOf(Vec2 tiles, float share) {
+  const float count = tiles.x * tiles.y;
+  const float frame = std::min(std::floor(share * count), count - 1);
+  const Vec2 corner{std::fmod(frame, tiles.x), tiles.y - 1 - std::floor(frame / tiles.x)};
+  return {corner / tiles, (corner + 1.0f) / tiles};
+}
+
 }  // namespace
 
 void Particles::Play() {
@@ -105,7 +112,8 @@ void Particles::DrawParticle(const Particle& particle, DrawList& list, Placement
   const Sprite sprite = OneOf(sprites, random);
   const Color tint = color * OneOf(colors, random) * Along(colorOverLife, share, kWhite);
   const float width = Within(size, random) * Along(sizeOverLife, share, 1.0f);
-  const float height = sprite ? width * sprite.Size().y / sprite.Size().x : width;
+  const Vec2 frame = sprite.Size() / tiles;
+  const float height = sprite ? width * frame.y / frame.x : width;
   const float first_angle = Within(angle, random) + (align ? AngleOf(flight.velocity) : 0);
   const Vec2 right = Direction(first_angle + Within(spin, random) * particle.age);
   const float facing = Direction(Within(tumble, random) * particle.age).x;
@@ -113,7 +121,7 @@ void Particles::DrawParticle(const Particle& particle, DrawList& list, Placement
   const Transform own{right * width * facing, Vec2(-right.y, right.x) * height, flight.position};
   placement.toScreen = placement.toScreen * particle.birthplace * own;
   list.AddQuad(placement, {sprite, additive ? Blend::Add : Blend::Normal, grey}, {Vec2(-0.5f), Vec2(0.5f)},
-               tint);
+               tint, FrameOf(tiles, share));
 }
 
 void Particles::Describe(Schema& schema) {
@@ -138,6 +146,7 @@ void Particles::Describe(Schema& schema) {
   schema.Field("drag", drag);
   schema.Field("sprites", sprites);
   schema.Field("colors", colors);
+  schema.Field("tiles", tiles);
   schema.Field("size", size);
   schema.Field("angle", angle);
   schema.Field("spin", spin);

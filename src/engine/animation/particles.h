@@ -46,7 +46,9 @@ class Particles : public Drawable {
   // Looks
   std::vector<Sprite> sprites;  ///< each particle takes one; without any they are squares
   std::vector<Color> colors;    ///< each particle takes one, on top of `color`
-  Vec2 size{20, 20};            ///< the width
+  /// The frames across and down each picture, which a particle shows in reading order over its life.
+  Vec2 tiles{1, 1};
+  Vec2 size{20, 20};  ///< the width
   Vec2 angle{};
   Vec2 spin{};         ///< degrees a second
   Vec2 tumble{};       ///< degrees a second about its own upright axis, like confetti

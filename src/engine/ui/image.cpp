@@ -2,6 +2,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
+#include "engine/ui/effect_hooks.h"
 
 namespace nestwell {
 namespace {
@@ -12,6 +13,33 @@ constexpr float kSolidAlpha = 0.6f;  // above that of any soft shadow or glow
 /// scaled whole, and the other axis's borders follow it so that the ends keep their shape.
 float BorderScale(float length, float borders, float picture_length, float wanted) {
   return borders > 0 ? std::min(wanted, length / borders) : length / picture_length;
+}
+
+/// The four lines along each axis that cut a nine-slice: in the rectangle, and in the picture.
+struct Cuts {
+  Vec2 at[4];
+  Vec2 uv[4];
+
+  Vec2 UvAt(Vec2 point) const {
+    Vec2 found{};
+    for (const int axis : {0, 1}) {
+      const int cell = (point[axis] > at[1][axis] ? 1 : 0) + (point[axis] > at[2][axis] ? 1 : 0);
+      const float share = InverseLerp(at[cell][axis], at[cell + 1][axis], point[axis]);
+      found[axis] = Lerp(uv[cell][axis], uv[cell + 1][axis], share);
+    }
+    return found;
+  }
+};
+
+Cuts CutsOf(const Image& image, const Rect& rect) {
+  const Insets slice = image.sprite.Slice();
+  const Vec2 low{slice.left, slice.bottom};
+  const Vec2 high{slice.right, slice.top};
+  const Vec2 picture = image.sprite.Size();
+  const float scale = std::min(BorderScale(rect.Size().x, low.x + high.x, picture.x, image.sliceScale),
+                               BorderScale(rect.Size().y, low.y + high.y, picture.y, image.sliceScale));
+  return {{rect.min, rect.min + low * scale, rect.max - high * scale, rect.max},
+          {{0, 0}, low / picture, 1.0f - high / picture, {1, 1}}};
 }
 
 }  // namespace
@@ -44,9 +72,11 @@ Rect Image::CroppedUv() const {
 
 bool Image::Covers(Vec2 point) const {
   if (!GetNode().LocalRect().Contains(point)) return false;
-  if (!hitByAlpha || !sprite) return true;
+  const auto filter = Get<HitFilter>();
+  if (!sprite || (!hitByAlpha && !filter)) return true;
   const Rect rect = DrawnRect();
-  return sprite.ColorAt((point - rect.min) / rect.Size()).a >= kSolidAlpha;
+  const Vec2 uv = IsSliced() ? CutsOf(*this, rect).UvAt(point) : (point - rect.min) / rect.Size();
+  return filter ? filter->TakesHitAt(uv) : sprite.ColorAt(uv).a >= kSolidAlpha;
 }
 
 Rect Image::Filled(Rect rect) const {
@@ -74,16 +104,7 @@ void Image::Draw(DrawList& list, const Placement& placement, const ViewState& st
 
 // A partly filled nine-slice is drawn shorter rather than cut, so a bar keeps its rounded end.
 void Image::DrawSliced(DrawList& list, const Placement& placement, const Paint& paint) const {
-  const Rect rect = Filled(GetNode().LocalRect());
-  const Insets slice = sprite.Slice();
-  const Vec2 low{slice.left, slice.bottom};
-  const Vec2 high{slice.right, slice.top};
-  const Vec2 picture = sprite.Size();
-  const float scale = std::min(BorderScale(rect.Size().x, low.x + high.x, picture.x, sliceScale),
-                               BorderScale(rect.Size().y, low.y + high.y, picture.y, sliceScale));
-
-  const Vec2 at[] = {rect.min, rect.min + low * scale, rect.max - high * scale, rect.max};
-  const Vec2 uv[] = {{0, 0}, low / picture, 1.0f - high / picture, {1, 1}};
+  const auto [at, uv] = CutsOf(*this, Filled(GetNode().LocalRect()));
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const auto cell = [&](const Vec2* lines) {

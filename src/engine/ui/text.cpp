@@ -2,10 +2,32 @@
 
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
+#include "engine/ui/effect_hooks.h"
 #include "engine/view/screen.h"
 #include "platform/localization.h"
 
 namespace nestwell {
+namespace {
+
+/// Draws the rectangle as narrow upright strips, each edge raised by the warp.
+void AddWarpedQuad(DrawList& list, const Placement& placement, const Paint& paint, const Rect& rect,
+                   Color color, const TextWarp& warp) {
+  constexpr int kStrips = 48;
+  std::vector<Vertex> vertices;
+  std::vector<int> indices;
+  for (int edge = 0; edge <= kStrips; ++edge) {
+    const float u = static_cast<float>(edge) / kStrips;
+    const float x = Lerp(rect.min.x, rect.max.x, u);
+    const float lift = warp.LiftAt(x);
+    vertices.push_back({{x, rect.min.y + lift}, {u, 0}, color});
+    vertices.push_back({{x, rect.max.y + lift}, {u, 1}, color});
+    const int own = 2 * edge;
+    if (edge > 0) indices.insert(indices.end(), {own - 2, own, own - 1, own - 1, own, own + 1});
+  }
+  list.AddTriangles(placement, paint, vertices, indices);
+}
+
+}  // namespace
 
 Term Term::Parse(std::string_view key) {
   if (!key.empty() && !Localization::HasTerm(key)) RejectField(key, "a term");
@@ -59,8 +81,11 @@ void Text::Draw(DrawList& list, const Placement& placement, const ViewState& sta
   const auto [sprite, rect] =
       Typesetter::Render(GetText(), painted, box.Size(), Screen::Scale() * Screen::zoom, visibleCharacters);
   if (!sprite) return;
-  list.AddQuad(placement, {sprite, Blend::Normal, state.grey}, {box.min + rect.min, box.min + rect.max},
-               kWhite.WithAlpha(color.a));
+  const Paint paint{sprite, Blend::Normal, state.grey};
+  const Rect quad{box.min + rect.min, box.min + rect.max};
+  const Color tint = kWhite.WithAlpha(color.a);
+  if (const auto warp = Get<TextWarp>()) return AddWarpedQuad(list, placement, paint, quad, tint, *warp);
+  list.AddQuad(placement, paint, quad, tint);
 }
 
 void Text::Describe(Schema& schema) {

@@ -19,8 +19,8 @@ Call Post(const std::string& path, const Json& body) {
 }
 
 Call PostToBackend(const std::string& operation, const Json& body) {
-  return Post("/backend/" + Strings::PercentEncode(Settings::GetString("accounts.title_id")) + "/" + operation,
-              body);
+  return Post(
+      "/backend/" + Strings::PercentEncode(Settings::GetString("accounts.title_id")) + "/" + operation, body);
 }
 
 }  // namespace
@@ -35,7 +35,9 @@ Answer Call::Result() const {
   }
 }
 
-Call SignInToSocial() { return Post("/social/sign-in", {{"id", Settings::GetString("accounts.social_user")}}); }
+Call SignInToSocial() {
+  return Post("/social/sign-in", {{"id", Settings::GetString("accounts.social_user")}});
+}
 
 Call SignInToBackend(const std::string& social_id) { return PostToBackend("sign-in", {{"id", social_id}}); }
 

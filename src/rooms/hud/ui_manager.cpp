@@ -45,6 +45,7 @@ void ProcessDeals() {
 
 void LoadLevel() {
   GameConstants::isPlayingEventLevel = 0;
+  KestPlayerPrefs::UploadDeviceData();
   DontDestroy::instance->loadingHandler2->LoadScene("Game");
 }
 

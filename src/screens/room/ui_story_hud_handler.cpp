@@ -22,6 +22,7 @@
 #include "screens/room/ui_tutorial_handler.h"
 #include "shell/dont_destroy.h"
 #include "shell/game_constants.h"
+#include "shell/kest_player_prefs.h"
 
 namespace nestwell {
 namespace {
@@ -207,6 +208,7 @@ void UIStoryHUDHandler::OnClickBluePrintButton(bool show) {
 
 void UIStoryHUDHandler::OnClickHomeButton() {
   UIManager::PlayButtonSound();
+  KestPlayerPrefs::UploadDeviceData();
   GameConstants::loadScreen = EScreenType::Story;
   DontDestroy::instance->loadingHandler2->LoadScene("Menu");
 }

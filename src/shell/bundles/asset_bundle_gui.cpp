@@ -120,6 +120,12 @@ void AssetBundleGUI::StartRoom() {
   ShowDownloadedFlag();
 }
 
+void AssetBundleGUI::VisitRoom(std::string room) {
+  GameConstants::visitingAssetBundleRoom = true;
+  SelectRoomToDownload(std::move(room));
+  StartRoom();
+}
+
 void AssetBundleGUI::StartDownloadAndPlay(const AssetBundleInfo& room) {
   if (!room.IsCached() && Device::FreeMegabytes() < kRoomForDownloadAndPlay) {
     OnNotEnoughSpace();

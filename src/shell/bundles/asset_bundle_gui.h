@@ -68,6 +68,8 @@ class AssetBundleGUI : public Component {
   void StartDownload();
   /// Enters the selected room, downloading it first if need be. When that fails the carousel is shown.
   void StartRoom();
+  /// Selects the room and enters it, with no report of a finished download.
+  void VisitRoom(std::string room);
   /// Enters the selected room, which must be loaded, a frame later.
   Task LoadSceneRoom();
 

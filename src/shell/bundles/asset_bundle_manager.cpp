@@ -12,6 +12,7 @@
 #include "shell/bundles/asset_bundle_gui.h"
 #include "shell/dont_destroy.h"
 #include "shell/game_constants.h"
+#include "shell/legacy/level_select.h"
 #include "shell/startup/common_assets.h"
 #include "shell/startup/loading.h"
 
@@ -129,6 +130,7 @@ Task AssetBundleManager::DownloadAll(std::vector<AssetBundleInfo> bundles) {
   if (www->Error()) co_return ReportFailure();
   Log::Info("download complete.....................");
   Catalogue().ShowDownloadComplete();
+  if (LevelSelect::instance) LevelSelect::instance->downloadAllButton->SetActive(false);
 }
 
 void AssetBundleManager::Restart() {

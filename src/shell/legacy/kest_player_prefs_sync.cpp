@@ -234,8 +234,11 @@ void KestPlayerPrefs::DescribeSync(Schema& schema) {
   schema.Action("LoadRawData", LoadRawData);
   schema.Action("PlayOnAnotherDevice", [this] {
     if (!playFabSignedIn) return Log::Warning("sign in first");
-    StartTask(SetUserDataGrouped(
-        {{"deviceID", "another device"}, {"Coins", "4200"}, {"Gems", "360"}, {"Level", "9"}, {"lastUnlockedRoom", "2"}}));
+    StartTask(SetUserDataGrouped({{"deviceID", "another device"},
+                                  {"Coins", "4200"},
+                                  {"Gems", "360"},
+                                  {"Level", "9"},
+                                  {"lastUnlockedRoom", "2"}}));
   });
 }
 

@@ -89,6 +89,7 @@ void LevelSelect::OpenCurrentStage() {
 void LevelSelect::SelectButton(int stage) {
   for (int i = 0; i < std::ssize(levelButtons); ++i) {
     levelButtons[i]->interactable = i != stage;
+    levelButtons[i]->GetNode().Find("Chosen")->SetActive(i == stage);
     levelBGs[i]->SetActive(true);
     levelBGs[i]->scale = Vec2(i == stage ? 1 : 0);
   }

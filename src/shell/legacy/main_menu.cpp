@@ -28,8 +28,6 @@
 namespace nestwell {
 namespace {
 
-using G = GameConstants;
-
 constexpr Persisted<int> kIntroduced{"charIntro"};
 constexpr Persisted<int> kLanguageOffered{"LanguageSet"};
 
@@ -48,14 +46,14 @@ struct Chapter {
 };
 
 constexpr Chapter kChapters[MainMenu::kLockedChapters] = {
-    {G::ZirUnlocked, G::ShowedZirStoryUnlockAnimation},
-    {G::ThreeUnlocked, G::ShowedThreeStoryUnlockAnimation},
-    {G::FourUnlocked, G::ShowedFourStoryUnlockAnimation, -606, -606},
-    {G::FiveUnlocked, G::ShowedFiveStoryUnlockAnimation, -606, -606},
-    {G::RachelUnlocked, G::ShowedRachelStoryUnlockAnimation, -606, -606},
-    {G::SevenUnlocked, G::ShowedSevenStoryUnlockAnimation, -946, -946},
-    {G::EightUnlocked, G::ShowedEightStoryUnlockAnimation, -1285, -1046},
-    {G::NineUnlocked, G::ShowedNineStoryUnlockAnimation, -1285, -1046},
+    {GameConstants::ZirUnlocked, GameConstants::ShowedZirStoryUnlockAnimation},
+    {GameConstants::ThreeUnlocked, GameConstants::ShowedThreeStoryUnlockAnimation},
+    {GameConstants::FourUnlocked, GameConstants::ShowedFourStoryUnlockAnimation, -606, -606},
+    {GameConstants::FiveUnlocked, GameConstants::ShowedFiveStoryUnlockAnimation, -606, -606},
+    {GameConstants::RachelUnlocked, GameConstants::ShowedRachelStoryUnlockAnimation, -606, -606},
+    {GameConstants::SevenUnlocked, GameConstants::ShowedSevenStoryUnlockAnimation, -946, -946},
+    {GameConstants::EightUnlocked, GameConstants::ShowedEightStoryUnlockAnimation, -1285, -1046},
+    {GameConstants::NineUnlocked, GameConstants::ShowedNineStoryUnlockAnimation, -1285, -1046},
 };
 
 constexpr std::string_view kLockFields[MainMenu::kLockedChapters][3] = {
@@ -77,22 +75,16 @@ void UnlockForDevelopers() {
     for (int stage = 1; stage <= stages; ++stage) LevelSelect::StageComplete(chapter, stage) = 1;
   }
   for (int chapter = kFirstLockedChapter; chapter <= kLastChapterWithStages; ++chapter) Unlocked(chapter) = 1;
-  G::Gems = kDeveloperGems;
-}
-
-void VisitDownloadableRoom(const std::string& room) {
-  G::visitingAssetBundleRoom = true;
-  AssetBundleGUI::instance->SelectRoomToDownload(room);
-  AssetBundleGUI::instance->StartRoom();
+  GameConstants::Gems = kDeveloperGems;
 }
 
 void ReturnToRoom(const std::string& room) {
   constexpr std::string_view kBuiltIn[] = {"Story1", "Story2", "Story3", "Story4"};
-  const bool season_is_over = room == kSeasonalRoom && G::isChristmasEventOn() > 1;
+  const bool season_is_over = room == kSeasonalRoom && GameConstants::isChristmasEventOn() > 1;
   if (std::ranges::count(kBuiltIn, room) > 0) {
     Scenes::Load(room);
   } else if (AssetBundleGUI::instance->IsAssetBundleAvailable(room) && !season_is_over) {
-    VisitDownloadableRoom(room);
+    AssetBundleGUI::instance->VisitRoom(room);
   }
 }
 
@@ -112,18 +104,18 @@ void MainMenu::OnEnable() { ScreenshotFinishedSaving.Connect(this, GameShare::Sh
 
 void MainMenu::OnStart() {
   if (clearData) Prefs::DeleteAll();
-  Log::Info("date is xmas {}", G::isChristmasEventOn());
-  Localization::SetLanguage(G::Language.Get());
+  Log::Info("date is xmas {}", GameConstants::isChristmasEventOn());
+  Localization::SetLanguage(GameConstants::Language.Get());
   if (!lockedBuild) UnlockForDevelopers();
 
-  const bool coming_back = std::exchange(G::comingBackFromStory, false);
+  const bool coming_back = std::exchange(GameConstants::comingBackFromStory, false);
   selectStoryPanel->SetActive(coming_back);
   buttonsContainer->SetActive(!coming_back);
-  G::specialDealClosedJustNow = false;
+  GameConstants::specialDealClosedJustNow = false;
   ShowChapterLocks(true);
   noInternetText->SetActive(!DontDestroy::isInternetAvailable());
 
-  if (!std::exchange(G::adLoadingShowed, true)) {
+  if (!std::exchange(GameConstants::adLoadingShowed, true)) {
     adLoadingPanel->SetActive(true);
     Invoke("HideAdLoading", kAdLoadingSeconds, [this] { HideAdLoading(); });
   }
@@ -153,12 +145,12 @@ void MainMenu::ShowSelectStory(bool show) {
   selectStoryPanel->SetActive(show);
   if (kIntroduced != 1) {
     StartTask(StartIntroduction());
-  } else if (G::InsideRoom != 1) {
+  } else if (GameConstants::InsideRoom != 1) {
     EventsHelper::LogEvent("play_button");
   } else {
-    G::comingBackFromStory = true;
-    G::InsideRoom = 0;
-    ReturnToRoom(G::levelToStart);
+    GameConstants::comingBackFromStory = true;
+    GameConstants::InsideRoom = 0;
+    ReturnToRoom(GameConstants::levelToStart);
   }
 }
 
@@ -189,7 +181,7 @@ void MainMenu::FinishIntroduction() {
   if (kIntroduced != 0) return characterIntroPanel->SetActive(false);
   kIntroduced = 1;
   SelectStory(1);
-  G::tutorialRestrictionsInLevelSelect1ON = true;
+  GameConstants::tutorialRestrictionsInLevelSelect1ON = true;
 }
 
 void MainMenu::ShowSync(bool show) {
@@ -203,8 +195,8 @@ void MainMenu::HideAdLoading() {
 }
 
 void MainMenu::ShouldStartMatch3Directly() {
-  if (G::MiddleOfGame != 1) return;
-  G::comingBackFromStory = true;
+  if (GameConstants::MiddleOfGame != 1) return;
+  GameConstants::comingBackFromStory = true;
   StartTask(Loading::LoadBehind("Game"));
 }
 
@@ -250,7 +242,7 @@ void MainMenu::Describe(Schema& schema) {
                 [this] { completeVezoreFirstForChristmasEventPanel->SetActive(false); });
   schema.Action("OpenSettings", Settingss::Open);
   schema.Action("OpenEvents", [] { Scenes::Load("Events", LoadMode::Additive); });
-  schema.Action("StartXmasRoom", [] { VisitDownloadableRoom(kSeasonalRoom); });
+  schema.Action("StartXmasRoom", [] { AssetBundleGUI::instance->VisitRoom(kSeasonalRoom); });
   schema.Action("OpenTermsOfService", GameLinks::OpenPrivacyPolicy);
   schema.Action("rateUrApp", rateUrApp);
   schema.Action("Share", Share);

@@ -11,6 +11,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/game_constants.h"
 #include "shell/language/language_choice.h"
+#include "shell/legacy/main_menu.h"
 #include "shell/legacy/settingss.h"
 
 namespace nestwell {
@@ -31,7 +32,11 @@ void SelectLanguage::UpdateButtons() const {
 }
 
 void SelectLanguage::Exit() {
-  if (Settingss::instance) Settingss::instance->settingsPanel->SetActive(true);
+  if (Settingss::instance) {
+    Settingss::instance->settingsPanel->SetActive(true);
+  } else if (MainMenu::instance) {
+    MainMenu::instance->buttonsContainer->SetActive(true);
+  }
   AudioManager::PlayOneShot(AudioManager::AllSounds::BUTTON);
   Scenes::Unload(GetNode().SceneName());
 }

@@ -14,6 +14,7 @@
 #include "shell/analytics/events_helper.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/audio/sound_switches.h"
+#include "shell/legacy/main_menu.h"
 #include "shell/legacy/more_games.h"
 #include "shell/legacy/select_language.h"
 #include "shell/sharing/game_links.h"
@@ -48,6 +49,7 @@ void Settingss::Open() {
 }
 
 void Settingss::OnStart() {
+  if (MainMenu::instance) MainMenu::instance->buttonsContainer->SetActive(false);
   promoCodeButton->SetActive(false);
   UpdateSfxAndMusicButtons();
   signInStatus->GetNode().Parent()->SetActive(false);
@@ -118,6 +120,7 @@ void Settingss::feedback() {
 }
 
 void Settingss::ExitSettings() {
+  if (MainMenu::instance) MainMenu::instance->buttonsContainer->SetActive(true);
   Click();
   Scenes::Unload(GetNode().SceneName());
   Get<Canvas>()->SetEnabled(false);

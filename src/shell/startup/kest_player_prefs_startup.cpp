@@ -28,13 +28,13 @@ void ApplyFirstLaunchDefaults() {
   GameConstants::UseNewDailyLoginSystem = true;
 }
 
-/// The root counts the launch, so it comes up only now that the first-launch defaults are settled.
-void LoadStartSceneDirectly() {
-  if (!DontDestroy::instance) Scenes::Load(kRootScene, LoadMode::Additive);
-  Scenes::Load(std::exchange(KestPlayerPrefs::startScene, "Menu"));
-}
-
 }  // namespace
+
+// The root counts the launch, so it comes up only now that the first-launch defaults are settled.
+void KestPlayerPrefs::LoadStartSceneDirectly() {
+  if (!DontDestroy::instance) Scenes::Load(kRootScene, LoadMode::Additive);
+  Scenes::Load(std::exchange(startScene, "Menu"));
+}
 
 void KestPlayerPrefs::OnCreate() {
   if (!ClaimInstance(instance)) {
@@ -54,6 +54,7 @@ void KestPlayerPrefs::OnStart() {
   ShowInfoPopup(informs);
   if (informs) return;
 
+  EasySaveToPlayerPrefs();
   Log::Info("launch counter {}", GameConstants::GameLaunchCounterForRate.Get());
   ApplyFirstLaunchDefaults();
   StartTask(LoadScene());
@@ -88,16 +89,14 @@ void KestPlayerPrefs::ToggleShowInfoPopupAlways() { ShowinfoPopupAlways = showIn
 
 void KestPlayerPrefs::ShowInfoPopup(bool show) { infoPopup->SetActive(show); }
 
-void KestPlayerPrefs::ShowHideConflictPanel(bool show) {
-  if (conflictPanel) conflictPanel->SetActive(show);
-}
+void KestPlayerPrefs::ShowHideConflictPanel(bool show) { conflictPanel->SetActive(show); }
 
 void KestPlayerPrefs::Describe(Schema& schema) {
   Component::Describe(schema);
   schema.Field("startingLoading", startingLoading);
   schema.Field("infoPopup", infoPopup);
   schema.Field("showInfoPopToggle", showInfoPopToggle);
-  schema.Field("conflictPanel", conflictPanel);
+  DescribeSync(schema);
   schema.Action("Later", this, &KestPlayerPrefs::Later);
   schema.Action("Play", this, &KestPlayerPrefs::Play);
   schema.Action("Sync", this, &KestPlayerPrefs::Sync);
