@@ -31,9 +31,6 @@ void RegisterEconomyComponents() {
   Register<ChartboostManager>();
   Register<DealsManager>();
   Register<EnergyManager>();
-  Register<NextLifeLabel>();
-  Register<ProfileAssistant>();
-  Register<UpdateLives>();
   Register<GenericIAPManager>();
   Register<GlintStore>();
   Register<GlintStoreGroup>();
@@ -41,10 +38,12 @@ void RegisterEconomyComponents() {
   Register<IAPButton>();
   Register<IAPManager>();
   Register<LocalizedPrice>();
+  Register<NextLifeLabel>();
   Register<PiggyBankManager>();
   Register<PiggyBankMatch3AudioHandler>();
   Register<PiggyBankMatch3UI>();
   Register<PiggyBankUI>();
+  Register<ProfileAssistant>();
   Register<SamsungGenericIAP>();
   Register<SpecialDeals>();
   Register<SpecialDealsUI>();
@@ -52,6 +51,7 @@ void RegisterEconomyComponents() {
   Register<TestAdOverlay>();
   Register<TestStoreSheet>();
   Register<UnityAdsManager>();
+  Register<UpdateLives>();
 }
 
 }  // namespace nestwell

@@ -188,7 +188,11 @@ class gui_script : public Component {
   // Purchases (gui_script_purchases.cpp)
 
   void BuyExtraLives();
-  /// Refused while the board is busy or the level is over.
+  /// Lays the store over the level, unless it is there.
+  static void ShowStore();
+  /// Not while the board is busy, a dialogue is on screen or the level is over.
+  bool AdmitsStore() const;
+  /// Only when it is admitted, and no booster is picked.
   void OpenStore();
   void OpenStoreForced();
   void UpdateGems();
@@ -228,7 +232,7 @@ class gui_script : public Component {
   Task PlaceBombs();
   Task PlaceChosenBombs();
   Task PlaceBomb(double delay, Ref<IChip> original);
-  void NotePlaced(int bomb);
+  void NotePlacedBombs();
   int ConsumeBombs();
   Task SetGameStartedDelay(float delay);
 

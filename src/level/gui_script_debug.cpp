@@ -36,6 +36,7 @@ void AddRandomChip(bool (*test)(const Ref<IChip>&)) {
 void gui_script::AddDebugActions() {
   DebugPanel::AddDelegate("Add a move", [this] { AddMoves(1); }, this);
   DebugPanel::AddDelegate("Take a move", [this] { AddMoves(-1); }, this);
+  DebugPanel::AddDelegate("Start with a rocket", [this] { Bomb("Jam"); }, this);
   DebugPanel::AddDelegate("Cheat", [this] { Cheat(); }, this);
   DebugPanel::AddDelegate("Skip the level", [this] { Skip(); }, this);
   DebugPanel::AddDelegate("Ask about reminders", [this] { ShowNotificationPermission(); }, this);

@@ -60,6 +60,7 @@ Task gui_script::PlaceBombs() {
   if (!SessionInfo::IsBeingPlayed()) usedBooster = false;
   if (!SessionInfo::current) co_return;
 
+  NotePlacedBombs();
   SetGameStarted(false);
   if (usedBooster) {
     EnableInput(true);
@@ -71,26 +72,25 @@ Task gui_script::PlaceBombs() {
 
 Task gui_script::PlaceChosenBombs() {
   if (GameConstants::bombBoost1 == SIMPLEBOMB) {
-    NotePlaced(1);
     co_await PlaceBomb(kSecondsBetweenBombs, Original<SimpleBomb>());
     co_await PlaceBomb(kSecondsBetweenBombs, Original<SimpleBomb>());
   }
   if (GameConstants::bombBoost2 == JAM) {
     co_await PlaceBomb(0, Original<RocketChip>());
   } else if (GameConstants::bombBoost2 != NONE) {
-    NotePlaced(2);
     co_await PlaceBomb(kSecondsBetweenBombs, Original<CrossBomb>("vB"));
     co_await PlaceBomb(kSecondsBetweenBombs, Original<CrossBomb>("hB"));
   }
-  if (GameConstants::bombBoost3 == CAKE) {
-    NotePlaced(3);
-    co_await PlaceBomb(kSecondsBeforeCake, Original<NodeBomb>("CK"));
-  }
+  if (GameConstants::bombBoost3 == CAKE) co_await PlaceBomb(kSecondsBeforeCake, Original<NodeBomb>("CK"));
 }
 
-void gui_script::NotePlaced(int bomb) {
-  HeadStartBomb::Number(bomb).placed = true;
-  HeadStartBomb::Number(bomb).placedFree = TimerWasOn(bomb);
+// In the same save as the board that holds them, or a game killed meanwhile would charge for bombs it lost.
+void gui_script::NotePlacedBombs() {
+  for (int number = 1; number <= HeadStartBomb::kCount; ++number) {
+    const HeadStartBomb& bomb = HeadStartBomb::Number(number);
+    bomb.placed = bomb.IsChosen() && bomb.choice != JAM;
+    bomb.placedFree = TimerWasOn(number);
+  }
 }
 
 Task gui_script::PlaceBomb(double delay, Ref<IChip> original) {

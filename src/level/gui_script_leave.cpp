@@ -43,6 +43,7 @@ void gui_script::ActivateLoseScreen() {
     loseRestartButton->SetActive(false);
     loseExitButton->anchoredPosition.x = 0;
   }
+  ShowHideBuyBooster(false, 1);
 }
 
 void gui_script::ShowQuitConfirmation() {
@@ -66,7 +67,6 @@ void gui_script::YesOnQuit() {
   const bool shows_lives = setGameStarted && !EnergyManager::Instance->InfiniteLifeActive();
   ShowMoreGames(shows_lives ? kMoreGamesAfterLifeSeconds : kMoreGamesSeconds);
   if (Dialogue::instance) Dialogue::instance->canvas->SetEnabled(false);
-  ShowHideBuyBooster(false, 1);
   gameLose_bool = true;
   StartTask(UIAssistant::main->ShowPageWhenIdle("Field"));
   play_match3_panel_true();

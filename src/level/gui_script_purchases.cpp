@@ -14,6 +14,7 @@
 #include "shell/analytics/events_helper.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/game_constants.h"
+#include "economy/gem_wallet.h"
 
 namespace nestwell {
 namespace {
@@ -22,23 +23,18 @@ constexpr int kLifePrice = 90;
 constexpr int kBombPackPrice = 250;
 constexpr int kBombsInPack = 3;
 
-void ShowStore() {
-  if (!Scenes::IsLoaded("Store")) Scenes::Load("Store", LoadMode::Additive);
-}
-
 /// Opens the store instead when there are too few.
 bool SpendGems(int price) {
-  if (GameConstants::Gems < price) {
-    ShowStore();
-    return false;
-  }
-  GameConstants::Gems -= price;
-  EventsHelper::LogResourcesEventSink("gems", price);
-  QuestManager::AddProgressForTask(QuestManager::AllQuests::SPEND_GEMS_RANGE, price);
-  return true;
+  const bool paid = GemWallet::Spend(price);
+  if (!paid) gui_script::ShowStore();
+  return paid;
 }
 
 }  // namespace
+
+void gui_script::ShowStore() {
+  if (!Scenes::IsLoaded("Store")) Scenes::Load("Store", LoadMode::Additive);
+}
 
 void gui_script::BuyExtraLives() {
   EnergyManager& lives = *EnergyManager::Instance;
@@ -49,11 +45,13 @@ void gui_script::BuyExtraLives() {
   notEnoughLivesPanel->SetActive(false);
 }
 
+bool gui_script::AdmitsStore() const {
+  return !gameOver_bool && !gameLose_bool && !Dialogue::instance && !pauseOverlayButton->IsActive();
+}
+
 void gui_script::OpenStore() {
   const bool booster_picked = SessionInfo::current && SessionInfo::current->mBooster;
-  if (gameOver_bool || gameLose_bool || pauseOverlayButton->IsActive() || booster_picked) return;
-  if (Dialogue::instance) return;
-  OpenStoreForced();
+  if (AdmitsStore() && !booster_picked) OpenStoreForced();
 }
 
 void gui_script::OpenStoreForced() {

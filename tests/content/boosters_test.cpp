@@ -9,6 +9,10 @@
 #include "match3/session/control_assistant.h"
 #include "shell/game_constants.h"
 #include "support/board_test.h"
+#include "content/boosters/instant_boosters.h"
+#include "content/chips/dynamite.h"
+#include "engine/scene/scenes.h"
+#include "match3/board/chip.h"
 
 namespace nestwell {
 namespace {
@@ -102,6 +106,36 @@ TEST_F(Boosters, ExtraMovesArriveAndASurpriseTurnsIntoWhatSuitsTheRule) {
   EXPECT_EQ(Session().GetMovesCount(), 25);
   Use("SurpriseBooster");
   EXPECT_EQ(Session().GetMovesCount(), 30);
+}
+
+TEST_F(Boosters, TheBoardGoesOnReactingToMovesThatWereAdded) {
+  PlayBoard("b a c dD9 / a b a c");
+  Use("ExtraMovesBooster");
+  Swap({1, 1}, {1, 0});
+  EXPECT_EQ(ILiveContent::GetAll<Dynamite>().at(0)->layer, 8);
+}
+
+TEST_F(Boosters, WithNothingToActOnTheyEndWithoutEffect) {
+  PlayBoard(kRows);
+  Content::GetPrefab<SurpriseBooster>()->boostersInside = {Content::GetPrefab<PaintBooster>()};
+  Use("SurpriseBooster");
+  EXPECT_EQ(Board(), kRows);
+
+  for (const auto& cell : ColoredCells()) cell->chip()->As<IColored>()->SetColor(ItemColor::Uncolored);
+  const auto paint = Content::Emit<PaintBooster>();
+  const TaskHandle painting = paint->StartTask(paint->Logic());
+  Player::RunSeconds(0.2);
+  EXPECT_FALSE(painting.IsRunning());
+}
+
+TEST_F(Boosters, OneThatIsRunWithoutStockLeadsToTheStore) {
+  PlayBoard(kRows);
+  Session().mBooster = Content::GetPrefab<ExtraMovesBooster>();
+  Player::Tap("ToStore");
+  Player::RunUntil("the store", [] { return Scenes::IsLoaded("Store"); });
+  EXPECT_TRUE(IsOnPage("Field"));
+  EXPECT_EQ(Session().GetMovesCount(), 20);
+  EXPECT_EQ(CurrentUser::main->Item(ItemID::extramoves), 0);
 }
 
 TEST_F(Boosters, PaintAndPearlsServeTheChainRule) {

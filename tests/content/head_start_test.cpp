@@ -9,6 +9,7 @@
 #include "liveops/clock/internet_time.h"
 #include "shell/game_constants.h"
 #include "support/board_test.h"
+#include "level/dialogue/dialogue.h"
 
 namespace nestwell {
 namespace {
@@ -19,9 +20,13 @@ class HeadStart : public BoardTest {
     BoardTest::SetUp();
     Prefs::SetInt("initialValuesSet", 1);
     Launch("Gallery");
+    LevelPlayer::PutOnWorkbench(Levels::ParseLevel(Source()));
+  }
+
+  static std::string Source() {
     std::string source = "moves 20\ncolors 6\ngoal colors 999\nboard\n";
     for (int row = 0; row < 7; ++row) source += "  . . . . . . .\n";
-    LevelPlayer::PutOnWorkbench(Levels::ParseLevel(source));
+    return source;
   }
 
   static void PlayAndAwaitBombs() {
@@ -50,6 +55,37 @@ TEST_F(HeadStart, BombsArePlacedAtOnceAndChargedWithTheFirstMoveEvenAfterARestar
   Resume();
   LevelPlayer::Autoplay({.mostMoves = 2});
   EXPECT_EQ(Stocks(), std::vector({2, 2, 2}));
+}
+
+TEST_F(HeadStart, ABombThatAKillKeptOffTheBoardIsNotCharged) {
+  LevelPlayer::OpenLevelScene();
+  for (const char* bomb : {"Bomb1", "Bomb3"}) Player::Tap(bomb);
+  LevelPlayer::PressPlay();
+  Player::RunUntil("the first bombs", [] { return ILiveContent::Count<SimpleBomb>() == 2; });
+  Player::RunFrames();
+
+  Resume();
+  ASSERT_EQ(ILiveContent::Count<NodeBomb>(), 0);
+  LevelPlayer::Autoplay({.mostMoves = 2});
+  EXPECT_EQ(GameConstants::BombBoost3Count, 3);
+}
+
+TEST_F(HeadStart, ATutorialLevelPlacesAndChargesThemOnlyIfItsDialogueComesToItsEnd) {
+  LevelPlayer::PutOnWorkbench(Levels::ParseLevel(Source() + "dialogue first_swap\n  say swap\n"));
+  for (const bool killed : {true, false}) {
+    SessionInfo::RemoveSavedSession();
+    LevelPlayer::OpenLevelScene();
+    gui_script::ins->tutorialLevels = {LevelPlayer::kWorkbenchLevel};
+    Player::Tap("Bomb3");
+    LevelPlayer::PressPlay();
+    Player::RunSeconds(3);
+    EXPECT_EQ(ILiveContent::Count<NodeBomb>(), 0);
+
+    killed ? Dialogue::instance->Kill() : Player::Tap("SpeechBubble/Continue");
+    Player::RunSeconds(3);
+    EXPECT_EQ(ILiveContent::Count<NodeBomb>(), killed ? 0 : 1);
+    EXPECT_EQ(GameConstants::BombBoost3Count, killed ? 3 : 2);
+  }
 }
 
 TEST_F(HeadStart, GivingUpBeforeTheFirstMoveCostsNoBombNowOrInTheNextLevel) {

@@ -17,6 +17,7 @@
 #include "platform/settings.h"
 #include "shell/game_constants.h"
 #include "support/board_test.h"
+#include "economy/ads/ads_manager.h"
 
 namespace nestwell {
 namespace {
@@ -239,6 +240,29 @@ TEST_F(LevelScreen, PauseStopsTimeButIsRefusedWhileChipsMove) {
   EXPECT_TRUE(Shows("SoundOff") && Shows("MusicOn"));
   Player::Tap("Resume");
   EXPECT_EQ(Time::scale, 1);
+}
+
+TEST_F(LevelScreen, AnAdGivesThreeMovesOnceInALevelEvenAfterARestart) {
+  Launch("Gallery");
+  Player::RunSeconds(1);  // the networks' order comes from the server
+  Play(99);
+  Session().SetMovesCount(1);
+  Move();
+  for (const char* ending : {"SkipAd", "FailAd"}) {
+    Player::Tap("WatchAd");
+    Player::Tap(ending);
+    Player::RunSeconds(2);
+    EXPECT_EQ(Session().GetMovesCount(), 0) << ending;
+  }
+  Player::Tap("WatchAd");
+  Player::RunSeconds(7);
+  AdsManager::instance->FacebookRewardAdComplete();
+  Player::RunSeconds(2);
+  EXPECT_EQ(Session().GetMovesCount(), 3);
+
+  Resume();
+  EXPECT_EQ(Session().GetMovesCount(), 3);
+  EXPECT_FALSE(Named("WatchAd")->IsActive());
 }
 
 TEST_F(LevelScreen, WithTheLastLifeGoneOnlyTheWayHomeIsLeft) {

@@ -2,6 +2,7 @@
 #include "liveops/liveops_test.h"
 #include "liveops/quests/quest_manager.h"
 #include "liveops/quests/quest_ui.h"
+#include "economy/ads/ads_manager.h"
 
 namespace nestwell {
 namespace {
@@ -17,6 +18,7 @@ class LiveOpsJourney : public LiveOpsTest {
     ASSERT_FALSE(promised.empty());
     if (claims_[what]++ % 3 == 0) {
       WatchAd("Double" + what);
+      AdsManager::instance->FacebookRewardAdComplete();  // an ad that reports twice still pays once
       for (auto& [type, amount] : promised) amount *= 2;
       EXPECT_EQ(ShownIn(shown_in), promised);
       EXPECT_FALSE(IsShown("Double" + what));

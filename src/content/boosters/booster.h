@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +34,7 @@ class IBooster : public ILiveContent, public IAnimated, public ISounded {
   std::string description;
 
   virtual Task Logic() = 0;
-  /// What is said the first time it is offered.
+  /// What the overlay says while it runs.
   virtual std::string FirstMessage() const;
   virtual std::vector<std::string> RequriedLocalizationKeys() const;
 

@@ -66,6 +66,7 @@ void BoosterAssistant::Cancel() {
 std::vector<std::string> BoosterAssistant::RequriedLocalizationKeys() const {
   std::vector<std::string> keys;
   for (const auto& booster : Content::GetPrefabList<IBooster>()) {
+    if (!booster->Is<ILocalized>()) continue;
     const auto own = booster->RequriedLocalizationKeys();
     keys.insert(keys.end(), own.begin(), own.end());
   }

@@ -6,13 +6,14 @@
 
 #include "gamecore/mono_behaviour_assistant.h"
 #include "match3/rules/playing_mode.h"
+#include "match3/kit/localized.h"
 
 namespace nestwell {
 
 class IBooster;
 
 /// Runs one booster at a time for the rule, and charges one item for each use that was not cancelled.
-class BoosterAssistant final : public MonoBehaviourAssistant<BoosterAssistant> {
+class BoosterAssistant final : public MonoBehaviourAssistant<BoosterAssistant>, public ILocalized {
  public:
   /// While set, the rule reports this mode in place of `Booster`.
   std::optional<PlayingMode> boosterMode;
@@ -23,7 +24,8 @@ class BoosterAssistant final : public MonoBehaviourAssistant<BoosterAssistant> {
   Task Run(Ref<IBooster> original);
   void Cancel();
 
-  std::vector<std::string> RequriedLocalizationKeys() const;
+  /// Those of the boosters that are `ILocalized` themselves.
+  std::vector<std::string> RequriedLocalizationKeys() const override;
 
  private:
   static void Charge(const IBooster& booster);

@@ -39,8 +39,8 @@ void GloveBooster::OnClick(Ref<Slot> tapped) {
 Task GloveBooster::Logic() {
   co_await AwaitPick(ColoredCells());
   if (IsCanceled()) co_return;
-  NoteBoardChanged();  // first, or a bomb that the last match made would still count as newborn and refuse
-                       // the hit
+  // First, or a bomb that the last match made would still count as newborn and refuse the hit.
+  NoteBoardChanged();
   AudioAssistant::Shot("board/glove");
   slot->HitAndScore();
   gui_script::ins->setGameStarted = true;

@@ -2,6 +2,7 @@
 
 #include "content/boosters/booster.h"
 #include "match3/board/item_color.h"
+#include "match3/kit/localized.h"
 
 namespace nestwell {
 
@@ -31,7 +32,7 @@ class FireworkBooster final : public IMultipleUseBooster {
 };
 
 /// Shuffles the board. Which cell is picked makes no difference.
-class TornadoBooster final : public IMultipleUseBooster {
+class TornadoBooster final : public IMultipleUseBooster, public ILocalized {
  public:
   std::string MixingLocalizedKey() const { return PhraseKey("booster/item/{0}/mixing"); }
 

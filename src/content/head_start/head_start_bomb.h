@@ -12,7 +12,7 @@ struct HeadStartBomb {
 
   /// What is chosen for the next level.
   GameConstants::BombBoosts& choice;
-  /// The choice that a resumed level is taken to have made.
+  /// What its switch chooses; bomb 2 is as often the upright one instead.
   GameConstants::BombBoosts usual;
   const Persisted<int>& stock;
   /// It is on the board and not yet paid for.

@@ -1,5 +1,7 @@
 #include "economy/kit/ad_integration.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "economy/ads/ad_wrappers.h"

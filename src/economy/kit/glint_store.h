@@ -10,6 +10,7 @@
 #include "engine/graphics/sprite.h"
 #include "gamecore/mono_behaviour_assistant.h"
 #include "match3/kit/reference.h"
+#include "match3/kit/localized.h"
 
 namespace nestwell {
 
@@ -18,7 +19,7 @@ class Layout;
 /// The match-3 kit's own store, laid out from a catalogue in the scene. It sells packs of profile items for
 /// gems or for an ad. Its real-money path is not connected, and such items are left out; the game's is
 /// `Store`.
-class GlintStore : public MonoBehaviourAssistant<GlintStore> {
+class GlintStore : public MonoBehaviourAssistant<GlintStore>, public ILocalized {
  public:
   /// What groups and items share. Two are the same entry when their `instanceID` is.
   struct Stuff {
@@ -99,7 +100,7 @@ class GlintStore : public MonoBehaviourAssistant<GlintStore> {
   /// Null when there is none.
   const IAP* GetIAPByID(std::string_view id) const;
   void PurchaseIAP(const std::string& id, std::vector<ItemPack> packs, Event<> on_purchase);
-  std::vector<std::string> RequriedLocalizationKeys() const;
+  std::vector<std::string> RequriedLocalizationKeys() const override;
 
   // Where the kit would reach a purchase service. This build gives it none.
   void InitializePurchasing() {}

@@ -36,7 +36,7 @@ class PiggyBankUI : public Component {
   void ShowHideInfoPanel(bool show);
   void OkayOnGemsReceived();
   void CloseBuyButtonAlert();
-  /// Gems are never bought for the bank; older panels may still bind this.
+  /// Gems are never bought for the bank, so this has nothing to do.
   void BuyPiggyGems() {}
 
   void Describe(Schema& schema) override;

@@ -5,7 +5,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/schema.h"
 #include "engine/core/world.h"
-#include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -125,13 +124,9 @@ void BoosterButton::HideBuy() { buyPanel->SetActive(false); }
 void BoosterButton::BuyBooster() {
   Click();
   UpdateButtonStats();
-  if (BuyBoosterWithGems(booster_->itemID, buyAmount)) return;
-  const gui_script& screen = *gui_script::ins;
-  if (screen.gameOver_bool || screen.gameLose_bool || Dialogue::instance ||
-      screen.pauseOverlayButton->IsActive())
-    return;
+  if (BuyBoosterWithGems(booster_->itemID, buyAmount) || !gui_script::ins->AdmitsStore()) return;
   HideBuyPanel();
-  Scenes::Load("Store", LoadMode::Additive);
+  gui_script::ShowStore();
 }
 
 void BoosterButton::ResetSlot() {

@@ -3,8 +3,7 @@
 #include "economy/profile/current_user.h"
 #include "level/gui_script.h"
 #include "liveops/quests/quest_manager.h"
-#include "shell/analytics/events_helper.h"
-#include "shell/game_constants.h"
+#include "economy/gem_wallet.h"
 
 namespace nestwell {
 namespace {
@@ -29,17 +28,11 @@ const BoosterOffer* BoosterOffer::For(ItemID item) {
 }
 
 bool BuyBoosterWithGems(ItemID item, int price) {
-  using enum QuestManager::AllQuests;
-  if (GameConstants::Gems < price) return false;
-  GameConstants::Gems -= price;
-  CurrentUser::MirrorGems();
+  if (!GemWallet::Spend(price)) return false;
   CurrentUser::main->AddItem(item, 1);
   UserUtils::WriteProfileOnDevice(*CurrentUser::main);
   gui_script::ins->RefreshBoosters();
-
-  EventsHelper::LogResourcesEventSink("gems", price);
-  QuestManager::AddProgressForTask(SPEND_GEMS_RANGE, price);
-  QuestManager::AddProgressForTask(PURCHASE_MAGICAL_BOOSTER, 1);
+  QuestManager::AddProgressForTask(QuestManager::AllQuests::PURCHASE_MAGICAL_BOOSTER, 1);
   return true;
 }
 

@@ -6,12 +6,30 @@
 #include "engine/core/schema.h"
 #include "gamecore/content.h"
 #include "level/boosters/booster_button.h"
+#include "shell/debug/debug_panel.h"
 
 namespace nestwell {
 
 bool BoosterPanel::Validate(const IBooster& booster) { return booster.SuitsLevel(); }
 
-void BoosterPanel::OnEnable() {
+void BoosterPanel::OnStart() {
+  DebugPanel::AddDelegate("Other boosters", [this] { SwitchType(); }, this);
+  DebugPanel::AddDelegate("A booster's own offer", [this] { ShowFirstOffer(); }, this);
+}
+
+void BoosterPanel::SwitchType() {
+  type = type == Type::SingleUse ? Type::MultipleUse : Type::SingleUse;
+  Fill();
+}
+
+void BoosterPanel::ShowFirstOffer() {
+  const Ref<BoosterButton> first = GetNode().GetInChildren<BoosterButton>();
+  if (!first) return;
+  first->UpdateButtonStats();
+  first->buyPanel->SetActive(true);
+}
+
+void BoosterPanel::Fill() {
   GetNode().DestroyChildren();
   auto boosters = Content::GetPrefabList<IBooster>([this](const IBooster& booster) {
     return booster.Is<ISingleUseBooster>() == (type == Type::SingleUse) && Validate(booster);

@@ -21,7 +21,14 @@ class BoosterPanel final : public Component {
   void Describe(Schema& schema) override;
 
  private:
-  void OnEnable() override;
+  void OnEnable() override { Fill(); }
+  void OnStart() override;
+
+  void Fill();
+
+  // For the console: the level scene shows neither the single-use boosters nor a button's own offer.
+  void SwitchType();
+  void ShowFirstOffer();
 };
 
 }  // namespace nestwell

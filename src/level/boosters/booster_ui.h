@@ -6,7 +6,6 @@ namespace nestwell {
 
 class Animator;
 class Button;
-class IBooster;
 class Image;
 class Text;
 

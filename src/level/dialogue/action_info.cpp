@@ -1,5 +1,7 @@
 #include "level/dialogue/action_info.h"
 
+#include <algorithm>
+
 #include <pugixml.hpp>
 
 #include "engine/core/names.h"
@@ -12,20 +14,23 @@ namespace nestwell {
 namespace {
 
 template <class... Actions>
-std::unique_ptr<ActionInfo> MakeNamed(std::string_view name) {
-  std::unique_ptr<ActionInfo> made;
-  ((made = TypeName(typeid(Actions)) == name ? std::make_unique<Actions>() : std::move(made)), ...);
-  return made;
+void RegisterActions() {
+  (Utils::RegisterInheritor<ActionInfo, Actions>(), ...);
 }
 
 }  // namespace
 
+const std::vector<ActionInfo::Type>& ActionInfo::types() {
+  RegisterActions<ActionAddBomb, ActionCharacter, ActionDelay, ActionHelper, ActionHighlightSlots,
+                  ActionLimitInteraction, ActionSay, ActionSettings, ActionWaitNextMove>();
+  return Utils::FindInheritorTypes<ActionInfo>();
+}
+
 std::unique_ptr<ActionInfo> ActionInfo::Parse(pugi::xml_node element) {
-  auto action =
-      MakeNamed<ActionAddBomb, ActionCharacter, ActionDelay, ActionHelper, ActionHighlightSlots,
-                ActionLimitInteraction, ActionSay, ActionSettings, ActionWaitNextMove>(element.name());
+  const auto type = std::ranges::find(types(), element.name(), &Type::name);
   try {
-    if (!action) throw FormatError("there is no such action");
+    if (type == types().end()) throw FormatError("there is no such action");
+    auto action = type->make();
     action->Deserialize(element);
     return action;
   } catch (const FormatError& mistake) {
@@ -40,13 +45,13 @@ pugi::xml_node ActionInfo::ToXML(const ActionInfo& action, pugi::xml_node parent
   return element;
 }
 
-std::string ActionInfo::ToString() const {
-  std::string name;
+std::string ActionInfo::name() const {
+  std::string words;
   for (const char letter : TypeName(typeid(*this)).substr(std::string_view("Action").size())) {
-    if (!name.empty() && letter >= 'A' && letter <= 'Z') name += ' ';
-    name += letter;
+    if (!words.empty() && letter >= 'A' && letter <= 'Z') words += ' ';
+    words += letter;
   }
-  return name;
+  return words;
 }
 
 }  // namespace nestwell

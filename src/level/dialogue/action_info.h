@@ -7,6 +7,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/task.h"
+#include "gamecore/inheritors.h"
 
 namespace pugi {
 class xml_node;
@@ -21,6 +22,7 @@ enum class Corner { Left, Right };
 /// One step of a dialogue's script. In the script it is an element named after its class.
 class ActionInfo {
  public:
+  using Type = Utils::Inheritor<ActionInfo>;
   using State = std::vector<std::pair<std::string, std::string>>;
 
   /// The dialogue that it belongs to, which outlives it.
@@ -28,6 +30,8 @@ class ActionInfo {
 
   virtual ~ActionInfo() = default;
 
+  /// Every class of action, by name.
+  static const std::vector<Type>& types();
   /// Null for an element that names no action or cannot be read.
   static std::unique_ptr<ActionInfo> Parse(pugi::xml_node element);
   /// Appends the action's element.
@@ -50,7 +54,8 @@ class ActionInfo {
   // For level designers.
 
   /// "Wait Next Move" for an `ActionWaitNextMove`.
-  std::string ToString() const;
+  std::string name() const;
+  std::string ToString() const { return name(); }
   /// What it changes on the stage.
   virtual State GetState() const { return {}; }
   virtual std::string GetDetails() const { return {}; }

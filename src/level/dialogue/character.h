@@ -7,8 +7,6 @@
 
 namespace nestwell {
 
-class ContentAnimator;
-
 /// One look of a character, named by its node.
 class CharacterPose final : public Component {
  public:

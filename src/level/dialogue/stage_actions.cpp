@@ -136,7 +136,7 @@ void ActionSay::OnDialogueStart() {
 Task ActionSay::Logic() {
   Dialogue::Stage& stage = dialogue->stage;
   const Ref<SpeechBubble> bubble = stage.bubble;
-  bubble->Say(stage.current[corner], fmt::format("dialogue/{}/{}", stage.KeyPath, key));
+  bubble->Say(stage.current[corner], fmt::format("dialogue/{0}/{1}", stage.KeyPath, key));
   if (!bubble->GetNode().IsActive()) co_await bubble->Show();
   co_await Until([bubble] { return bubble->clicked; });
   co_await bubble->Hide();

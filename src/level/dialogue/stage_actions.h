@@ -70,6 +70,7 @@ class ActionSay final : public ActionInfo {
   std::string GetDetails() const override;
 };
 
+/// Waits for so many seconds of game time.
 class ActionDelay final : public ActionInfo {
  public:
   float duration = 1;

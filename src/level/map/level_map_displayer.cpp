@@ -56,6 +56,7 @@ void LevelMapDisplayer::CreateMissingParts() {
 
 void LevelMapDisplayer::StartLevel_func() {
   if (SessionInfo::current) return;
+  if (!LevelAssistant::main) return Log::Warning("level assistant not found");
   if (!LevelAssistant::main->IsLoaded() || CPanel::uiAnimation > 0) {
     Invoke("StartLevel_func", kRetrySeconds, [this] { StartLevel_func(); });
     return;

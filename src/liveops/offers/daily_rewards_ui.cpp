@@ -19,6 +19,7 @@
 #include "rooms/hud/ui_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/game_constants.h"
+#include "economy/gem_wallet.h"
 
 namespace nestwell {
 namespace {
@@ -36,11 +37,8 @@ DailyRewardsManager& Manager() { return *DailyRewardsManager::instance; }
 
 void Click() { AudioManager::PlayOneShot(AudioManager::AllSounds::BUTTON); }
 
-void Charge(const Offer& offer) {
+void CountBoostersBought(const Offer& offer) {
   using enum QuestManager::AllQuests;
-  GameConstants::Gems -= offer.price;
-  EventsHelper::LogResourcesEventSink("gems", offer.price);
-  QuestManager::AddProgressForTask(SPEND_GEMS_RANGE, offer.price);
   for (const Offer::Item& item : offer.items) {
     QuestManager::AddProgressForTask(PURCHASE_MAGICAL_BOOSTER, item.reward.amount);
     QuestManager::AddProgressForTask(PURCHASE_BOOSTER, item.reward.amount);
@@ -90,11 +88,11 @@ bool DailyRewardsUI::BeginClaim(int slot) {
 void DailyRewardsUI::ClaimReward1() {
   if (!BeginClaim(kPaidSlot)) return;
   const Offer offer = Offers::ForGems(DailyRewardsManager::CurrentOption(kPaidSlot));
-  if (GameConstants::Gems < offer.price) {
+  if (!GemWallet::Spend(offer.price)) {
     Scenes::Load("Store", LoadMode::Additive);
     return;
   }
-  Charge(offer);
+  CountBoostersBought(offer);
   Give(kPaidSlot, offer);
   if (UIManager::instance) UIManager::instance->UpdateCoinsBalance();
 }

@@ -71,8 +71,8 @@ void UpdateManager::ApplyRemoteSettings(const RemoteSettings::Response& response
   GameConstants::XMasEffectsOn = false;
   xMasEffectOn = response.GetBool("XMasEffectsOn");
   liveVersion = response.GetFloat("LiveBuildVersionAndroid");
-  currVersionFormatted = Numbers::ParseFloat(Product::Version()).value_or(0);
   CheckForReward();
+  currVersionFormatted = Numbers::ParseFloat(Product::Version()).value_or(0);
   ShowNoticeIfOutdated();
   assignmentId = response.assignmentId;
 }

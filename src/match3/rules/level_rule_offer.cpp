@@ -2,12 +2,9 @@
 #include <utility>
 
 #include "content/chips/dynamite.h"
-#include "economy/profile/current_user.h"
-#include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "level/gui_script.h"
 #include "level/question.h"
-#include "liveops/quests/quest_manager.h"
 #include "match3/kit/item_counter.h"
 #include "match3/kit/localization_assistant.h"
 #include "match3/kit/ui_assistant.h"
@@ -15,8 +12,8 @@
 #include "match3/session/session_info.h"
 #include "platform/log.h"
 #include "platform/strings.h"
-#include "shell/analytics/events_helper.h"
 #include "shell/game_constants.h"
+#include "economy/gem_wallet.h"
 
 namespace nestwell {
 namespace {
@@ -38,15 +35,6 @@ void AskForMoves(int price, int count) {
     return Strings::Replace(priced, "{count}", std::to_string(count));
   };
   Question::main->Ask(phrase(kTitleKey), phrase(kDescriptionKey), {phrase(kContinueKey), phrase(kBreakKey)});
-}
-
-bool PayForMoves() {
-  if (GameConstants::Gems < kMovesPrice) return false;
-  GameConstants::Gems -= kMovesPrice;
-  EventsHelper::LogResourcesEventSink("gems", kMovesPrice);
-  CurrentUser::MirrorGems();
-  QuestManager::AddProgressForTask(QuestManager::AllQuests::SPEND_GEMS_RANGE, kMovesPrice);
-  return true;
 }
 
 /// Whether an ad was watched to its end. There is one such ad in a level.
@@ -88,9 +76,9 @@ Task LevelRule::NoMoreMoves() {
 
     if (Question::main->Result == Question::kContinue) {
       movesOfferPrice = kMovesPrice;
-      if (PayForMoves()) co_return co_await GrantMoves(movesOfferCount);
+      if (GemWallet::Spend(kMovesPrice)) co_return co_await GrantMoves(movesOfferCount);
       co_await PanelsAtRest();
-      Scenes::Load("Store", LoadMode::Additive);
+      gui_script::ShowStore();
     } else if (Question::main->Result == Question::kWatchAd) {
       while (!result_out_) co_await Seconds(kAdPollSeconds);
       if (ClaimAdReward()) co_return co_await GrantMoves(kMovesForAnAd);

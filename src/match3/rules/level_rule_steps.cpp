@@ -1,4 +1,6 @@
 // The steps of the playing modes that all rules have in common.
+#include <algorithm>
+
 #include "content/boosters/booster.h"
 #include "content/boosters/booster_assistant.h"
 #include "content/generators/chip_source.h"
@@ -147,6 +149,8 @@ Task LevelRule::AwaitRest() {
 }
 
 Task LevelRule::React() {
+  // Moves that a booster added set off reactions like any others when they are used.
+  each_move_reaction_ = std::max(each_move_reaction_, SessionInfo::current->GetMovesCount());
   for (; SessionInfo::current->GetMovesCount() < each_move_reaction_; --each_move_reaction_) {
     for (Reactor& run : Reactor::GenerateRectionList(*this, ReactionType::Move))
       reactors_.push_back(std::move(run));

@@ -4,11 +4,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "liveops/events/dynamic_events.h"
-#include "liveops/quests/quest_manager.h"
 #include "rooms/hud/ui_manager.h"
-#include "shell/analytics/events_helper.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/game_constants.h"
+#include "economy/gem_wallet.h"
 
 namespace nestwell {
 namespace {
@@ -58,14 +57,10 @@ void UIManager::UpdateUnlimitedLives() {
 void UIManager::BuyLife() {
   notEnoughLivesPanel->SetActive(false);
   if (AreLivesFull()) return;
-  const int price = GameConstants::currentLivesCost;
-  if (GameConstants::Gems < price) {
+  if (!GemWallet::Spend(GameConstants::currentLivesCost)) {
     AudioManager::PlayOneShot(AudioManager::AllSounds::NOTENOUGHCOINSGEMS);
     return LoadStore();
   }
-  QuestManager::AddProgressForTask(QuestManager::AllQuests::SPEND_GEMS_RANGE, price);
-  GameConstants::Gems -= price;
-  EventsHelper::LogResourcesEventSink("gems", price);
   EnergyManager::Instance->AddEnergy();
   UpdateCoinsBalance();
   lifeBoughtPanel->SetActive(true);

@@ -26,8 +26,7 @@ void DebugPanel::OnCreate() {
   if (!Platform::DevMode()) return GetNode().Destroy();
   main = this;
   SetLocked(lockOnStart);
-  defLogButton->color = ignoreDefLog ? Palette::Get("green") : kWhite;
-  if (ignoreDefLogOnStart) ToggleDefLog();
+  IgnoreDefLog(ignoreDefLog != ignoreDefLogOnStart);
   hook_.emplace([this](Log::Level level, std::string_view text) {
     if (!ignoreDefLog && heard_.size() < kMostLines) heard_.emplace_back(level, text);
   });
@@ -38,36 +37,35 @@ void DebugPanel::OnUpdate() {
   ++frames_;
   const double elapsed = Time::Real() - counted_since_;
   if (elapsed <= fpsUpdateDelay) return;
-  Log("FPS", "System", fmt::format("FPS {:.0f}", std::exchange(frames_, 0) / elapsed));
+  Log("FPS", "System", fmt::format("{:.0f}", std::exchange(frames_, 0) / elapsed));
   Log("DeviceID", "System", Device::Id());
   counted_since_ = Time::Real();
 }
 
 void DebugPanel::HearLog(Log::Level level, std::string_view text) {
-  if (messages_.size() >= kMostLines) Clear();
+  if (messages_.byKey.size() >= kMostLines) Clear();
   Log(text, level == Log::Level::Error ? "Error" : level == Log::Level::Warning ? "Warning" : "Log", text);
 }
 
 void DebugPanel::Log(std::string_view name, std::string_view category, std::string_view message) {
   if (!main) return;
-  Text& label = LabelOf(
-      main->LineFor(main->messages_, fmt::format("{}_{}", name, category), category, *main->textLine));
+  Text& label = LabelOf(main->LineFor(main->messages_, fmt::format("{}_{}", name, category), category));
   label.color = main->ColorOf(category);
-  label.SetText(std::string(message));
+  label.SetText(name == message ? std::string(message) : fmt::format("{}: {}", name, message));
 }
 
 void DebugPanel::AddDelegate(std::string_view name, std::function<void()> action, const Object* owner) {
   if (!main) return;
-  Node& line = main->LineFor(main->delegates_, std::string(name), "Delegates", *main->buttonLine);
+  Node& line = main->LineFor(main->delegates_, std::string(name), "Delegates");
   line.name = name;
   LabelOf(line).SetText(line.name);
   line.Get<Button>()->onClick.Connect(owner, std::move(action));
 }
 
-Node& DebugPanel::LineFor(Lines& table, const std::string& key, std::string_view category, Node& original) {
-  Line& line = table[key];
+Node& DebugPanel::LineFor(Lines& list, const std::string& key, std::string_view category) {
+  Line& line = list.byKey[key];
   if (!line.node) {
-    line = {std::string(category), original.Instantiate(lines)};
+    line = {std::string(category), list.original->Instantiate(list.container)};
     line.node->SetActive(CategoryNamed(line.category).shown);
   }
   return *line.node;
@@ -78,6 +76,7 @@ DebugPanel::Category& DebugPanel::CategoryNamed(const std::string& name) {
   if (category.button) return category;
   category = {!hideNewCategories, categoryButton->Instantiate(categoryList)};
   category.button->name = name;
+  category.button->Get<Image>()->grey = !category.shown;
   LabelOf(*category.button).SetText(name);
   category.button->Get<Button>()->onClick.Connect(this, [this, &category] {
     category.shown = !category.shown;
@@ -94,26 +93,27 @@ Color DebugPanel::ColorOf(std::string_view category) const {
 
 void DebugPanel::ApplyCategories() {
   for (const auto& [name, category] : categories_) category.button->Get<Image>()->grey = !category.shown;
-  for (const Lines* table : {&messages_, &delegates_}) {
-    for (const auto& [key, line] : *table) line.node->SetActive(categories_.at(line.category).shown);
+  for (const Lines* list : {&messages_, &delegates_}) {
+    for (const auto& [key, line] : list->byKey) line.node->SetActive(categories_.at(line.category).shown);
   }
 }
 
 void DebugPanel::Clear() {
-  for (const auto& [key, line] : std::exchange(messages_, {})) line.node->Destroy();
+  for (const auto& [key, line] : std::exchange(messages_.byKey, {})) line.node->Destroy();
 }
 
-void DebugPanel::SetLocked(bool locked) {
+void DebugPanel::SetLocked(bool lock) {
+  locked = lock;
   controlPanel->SetActive(!locked);
   categoryList->SetActive(!locked);
   unlockPanel->SetActive(locked);
-  const Ref<Group> group = lines->GetInParents<Group>();
+  const Ref<Group> group = messages_.container->GetInParents<Group>();
   group->opacity = locked ? kFaint : 1;
   group->blocks = !locked;
 }
 
-void DebugPanel::ToggleDefLog() {
-  ignoreDefLog = !ignoreDefLog;
+void DebugPanel::IgnoreDefLog(bool ignore) {
+  ignoreDefLog = ignore;
   defLogButton->color = ignoreDefLog ? Palette::Get("green") : kWhite;
 }
 
@@ -131,10 +131,11 @@ void DebugPanel::Describe(Schema& schema) {
   schema.Field("systemColor", systemColor);
   schema.Field("warningColor", warningColor);
   schema.Field("errorColor", errorColor);
-  schema.Field("textLine", textLine);
-  schema.Field("buttonLine", buttonLine);
+  schema.Field("textLine", messages_.original);
+  schema.Field("lines", messages_.container);
+  schema.Field("buttonLine", delegates_.original);
+  schema.Field("buttons", delegates_.container);
   schema.Field("categoryButton", categoryButton);
-  schema.Field("lines", lines);
   schema.Field("categoryList", categoryList);
   schema.Field("controlPanel", controlPanel);
   schema.Field("unlockPanel", unlockPanel);

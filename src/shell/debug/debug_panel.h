@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/graphics/color.h"
@@ -27,13 +28,13 @@ class DebugPanel final : public Component {
   bool hideNewCategories = false;
   /// Leaves out the game's log.
   bool ignoreDefLog = false;
+  bool locked = false;
   float fpsUpdateDelay = 1;
   Color systemColor, warningColor, errorColor;
 
-  /// Originals. Each has a `Text` on or below it.
-  Ref<Node> textLine, buttonLine, categoryButton;
-  /// The first two get the copies as children.
-  Ref<Node> lines, categoryList, controlPanel, unlockPanel;
+  /// Copied into the list for each category.
+  Ref<Node> categoryButton;
+  Ref<Node> categoryList, controlPanel, unlockPanel;
   Ref<Image> defLogButton;
 
   /// A later message of the same name and category replaces the earlier.
@@ -43,9 +44,9 @@ class DebugPanel final : public Component {
   static void AddDelegate(std::string_view name, std::function<void()> action, const Object* owner = nullptr);
 
   void Clear();
-  /// Locked, it is faint and lets touches through.
-  void SetLocked(bool locked);
-  void ToggleDefLog();
+  /// Locked, only its messages show; they are faint and let touches through.
+  void SetLocked(bool lock);
+  void ToggleDefLog() { IgnoreDefLog(!ignoreDefLog); }
   void ShowAll(bool shown);
 
   void Describe(Schema& schema) override;
@@ -61,13 +62,19 @@ class DebugPanel final : public Component {
     Ref<Node> node;
   };
 
-  using Lines = std::map<std::string, Line, std::less<>>;
+  /// Copies of one original, which has a `Text` on or below it.
+  struct Lines {
+    Ref<Node> original;
+    Ref<Node> container;
+    std::map<std::string, Line, std::less<>> byKey;
+  };
 
   void OnCreate() override;
   void OnUpdate() override;
 
   void HearLog(Log::Level level, std::string_view text);
-  Node& LineFor(Lines& table, const std::string& key, std::string_view category, Node& original);
+  void IgnoreDefLog(bool ignore);
+  Node& LineFor(Lines& list, const std::string& key, std::string_view category);
   Category& CategoryNamed(const std::string& name);
   Color ColorOf(std::string_view category) const;
   void ApplyCategories();

@@ -3,6 +3,8 @@
 #include "platform/services/test_ads.h"
 #include "shell/audio/audio_manager.h"
 #include "support/shop_test.h"
+#include "rooms/game_manager.h"
+#include "rooms/rewards/furniture_reward_ui.h"
 
 namespace nestwell {
 namespace {
@@ -118,6 +120,51 @@ TEST_P(RewardedAds, PayOnceAndOnlyWhenFinished) {
 
 INSTANTIATE_TEST_SUITE_P(, RewardedAds, testing::Values("admob", "unity", "applovin", "chartboost"),
                          [](const auto& each) { return each.param; });
+
+/// The screens of a room that double a gift; `LiveOpsJourney` has the calendar, the chests and the return gift.
+class DoubledGifts : public ShopTest {
+ protected:
+  /// A skipped and a failed ad leave the offer standing. A finished one takes it, and is then reported again.
+  static void WatchAtTheThirdTry(std::string_view button) {
+    const int gems = GameConstants::Gems;
+    for (const char* ending : {"SkipAd", "FailAd"}) {
+      Player::Tap(button);
+      Player::Tap(ending);
+      Player::RunSeconds(2);
+    }
+    EXPECT_EQ(GameConstants::Gems, gems);
+    Player::Tap(button);
+    Player::RunSeconds(5);
+    EXPECT_FALSE(Player::CanTap(button));
+    AdsManager::instance->FacebookRewardAdComplete();
+  }
+};
+
+TEST_F(DoubledGifts, ARoomsRewardIsPaidOnce) {
+  Prefs::SetInt("Story1complete", 1);
+  Prefs::SetInt("Story1available", 1);
+  Enter();
+  GameManager::instance->rewardType = ERewardType::Gems;
+  GameManager::instance->rewardAmount = 50;
+  GameManager::instance->rewardType2 = ERewardType::None;
+  Player::Tap("Thanks/Continue");
+  Player::Tap("Thanks/Continue");
+  WatchAtTheThirdTry("DoubleRoomReward");
+  EXPECT_EQ(GameConstants::Gems, 300);
+}
+
+TEST_F(DoubledGifts, AFurnitureGiftIsPaidOnce) {
+  Enter();
+  Player::RunSeconds(0.5);  // the table's download
+  FurnitureRewardHandler::instance->allRewardsList = {
+      {"story1_couch", FurnitureRewardHandler::AllFurnitureRewards::Gems, 20}};
+  Decorator::Order("Couch");
+  WatchAtTheThirdTry("DoubleGift");
+  Player::Tap("ClaimGift");
+  Player::RunSeconds(3);
+  AdsManager::instance->FacebookRewardAdComplete();
+  EXPECT_EQ(GameConstants::Gems, 240);
+}
 
 TEST_F(Ads, TheQuestScreenIsPaidBeforeTheOffersAndASceneLoadForgetsTheMoves) {
   GameConstants::Level = 20;

@@ -1,0 +1,19 @@
+#include "economy/gem_wallet.h"
+
+#include "economy/profile/current_user.h"
+#include "liveops/quests/quest_manager.h"
+#include "shell/analytics/events_helper.h"
+#include "shell/game_constants.h"
+
+namespace nestwell {
+
+bool GemWallet::Spend(int price) {
+  if (GameConstants::Gems < price) return false;
+  GameConstants::Gems -= price;
+  EventsHelper::LogResourcesEventSink("gems", price);
+  CurrentUser::MirrorGems();
+  QuestManager::AddProgressForTask(QuestManager::AllQuests::SPEND_GEMS_RANGE, price);
+  return true;
+}
+
+}  // namespace nestwell

@@ -1,0 +1,9 @@
+#pragma once
+
+/// The one way in which gems are spent.
+namespace nestwell::GemWallet {
+
+/// Takes the price, reports it to analytics and counts it for quests. False, changing nothing, with too few.
+[[nodiscard]] bool Spend(int price);
+
+}  // namespace nestwell::GemWallet
