@@ -1,4 +1,5 @@
 #include "content/head_start/head_start_bomb.h"
+#include "economy/gem_wallet.h"
 #include "economy/lives/energy_manager.h"
 #include "economy/profile/current_user.h"
 #include "engine/core/node.h"
@@ -14,7 +15,6 @@
 #include "shell/analytics/events_helper.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/game_constants.h"
-#include "economy/gem_wallet.h"
 
 namespace nestwell {
 namespace {

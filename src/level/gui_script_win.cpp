@@ -2,7 +2,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/node.h"
 #include "engine/ui/text.h"
-#include "level/coin_reward.h"
+#include "level/coins/coin_reward.h"
 #include "level/gui_script.h"
 #include "level/widgets/dina_label.h"
 #include "liveops/events/dynamic_events.h"

@@ -1,18 +1,18 @@
 #include "content/boosters/booster.h"
 #include "content/boosters/booster_assistant.h"
+#include "content/boosters/instant_boosters.h"
+#include "content/chips/dynamite.h"
 #include "content/chips/pearl.h"
 #include "economy/profile/current_user.h"
+#include "engine/scene/scenes.h"
 #include "gamecore/content.h"
 #include "level/gui_script.h"
+#include "match3/board/chip.h"
 #include "match3/board/slot.h"
 #include "match3/rules/level_rule.h"
 #include "match3/session/control_assistant.h"
 #include "shell/game_constants.h"
 #include "support/board_test.h"
-#include "content/boosters/instant_boosters.h"
-#include "content/chips/dynamite.h"
-#include "engine/scene/scenes.h"
-#include "match3/board/chip.h"
 
 namespace nestwell {
 namespace {

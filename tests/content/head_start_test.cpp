@@ -4,12 +4,12 @@
 #include "content/head_start/headstart_booster_timer.h"
 #include "economy/rewards.h"
 #include "engine/scene/scenes.h"
+#include "level/dialogue/dialogue.h"
 #include "level/gui_script.h"
 #include "levels/level_source.h"
 #include "liveops/clock/internet_time.h"
 #include "shell/game_constants.h"
 #include "support/board_test.h"
-#include "level/dialogue/dialogue.h"
 
 namespace nestwell {
 namespace {

@@ -1,23 +1,25 @@
 #include <algorithm>
 
+#include "economy/ads/ads_manager.h"
 #include "economy/lives/energy_manager.h"
 #include "economy/profile/current_user.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "level/coin_reward.h"
+#include "level/coins/coin_reward.h"
 #include "level/gui_script.h"
 #include "level/hud/feedback.h"
 #include "level/hud/score_bar.h"
 #include "liveops/events/dynamic_events.h"
 #include "liveops/quests/quest_manager.h"
 #include "match3/board/slot_content.h"
+#include "match3/design/level_design.h"
 #include "match3/rules/level_rule.h"
 #include "platform/clock.h"
 #include "platform/settings.h"
 #include "shell/game_constants.h"
 #include "support/board_test.h"
-#include "economy/ads/ads_manager.h"
 
 namespace nestwell {
 namespace {
@@ -227,6 +229,12 @@ TEST_F(LevelScreen, GivingUpDuringACascadeEndsTheLevelOnceItSettles) {
   AwaitPage("YouLose");
 }
 
+TEST_F(LevelScreen, GivingUpBeforeThereIsALevelLeadsHome) {
+  LevelPlayer::OpenLevelScene();
+  Screen().YesOnQuit();
+  Await("Story1");
+}
+
 TEST_F(LevelScreen, PauseStopsTimeButIsRefusedWhileChipsMove) {
   Play(99);
   MoveWithoutWaiting();
@@ -350,6 +358,12 @@ TEST_F(LevelScreen, CountersAndStarsFollowTheLevel) {
   const ScoreBonus& bonus = Session().rule->scoreBonus.front();
   for (const std::string& name : {bonus.name, bonus.name, std::string("Unlisted")}) Feedback::Play(name);
   EXPECT_EQ(Session().score, score + 2 * bonus.score);
+
+  const Ref<Image> bar = World::Find<ScoreBar>()->Get<Image>();
+  EXPECT_GT(bar->fill, 0);
+  Session().design->thirdStarScore = 0;
+  Player::RunFrames();
+  EXPECT_EQ(bar->fill, 0);
 }
 
 }  // namespace

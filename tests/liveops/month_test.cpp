@@ -1,8 +1,8 @@
+#include "economy/ads/ads_manager.h"
 #include "liveops/calendar/daily_reward_handler.h"
 #include "liveops/liveops_test.h"
 #include "liveops/quests/quest_manager.h"
 #include "liveops/quests/quest_ui.h"
-#include "economy/ads/ads_manager.h"
 
 namespace nestwell {
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "gamecore/mono_behaviour_assistant.h"
-#include "match3/rules/playing_mode.h"
 #include "match3/kit/localized.h"
+#include "match3/rules/playing_mode.h"
 
 namespace nestwell {
 

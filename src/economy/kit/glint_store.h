@@ -9,8 +9,8 @@
 #include "engine/core/actions.h"
 #include "engine/graphics/sprite.h"
 #include "gamecore/mono_behaviour_assistant.h"
-#include "match3/kit/reference.h"
 #include "match3/kit/localized.h"
+#include "match3/kit/reference.h"
 
 namespace nestwell {
 

@@ -1,9 +1,9 @@
 #include "level/boosters/booster_offer.h"
 
+#include "economy/gem_wallet.h"
 #include "economy/profile/current_user.h"
 #include "level/gui_script.h"
 #include "liveops/quests/quest_manager.h"
-#include "economy/gem_wallet.h"
 
 namespace nestwell {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "economy/ads/ads_manager.h"
 #include "economy/deals/special_deals_ui.h"
+#include "economy/gem_wallet.h"
 #include "economy/store/store.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
@@ -19,7 +20,6 @@
 #include "rooms/hud/ui_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/game_constants.h"
-#include "economy/gem_wallet.h"
 
 namespace nestwell {
 namespace {

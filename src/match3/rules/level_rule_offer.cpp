@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "content/chips/dynamite.h"
+#include "economy/gem_wallet.h"
 #include "engine/ui/button.h"
 #include "level/gui_script.h"
 #include "level/question.h"
@@ -13,7 +14,6 @@
 #include "platform/log.h"
 #include "platform/strings.h"
 #include "shell/game_constants.h"
-#include "economy/gem_wallet.h"
 
 namespace nestwell {
 namespace {

@@ -1,3 +1,4 @@
+#include "economy/gem_wallet.h"
 #include "economy/lives/energy_manager.h"
 #include "engine/animation/shine.h"
 #include "engine/core/node.h"
@@ -7,7 +8,6 @@
 #include "rooms/hud/ui_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/game_constants.h"
-#include "economy/gem_wallet.h"
 
 namespace nestwell {
 namespace {

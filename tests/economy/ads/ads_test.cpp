@@ -1,10 +1,10 @@
 #include "economy/ads/ads_manager.h"
 #include "engine/audio/audio_source.h"
 #include "platform/services/test_ads.h"
-#include "shell/audio/audio_manager.h"
-#include "support/shop_test.h"
 #include "rooms/game_manager.h"
 #include "rooms/rewards/furniture_reward_ui.h"
+#include "shell/audio/audio_manager.h"
+#include "support/shop_test.h"
 
 namespace nestwell {
 namespace {
@@ -121,7 +121,8 @@ TEST_P(RewardedAds, PayOnceAndOnlyWhenFinished) {
 INSTANTIATE_TEST_SUITE_P(, RewardedAds, testing::Values("admob", "unity", "applovin", "chartboost"),
                          [](const auto& each) { return each.param; });
 
-/// The screens of a room that double a gift; `LiveOpsJourney` has the calendar, the chests and the return gift.
+/// The screens of a room that double a gift; `LiveOpsJourney` has the calendar, the chests and the return
+/// gift.
 class DoubledGifts : public ShopTest {
  protected:
   /// A skipped and a failed ad leave the offer standing. A finished one takes it, and is then reported again.

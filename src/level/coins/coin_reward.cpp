@@ -1,4 +1,4 @@
-#include "level/coin_reward.h"
+#include "level/coins/coin_reward.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "level/score_calculator.h"
+#include "level/coins/score_calculator.h"
 
 #include <numeric>
 
@@ -9,7 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/text.h"
 #include "engine/view/canvas.h"
-#include "level/coin_reward.h"
+#include "level/coins/coin_reward.h"
 #include "shell/game_constants.h"
 
 namespace nestwell {

@@ -1,4 +1,4 @@
-#include "level/android_back_button.h"
+#include "level/hud/android_back_button.h"
 
 #include "economy/store/store.h"
 #include "engine/core/world.h"
