@@ -33,6 +33,8 @@ TEST_F(RoomHud, ALifeCostsThreeGemsForEachMinuteItIsEarlyAndIsNotSoldWhenFull) {
 
 TEST_F(RoomHud, PastTheLastLevelPlayOnlySaysSo) {
   GameConstants::Level = GameConstants::maxNumberOfMatch3Levels + 1;
+  Prefs::SetInt("dailyBonusdateTime.Year", 2100);  // or the calendar would take the screen
+  Prefs::SetInt("ShowedQuestUnlock", 1);
   Enter();
   UIManager::instance->StartGame();
   Player::RunSeconds(1);
