@@ -12,6 +12,7 @@
 #include "engine/core/schema.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/text.h"
+#include "level/gui_script.h"
 #include "liveops/clock/internet_time.h"
 #include "liveops/quests/quest_manager.h"
 #include "platform/clock.h"
@@ -88,6 +89,7 @@ bool ExtendBomb(int bomb, int minutes) {
 bool Credit(Reward reward) {
   if (const auto* stock = KindOf(reward.type).stock) {
     *stock += reward.amount;
+    if (gui_script::ins) gui_script::ins->TakeOverStocks();
     return true;
   }
   switch (reward.type) {

@@ -99,7 +99,6 @@ void gui_script::OnStart() {
   GameConstants::InsideRoom = 0;
   GameConstants::StartedLevelWhenEventWasRunning = 0;
   Time::scale = 1;
-  CurrentUser::MirrorGems();
   WriteLevelNumbers();
   AudioManager::PlayMusic(AudioManager::AllMusics::MATCHTHREE);
   UpdateSfxAndMusicButtons();
@@ -154,8 +153,14 @@ void gui_script::MirrorBoosters() {
   const auto held = [](const auto& booster) { return CurrentUser::main->Item(booster.first) > 0; };
   if (!kOpenedLevelBefore && std::ranges::any_of(kBoosterCounts, held)) StoreBoosterCounts();
   kOpenedLevelBefore = true;
-  for (const auto& [item, count] : kBoosterCounts) CurrentUser::main->SetItem(item, count);
+  TakeOverStocks();
   boosters_mirrored_ = true;
+}
+
+void gui_script::TakeOverStocks() {
+  CurrentUser::MirrorGems();
+  for (const auto& [item, count] : kBoosterCounts) CurrentUser::main->SetItem(item, count);
+  ItemCounter::RefreshAll();
 }
 
 void gui_script::MirrorLives() {

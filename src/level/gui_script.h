@@ -138,6 +138,9 @@ class gui_script : public Component {
   void DeclinePermission();
   void ShowHideNoAdsAvailable(bool show);
   void ShowNoLivesUI();
+  /// Copies the stored gems and booster counts into the profile. What is added to them while the level is
+  /// open needs this, or the profile's older counts would be stored over it.
+  void TakeOverStocks();
   /// Stores the profile's booster counts and redraws the counters.
   void RefreshBoosters();
   void UpdateSfxAndMusicButtons();

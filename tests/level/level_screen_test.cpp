@@ -3,6 +3,7 @@
 #include "economy/ads/ads_manager.h"
 #include "economy/lives/energy_manager.h"
 #include "economy/profile/current_user.h"
+#include "economy/rewards.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
@@ -316,6 +317,14 @@ TEST_F(LevelScreen, BoosterCountsComeFromTheProfileOnlyOnce) {
   GameConstants::glove = 2;
   LevelPlayer::OpenLevelScene();
   EXPECT_EQ(CurrentUser::main->Item(ItemID::glove), 2);
+}
+
+TEST_F(LevelScreen, ABoosterGivenDuringALevelOutlastsIt) {
+  Play(99);
+  Rewards::Grant({ERewardType::Glove, 2});
+  EXPECT_EQ(TextOf("GloveBooster/Count"), "5");
+  Resume();
+  EXPECT_EQ(GameConstants::glove, 5);
 }
 
 TEST_F(LevelScreen, ASaveThatCannotBeResumedLeadsToThePreLevelPanel) {
