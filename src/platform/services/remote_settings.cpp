@@ -26,21 +26,6 @@ std::string user_id;
 
 std::filesystem::path CachePath() { return Platform::DataFolder() / "remote_settings.json"; }
 
-std::optional<Response> Parse(std::string_view text, Origin origin) {
-  const Json root = Json::parse(text, nullptr, false);
-  if (!root.is_object() || !root.contains("settings") || !root["settings"].is_object()) return std::nullopt;
-
-  Response response{origin};
-  if (const auto id = root.find("assignmentId"); id != root.end() && id->is_string())
-    response.assignmentId = *id;
-  for (const auto& [key, value] : root["settings"].items()) {
-    if (value.is_boolean()) response.values[key] = value.get<bool>();
-    if (value.is_number()) response.values[key] = value.get<double>();
-    if (value.is_string()) response.values[key] = value.get<std::string>();
-  }
-  return response;
-}
-
 Response ResponseTo(const Http::Request& request) {
   if (const auto fresh = request.Succeeded() ? Parse(request.Body(), Origin::Remote) : std::nullopt) {
     if (const Failure failure = Files::Write(CachePath(), request.Body())) Log::Warning("{}", *failure);
@@ -69,6 +54,21 @@ T NumberOr(const Response& response, std::string_view key, T fallback) {
 }
 
 }  // namespace
+
+std::optional<Response> Parse(std::string_view text, Origin origin) {
+  const Json root = Json::parse(text, nullptr, false);
+  if (!root.is_object() || !root.contains("settings") || !root["settings"].is_object()) return std::nullopt;
+
+  Response response{origin};
+  if (const auto id = root.find("assignmentId"); id != root.end() && id->is_string())
+    response.assignmentId = *id;
+  for (const auto& [key, value] : root["settings"].items()) {
+    if (value.is_boolean()) response.values[key] = value.get<bool>();
+    if (value.is_number()) response.values[key] = value.get<double>();
+    if (value.is_string()) response.values[key] = value.get<std::string>();
+  }
+  return response;
+}
 
 bool Response::GetBool(std::string_view key, bool fallback) const {
   const bool* value = Find<bool>(*this, key);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -23,6 +24,9 @@ struct Response {
   float GetFloat(std::string_view key, float fallback = 0) const;
   std::string GetString(std::string_view key, std::string_view fallback = "") const;
 };
+
+/// None for a text that is not the server's document.
+std::optional<Response> Parse(std::string_view text, Origin origin);
 
 /// Every handler hears the end of every fetch, whoever asked for it.
 void AddHandler(std::function<void(const Response&)> handler);

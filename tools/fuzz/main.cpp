@@ -1,0 +1,62 @@
+// nestwell-fuzz SUBJECT [libFuzzer's flags or files], in the sanitizer build:
+//
+//     build/sanitize/nestwell-fuzz profile -max_total_time=300
+
+#include <algorithm>
+#include <cstdint>
+
+#include <fmt/core.h>
+
+#include "app/app.h"
+#include "fuzz/subjects.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+
+namespace nestwell::Fuzz {
+namespace {
+
+const Subject* chosen = nullptr;
+
+const Subject& SubjectNamed(std::string_view name) {
+  for (const Subject& subject : Subjects()) {
+    if (subject.name == name) return subject;
+  }
+  fmt::print(stderr, "nestwell-fuzz: name one of");
+  for (const Subject& subject : Subjects()) fmt::print(stderr, " {}", subject.name);
+  fmt::print(stderr, "\n");
+  std::exit(EXIT_FAILURE);
+}
+
+/// Gives the folder that it fills.
+std::string WriteCorpus(const std::vector<std::string>& samples) {
+  const auto folder = Platform::DataFolder() / "corpus";
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    std::ignore = Files::Write(folder / std::to_string(i), samples[i]);
+  return folder;
+}
+
+}  // namespace
+}  // namespace nestwell::Fuzz
+
+// The subject's name gives way to its corpus, or to a flag that does nothing when files are to be replayed.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  using namespace nestwell;
+  const std::span arguments(*argv, *argc);
+  Fuzz::chosen = &Fuzz::SubjectNamed(arguments.size() > 1 ? arguments[1] : "");
+  Log::SetPrintedLevel(Log::Level::Error);
+  if (App::Start({.platform = {.virtualClock = true, .savesInMemory = true}})) std::abort();
+
+  static std::string first = Fuzz::WriteCorpus(Fuzz::chosen->prepare());
+  if (std::any_of(arguments.begin() + 2, arguments.end(), [](const char* each) { return *each != '-'; }))
+    first = "-runs=1";
+  arguments[1] = first.data();
+  std::atexit(App::Stop);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  nestwell::Fuzz::chosen->read({reinterpret_cast<const char*>(data), size});
+  if (nestwell::Log::ErrorCount() > 0) std::abort();
+  return 0;
+}
