@@ -10,6 +10,7 @@
 #include "screens/room/ui_particle_handler.h"
 #include "screens/room/ui_story_canvas_handler.h"
 #include "screens/widgets/ui_text_type_writer.h"
+#include "shell/legacy/leaderboard_manager.h"
 
 namespace nestwell {
 
@@ -33,6 +34,7 @@ void UIManager::Describe(Schema& schema) {
   schema.Action("ShiftLevel", this, &UIManager::ShiftLevel);
   schema.Action("ChangeLevel", this, &UIManager::ChangeLevel);
   schema.Action("BackToLevelSelect", this, &UIManager::BackToLevelSelect);
+  schema.Action("ShowLeaderboard", &LeaderboardManager::ShowLeaderboard);
   schema.Action("PlayButtonSound", &PlayButtonSound);
   DescribeLives(schema);
   DescribePopups(schema);

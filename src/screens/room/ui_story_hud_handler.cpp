@@ -23,6 +23,7 @@
 #include "shell/dont_destroy.h"
 #include "shell/game_constants.h"
 #include "shell/kest_player_prefs.h"
+#include "shell/legacy/leaderboard_manager.h"
 
 namespace nestwell {
 namespace {
@@ -260,6 +261,7 @@ void UIStoryHUDHandler::Describe(Schema& schema) {
   schema.Action("OnClickHomeButton", this, &UIStoryHUDHandler::OnClickHomeButton);
   schema.Action("OnClickHomeButtonEscape", this, &UIStoryHUDHandler::OnClickHomeButtonEscape);
   schema.Action("OnClickSettingsButton", this, &UIStoryHUDHandler::OnClickSettingsButton);
+  schema.Action("OnClickLeaderBoardButton", &LeaderboardManager::ShowLeaderboard);
   schema.Action("OnClickPlayButton", this, &UIStoryHUDHandler::OnClickPlayButton);
 }
 
