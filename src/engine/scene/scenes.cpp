@@ -4,8 +4,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/world.h"
-#include "engine/scene/expander.h"
-#include "engine/scene/scene_builder.h"
+#include "engine/scene/element.h"
+#include "engine/scene/scene_file.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 
@@ -14,28 +14,11 @@ namespace {
 
 std::vector<SceneLoad> pending;
 
-std::string_view NameOfFile(std::string_view file) {
-  file.remove_prefix(file.rfind('/') + 1);
-  return file.substr(0, file.rfind('.'));
-}
-
 std::optional<std::string> FileOf(std::string_view name) {
   for (std::string& file : Resources::List("scenes")) {
-    if (NameOfFile(file) == name) return std::move(file);
+    if (SceneFile::NameOf(file) == name) return std::move(file);
   }
   return std::nullopt;
-}
-
-/// A file may give its scene another name, to stand in for that scene.
-std::unique_ptr<Node> Build(const std::string& file) {
-  Element root = Element::Read(file);
-  const Library library(root, &Library::Shared());
-  const std::vector<Element> elements = Expander(library).ExpandChildren(root);
-
-  auto scene = std::make_unique<Node>();
-  scene->name = root.Find("name") != nullptr ? *root.Find("name") : NameOfFile(file);
-  SceneBuilder(*scene, elements).BindFields();
-  return scene;
 }
 
 std::unique_ptr<Node> BuildOrReport(const std::string& name) {
@@ -45,7 +28,7 @@ std::unique_ptr<Node> BuildOrReport(const std::string& name) {
     return nullptr;
   }
   try {
-    return Build(*file);
+    return SceneFile::Build(*file);
   } catch (const MarkupError& mistake) {
     Log::Error("{}", mistake.what());
     return nullptr;
@@ -104,7 +87,7 @@ std::string Scenes::MainName() {
 
 std::vector<std::string> Scenes::Names() {
   std::vector<std::string> names;
-  for (const std::string& file : Resources::List("scenes")) names.emplace_back(NameOfFile(file));
+  for (const std::string& file : Resources::List("scenes")) names.emplace_back(SceneFile::NameOf(file));
   return names;
 }
 
@@ -112,7 +95,7 @@ Failure Scenes::Check(std::string_view name) {
   const auto file = FileOf(name);
   if (!file) return "there is no scene \"" + std::string(name) + "\"";
   try {
-    Animator::CheckClips(*Build(*file));
+    Animator::CheckClips(*SceneFile::Build(*file));
     return std::nullopt;
   } catch (const MarkupError& mistake) {
     return mistake.what();

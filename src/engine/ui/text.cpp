@@ -62,7 +62,10 @@ Vec2 Text::Box() const {
   return {grow == Grow::Width ? 0 : size.x, grow == Grow::Height ? 0 : size.y};
 }
 
-TextMetrics Text::Measure() const { return Typesetter::Measure(GetText(), style, Box()); }
+TextMetrics Text::Measure() const {
+  FollowLanguage();
+  return Typesetter::Measure(GetText(), style, Box());
+}
 
 void Text::OnLateUpdate() {
   if (grow == Grow::None || grown_for_ == GetText()) return;
@@ -75,6 +78,7 @@ void Text::OnLateUpdate() {
 
 void Text::Draw(DrawList& list, const Placement& placement, const ViewState& state) const {
   if (GetText().empty() || color.a <= 0) return;
+  FollowLanguage();
   TextStyle painted = style;
   painted.color = color.WithAlpha(1);
   const Rect box = GetNode().LocalRect();

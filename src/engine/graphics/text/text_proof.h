@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/graphics/typesetter.h"
+
+namespace nestwell {
+
+/// How well a text would come out in a box, for checking translations without drawing them.
+struct TextProof {
+  float fontSize = 0;  ///< after shrinking
+  bool overflows = false;
+  /// Some character is in none of the fonts, and would be drawn as a box.
+  bool lacksGlyphs = false;
+
+  static TextProof Of(std::string_view text, const TextStyle& style, Vec2 box, std::string_view language);
+};
+
+}  // namespace nestwell
