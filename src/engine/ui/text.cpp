@@ -27,6 +27,9 @@ void AddWarpedQuad(DrawList& list, const Placement& placement, const Paint& pain
   list.AddTriangles(placement, paint, vertices, indices);
 }
 
+/// Japanese, Korean and the two kinds of Chinese draw some of the same characters differently.
+void FollowLanguage() { Typesetter::SetLanguage(Localization::CurrentLanguage().code); }
+
 }  // namespace
 
 Term Term::Parse(std::string_view key) {
