@@ -142,6 +142,7 @@ std::string FaultOf(const std::string& text, const Setting& setting) {
   const float size = setting.style.size;
   if (proof.lacksGlyphs) return "lacks a glyph";
   if (proof.overflows) return "overflows";
+  if (setting.term.empty()) return "";  // numbers, and the developers' own buttons
   if (proof.fontSize + 0.5f < std::max(std::min(size, kSmallestSize), size * kSmallestShare)) {
     return fmt::format("shrinks from {} to {:.0f}", size, proof.fontSize);
   }
