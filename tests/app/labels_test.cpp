@@ -44,8 +44,9 @@ constexpr Filled kFilled[] = {
     {"gui_script", "inLevelNum", "level", " 888"},
     {"gui_script", "winLevelNum", "level", " 888"},
     {"PiggyBankUI", "atLeastGemsText", "Piggybank/(piggyBankDesc|canBuy.*|yourPiggy.*)"},
-    {"QuestInfoStat", "questDescriptionText", "Quests/(spend|share|buy|use|make|create|win|earn|double|give|"
-                                              "collect|complete|purchase|find)(?!Thanks).*"},
+    {"QuestInfoStat", "questDescriptionText",
+     "Quests/(spend|share|buy|use|make|create|win|earn|double|give|"
+     "collect|complete|purchase|find)(?!Thanks).*"},
     {"QuestManager", "completedTaskText", "Quests/youHaveCompleted.*"},
     {"QuestManager", "completedTaskDesc", "Quests/(tapToOpen|spend|buy|use|earn|double|find).*"},
     {"QuestUI", "remainingTimeDailyQuest", "Quests/dailyQuestResetDesc", ":88:88"},
@@ -126,7 +127,8 @@ class LabelsLongRun : public GameTest {
     const Node& node = label.GetNode();
     const Vec2 box{label.grow == Text::Grow::Width ? 0 : node.Size().x,
                    label.grow == Text::Grow::Height ? 0 : node.Size().y};
-    const auto key = fmt::format("{} {} {} {} {} {}", term, text, box.x, box.y, label.style.size, label.style.wrap);
+    const auto key =
+        fmt::format("{} {} {} {} {} {}", term, text, box.x, box.y, label.style.size, label.style.wrap);
     if (!seen_.insert(key).second) return;
     const std::string parent = node.Parent() ? node.Parent()->name : "";
     settings_.push_back({term, text, label.style, box, fmt::format("{}: {}/{}", root, parent, node.name)});
@@ -163,8 +165,8 @@ TEST_F(LabelsLongRun, EveryTextFitsItsBoxInEveryLanguage) {
       ASSERT_TRUE(setting.term.empty() || Localization::HasTerm(setting.term)) << setting.term;
       const std::string text = Strings::Replace(Term{setting.term}.Translated(), "XX", "88") + setting.text;
       if (const std::string fault = FaultOf(text, setting); !fault.empty()) {
-        ADD_FAILURE() << fmt::format("{} {} \"{}\" {} in {}x{} at {}", language.name, setting.term, text, fault,
-                                     setting.box.x, setting.box.y, setting.where);
+        ADD_FAILURE() << fmt::format("{} {} \"{}\" {} in {}x{} at {}", language.name, setting.term, text,
+                                     fault, setting.box.x, setting.box.y, setting.where);
       }
     }
   }
