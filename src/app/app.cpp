@@ -11,6 +11,7 @@
 #include "server/account_routes.h"
 #include "shell/dont_destroy.h"
 #include "shell/kest_player_prefs.h"
+#include "liveops/events/event_rota.h"
 
 namespace nestwell {
 
@@ -49,6 +50,7 @@ Failure App::Start(const Options& options) {
   RegisterTypes();
   RemoteConfig::AddServerRoute();
   ContentServer::AddAccountRoutes();
+  EventRota::AddServerRoutes();
   return std::nullopt;
 }
 

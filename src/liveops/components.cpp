@@ -23,6 +23,15 @@
 #include "liveops/spin/spin_rewards.h"
 #include "liveops/spin/spin_wheel.h"
 #include "liveops/spin/spin_wheel_dot.h"
+#include "liveops/event_screens/cards_stack_intro.h"
+#include "liveops/event_screens/events_dialog.h"
+#include "liveops/event_screens/reward_h.h"
+#include "liveops/event_screens/ui.h"
+#include "liveops/reminders/kest_notification_handler.h"
+#include "liveops/track/event_button.h"
+#include "liveops/track/event_content_changer.h"
+#include "liveops/track/event_reward_system.h"
+#include "liveops/track/event_select_button.h"
 
 namespace nestwell {
 
@@ -30,18 +39,26 @@ using ComponentTypes::Register;
 
 void RegisterLiveOpsComponents() {
   // In alphabetical order.
+  Register<CardsStackIntro>();
   Register<DailyRewardHandler>();
   Register<DailyRewardsManager>();
   Register<DailyRewardsUI>();
   Register<DateTimeHandler>();
   Register<DynamicEvents>();
+  Register<EventButton>();
+  Register<EventContentChanger>();
+  Register<EventRewardSystem>();
+  Register<EventSelectButton>();
+  Register<EventsDialog>();
   Register<EventsManager>();
+  Register<EventsUI>();
   Register<GiftButton>();
   Register<GiftDetails>();
   Register<GiftRewardsInfo>();
   Register<GiftStatus>();
   Register<GiftTween>();
   Register<InternetTime>();
+  Register<KestNotificationHandler>();
   Register<PigInAPokeRewarder>();
   Register<QuestButton>();
   Register<QuestInfoStat>();
@@ -51,11 +68,14 @@ void RegisterLiveOpsComponents() {
   Register<RemoteConfig>();
   Register<ReturnUsersGift>();
   Register<RewardDetails>();
+  Register<RewardDetailsShow>();
+  Register<RewardH>();
   Register<SpinWheel>();
   Register<SpinWheelAssistant>();
   Register<SpinWheelDot>();
   Register<SpinWhellItem>();
   Register<TrueTime>();
+  Register<UI>();
   Register<UpdateManager>();
 }
 

@@ -9,6 +9,7 @@
 #include "rooms/rewards/furniture_reward_ui.h"
 #include "screens/room/ui_story_canvas_handler.h"
 #include "screens/room/ui_story_hud_handler.h"
+#include "liveops/track/event_reward_system.h"
 
 namespace nestwell::RoomPopups {
 
@@ -16,6 +17,7 @@ bool IsAnyShowing() {
   if (ReturnUsersGift::IsShowing() || Scenes::IsLoaded("QuestUnlocked") || Scenes::IsLoaded("RateApp"))
     return true;
   if (UpdateManager::instance && UpdateManager::instance->VersionUpdateAvailable) return true;
+  if (EventRewardSystem::instance && EventRewardSystem::instance->mainPanel->IsActive()) return true;
   const auto hud = UIManager::instance;
   if (!hud) return false;
   const auto calendar =

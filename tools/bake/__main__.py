@@ -4,7 +4,7 @@ import argparse
 import sys
 from pathlib import Path
 
-from . import (art, audio, bundle_catalogue, bundles, chapters, copies, portraits, room_rewards, room_scenes, rooms,
+from . import (art, audio, bundle_catalogue, bundles, chapters, copies, events, portraits, room_rewards, room_scenes, rooms,
                text, trial_bundle)
 from .cache import Cache
 from .driver import bake
@@ -12,7 +12,7 @@ from .job import Folders
 
 # A stage starts when the one before it is complete, so its kinds may read what that one wrote.
 STAGES = [
-    [rooms, copies, text, art, portraits, audio],
+    [rooms, copies, events, text, art, portraits, audio],
     [room_scenes, room_rewards, chapters],
     [bundles],
     [bundle_catalogue, trial_bundle],

@@ -12,6 +12,7 @@
 #include "rooms/hud/ui_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/game_constants.h"
+#include "liveops/reminders/kest_notification_handler.h"
 
 namespace nestwell {
 namespace {
@@ -41,6 +42,7 @@ void DailyRewardHandler::OnClickClaimButton() {
   CountLoginForQuests();
   IsLastDay() ? PayLastDay() : PayDay();
   ScheduleNextGift();
+  KestNotificationHandler::UpdateDailyBonusKeyValue();
 
   AudioManager::PlayOneShot(AudioManager::AllSounds::BUTTON);
   Gifts::ShowPriceTags(allUnlockButtons);

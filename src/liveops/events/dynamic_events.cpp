@@ -11,6 +11,8 @@
 #include "platform/resources.h"
 #include "server/content_server.h"
 #include "shell/game_constants.h"
+#include "liveops/events/events_manager.h"
+#include "platform/settings.h"
 
 namespace nestwell {
 namespace {
@@ -27,7 +29,7 @@ bool IsPointless(const EventData& event) {
 
 bool HasInterruptedLevel(const EventData& event) {
   return event.eventName == EventNames::kGiftBox && Prefs::GetInt(event.Key("EventAccepted")) == 1 &&
-         GameConstants::isPlayingEventLevel == 1 && GameConstants::MiddleOfGame == 1;
+         EventsManager::HasInterruptedLevel();
 }
 
 }  // namespace
@@ -38,6 +40,8 @@ void DynamicEvents::OnStart() {
     GameConstants::Level = GameConstants::OriginalLevel;
   currentLevel = GameConstants::Level;
   if (!activeEvents) return;
+  if (Settings::GetBool("events.built_in")) onlineData = false;
+  if (Settings::GetBool("events.date_file")) useLocalServerDateTime = true;
   StartTask(GetInternetTime());
   GetTimeRemainingUnlimitedLives();
 }
@@ -74,7 +78,7 @@ Task DynamicEvents::ProcessJson() {
   if (onlineData) {
     const Http::Request request = Http::Get(ContentServer::Url(kDataPath), kLimits);
     co_await Until([&request] { return request.IsDone(); });
-    if (!request.Succeeded()) co_return Log::Info("ERROR: {}", request.Error().value_or(""));
+    if (!request.Succeeded()) co_return Log::Warning("ERROR: {}", request.Error().value_or(""));
     jsonString = request.Body();
   } else {
     jsonString = Resources::Read("data/EventsData.json").value_or("");

@@ -26,9 +26,9 @@ class DynamicEvents : public Component {
 
   /// Off, there are never any events.
   bool activeEvents = true;
-  /// Off, the built-in list is used.
+  /// Off, the built-in list is used. The setting "events.built_in" switches it off.
   bool onlineData = true;
-  /// Takes the time from the content server's date file.
+  /// Takes the time from the content server's date file. The setting "events.date_file" switches it on.
   bool useLocalServerDateTime = false;
   /// Takes the device's time instead, though the network must still answer.
   bool useLocalTime = false;
@@ -88,12 +88,21 @@ class DynamicEvents : public Component {
   static void ShowIntro();
   /// For a session as it starts: notes whether it counts for the running event.
   static void NoteLevelStart();
-  /// For the end page of a level: counts a win, and lays the event's progress over it.
+  /// For the end page of a level: counts and pays a win, and lays the event's progress over it.
   static void FinishLevel(bool won);
   /// For leaving the level scene: forgets an event that has been completed.
   static void DropCompletedEvent();
   /// For the win page's next button: false unless the level was the Gift Box event's own.
   static bool StartNextGiftBoxLevel();
+  /// Starts the Gift Box event's next level, unless its steps are behind the player.
+  void PlayGiftBoxLevel();
+
+  // Rewards (dynamic_events_rewards.cpp)
+
+  /// What the current event gives this player at that many wins.
+  std::vector<EventPrize> PrizesAt(int wins) const;
+  /// Pays that, once, and completes the event if it was its last gift.
+  void PayStep(int wins);
 
   // Unlimited lives, by the device's clock (dynamic_events_lives.cpp)
 
@@ -118,6 +127,8 @@ class DynamicEvents : public Component {
   void LoadProgress();
   /// Halves the wait for a life, if the current event does that and has been accepted.
   void ApplyDoubleHearts() const;
+  void Pay(const EventPrize& prize);
+  void Complete();
 
   bool callOnce = false;
   bool shouldBeChecking = true;

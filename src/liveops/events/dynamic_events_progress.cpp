@@ -7,6 +7,8 @@
 #include "platform/log.h"
 #include "rooms/hud/ui_manager.h"
 #include "shell/game_constants.h"
+#include "liveops/event_screens/events_dialog.h"
+#include "liveops/event_screens/ui.h"
 
 namespace nestwell {
 namespace {
@@ -30,7 +32,7 @@ std::string StepSuffix(const EventData& event, int step) {
 void ShowEventScreen(DynamicEvents& events, bool after_level) {
   events.showIntro = !after_level;
   events.showWin = after_level;
-  Scenes::Load("EventsUI", LoadMode::Additive);
+  Scenes::Load(UI::kScene, LoadMode::Additive);
 }
 
 }  // namespace
@@ -60,8 +62,11 @@ void DynamicEvents::AcceptReward(int levelNum, int value) {
 void DynamicEvents::LoadProgress() { completedLevels = lastCompletedLevels = Read(currentEvent, ""); }
 
 void DynamicEvents::AcceptEvent() {
+  const auto badge = UIManager::instance ? UIManager::instance->Get<EventsDialog>() : nullptr;
+  if (badge && EventAccepted() != 1) badge->AnimateStartButton();
   Write(currentEvent, "EventAccepted", 1);
   Log::Info("event accepted {}", EventAccepted());
+  if (badge) badge->Refresh();
   if (currentEvent.eventName == EventNames::kDoubleHearts && EnergyManager::Instance) {
     EnergyManager::Instance->ClampTimer(kDoubleHeartsMinutesPerLife);
   }
@@ -97,6 +102,7 @@ void DynamicEvents::FinishLevel(bool won) {
   if (won) {
     events.completedLevels = Read(events.currentEvent, "") + 1;
     Write(events.currentEvent, "", events.completedLevels);
+    events.PayStep(events.completedLevels);
   }
   ShowEventScreen(events, /*after_level=*/true);
 }
@@ -110,13 +116,16 @@ void DynamicEvents::DropCompletedEvent() {
 bool DynamicEvents::StartNextGiftBoxLevel() {
   if (!IsRunning(EventNames::kGiftBox) || GameConstants::eventFolderName.empty()) return false;
   if (instance->EventAccepted() != 1) return false;
-  const EventData& event = instance->currentEvent;
-  if (!event.eventRewards.empty() &&
-      event.eventRewards.back().rewardAtLevel >= instance->completedLevels - 1) {
-    GameConstants::eventFolderName = event.eventName;
-    EventsManager::instance->StartEventLevel(instance->completedLevels + 1);
-  }
+  instance->PlayGiftBoxLevel();
   return true;
+}
+
+void DynamicEvents::PlayGiftBoxLevel() {
+  const auto& steps = currentEvent.eventRewards;
+  if (!steps.empty() && steps.back().rewardAtLevel < completedLevels - 1) return;
+  GameConstants::isPlayingEventLevel = 1;
+  GameConstants::eventFolderName = currentEvent.eventName;
+  EventsManager::instance->StartEventLevel(completedLevels + 1);
 }
 
 }  // namespace nestwell

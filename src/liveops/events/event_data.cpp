@@ -80,6 +80,16 @@ EventData ReadEvent(const Json& event, int position) {
 
 }  // namespace
 
+std::vector<EventPrize> AllRewards::Prizes() const {
+  using enum RewardKind;
+  const Reward lives = Reward{.amount = unlimitedLivesTime}.Times(EventPrize::kMinutesPerHour);
+  std::vector<EventPrize> prizes{{COINS, rewardCoins},           {GEMS, rewardGems},
+                                 {GLOVES, rewardBoosterGloves},  {HAMMER, rewardBoosterHammer},
+                                 {FIREWORK, rewardBoosterFirework}, {UNLIMITEDLIVESFORTIME, lives.amount}};
+  std::erase_if(prizes, [](const EventPrize& prize) { return prize.amount < 1; });
+  return prizes;
+}
+
 std::vector<EventData> ParseEvents(std::string_view json) {
   const auto shallow = [](int depth, Json::parse_event_t, Json&) { return depth <= kDeepest; };
   const Json root = Json::parse(json, shallow, /*allow_exceptions=*/false);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "liveops/gifts/reward_kind.h"
 #include "platform/date_time.h"
 
 namespace nestwell {
@@ -18,6 +19,17 @@ constexpr std::string_view kBirthday = "Happy Birthday Event";
 
 }  // namespace EventNames
 
+/// One of the things that a step pays.
+struct EventPrize {
+  static constexpr int kMinutesPerHour = 60;
+
+  RewardKind kind = RewardKind::GEMS;
+  /// Of unlimited lives, the minutes.
+  int amount = 0;
+
+  int Hours() const { return amount / kMinutesPerHour; }
+};
+
 /// What an event pays when a number of its levels have been won.
 struct AllRewards {
   int rewardAtLevel = 0;
@@ -29,6 +41,9 @@ struct AllRewards {
   int rewardLives = 0;  ///< in the data, but never paid
   bool is2XLivesEvent = false;
   int unlimitedLivesTime = 0;  ///< hours
+
+  /// Those of its amounts that are above 0.
+  std::vector<EventPrize> Prizes() const;
 };
 
 /// One timed event. The one without a name stands for none.

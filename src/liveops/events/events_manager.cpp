@@ -6,11 +6,15 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/dont_destroy.h"
 #include "shell/game_constants.h"
+#include "engine/core/time.h"
+#include "liveops/events/dynamic_events.h"
+#include "match3/session/session_info.h"
 
 namespace nestwell {
 namespace {
 
 constexpr Persisted<bool> kMainLevelSetAside{"MainLevelSetAside"};
+constexpr double kLongestWaitForSchedule = 5;
 
 }  // namespace
 
@@ -39,10 +43,27 @@ Task EventsManager::LoadLevel() {
   DontDestroy::instance->loadingHandler2->LoadScene("Game");
 }
 
+bool EventsManager::HasInterruptedLevel() { return kMainLevelSetAside && GameConstants::MiddleOfGame == 1; }
+
+Task EventsManager::PrepareResume() {
+  if (!HasInterruptedLevel()) co_return;
+  const auto is_on = [] { return DynamicEvents::IsRunning(EventNames::kGiftBox); };
+  const double latest = Time::Real() + kLongestWaitForSchedule;
+  co_await Until([=] { return is_on() || Time::Real() > latest; });
+  if (is_on()) {
+    GameConstants::Level = DynamicEvents::instance->completedLevels + 1;
+    co_return;
+  }
+  SessionInfo::RemoveSavedSession();
+  GameConstants::MiddleOfGame = 0;
+  GameConstants::isPlayingEventLevel = 0;
+  RestoreMainLevel();
+}
+
 void EventsManager::RestoreMainLevel() {
   if (!kMainLevelSetAside) return;
   GameConstants::Level = GameConstants::OriginalLevel;
-  // An interrupted event level is about to resume, and its win will borrow the counter again.
+  // An interrupted event level is about to resume, and will borrow the counter again.
   if (GameConstants::MiddleOfGame == 1) return;
   kMainLevelSetAside = false;
   GameConstants::playingEvent = false;

@@ -20,6 +20,12 @@ class EventsManager : public Component {
   /// Past the last level it only leaves the level scene, for the old main menu.
   void StartEventLevel(int levelNum);
 
+  /// The game was closed in the middle of one of these levels.
+  static bool HasInterruptedLevel();
+  /// To be awaited before a level is resumed. An event's level waits for the schedule and takes its number
+  /// again; if its event is over or cannot be had, it is dropped for the main level, at no cost.
+  static Task PrepareResume();
+
   void Describe(Schema& schema) override;
 
  private:

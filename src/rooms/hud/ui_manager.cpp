@@ -22,6 +22,8 @@
 #include "shell/kest_player_prefs.h"
 #include "shell/sharing/screenshot_now.h"
 #include "shell/startup/loading.h"
+#include "liveops/track/event_content_changer.h"
+#include "liveops/track/event_reward_system.h"
 
 namespace nestwell {
 namespace {
@@ -108,6 +110,7 @@ void UIManager::PlayButtonSound() { AudioManager::PlayOneShot(AudioManager::AllS
 void UIManager::UpdateCoinsBalance() {
   coinsBalanceText->SetText(GameConstants::Coins);
   gemsValueText->SetText(GameConstants::Gems);
+  if (const auto seasonal = EventContentChanger::instance) seasonal->UpdateBalance();
 }
 
 Task UIManager::CoinsCounter() {
@@ -182,8 +185,9 @@ bool UIManager::PrepareToPlay() {
     return false;
   }
   storyCanvasHandler->storyHUDHandler->OnExitAnimation();
-  if (!GameManager::instance->IsSeasonal()) return true;
-  return false;
+  const auto track = EventRewardSystem::instance;
+  if (track) track->ShowHideMainPanel(true);
+  return !track;
 }
 
 void UIManager::ShiftLevel(int levels) {

@@ -21,6 +21,7 @@ bool AreLivesFull() {
 void UIManager::ShowLives() {
   const auto lives = EnergyManager::Instance;
   if (!lives) return;
+  UpdateUnlimitedLives();
   if (!lives->InfiniteLifeActive()) return UpdateLives();
   livesTimer->SetText(lives->DifferenceTime());
   fullText->SetActive(false);

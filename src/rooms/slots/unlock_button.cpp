@@ -11,6 +11,7 @@
 #include "shell/analytics/events_helper.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/game_constants.h"
+#include "liveops/track/event_reward_system.h"
 
 namespace nestwell {
 namespace {
@@ -26,6 +27,8 @@ void UnlockButton::OnStart() {
   ShowGiftMarks();
   unlockValueText->SetText(myObject->costToUnlock);
   displayName->SetText(myObject->Label());
+  if (const auto track = EventRewardSystem::instance)
+    buyButtonAnim->GetNode().Find("Image")->Get<Image>()->sprite = track->memoryPointsSprite;
   EnableEffect();
 }
 

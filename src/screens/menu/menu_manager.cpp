@@ -8,6 +8,7 @@
 #include "screens/menu/ui_story_handler.h"
 #include "shell/dont_destroy.h"
 #include "shell/game_constants.h"
+#include "liveops/events/events_manager.h"
 
 namespace nestwell {
 
@@ -27,6 +28,7 @@ void MenuManager::OnStart() {
 Task MenuManager::ResumeLevel() {
   const auto loader = DontDestroy::instance->loadingHandler2;
   co_await While([loader] { return loader->LoadingActive(); });
+  co_await EventsManager::PrepareResume();
   loader->LoadScene("Game");
 }
 

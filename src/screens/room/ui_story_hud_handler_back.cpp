@@ -7,6 +7,7 @@
 #include "rooms/hud/ui_manager.h"
 #include "screens/room/ui_story_hud_handler.h"
 #include "shell/game_constants.h"
+#include "liveops/track/event_reward_system.h"
 
 namespace nestwell {
 namespace {
@@ -30,9 +31,10 @@ void UIStoryHUDHandler::OnBack() {
 }
 
 bool UIStoryHUDHandler::IsBackKeyTaken() const {
-  for (const char* scene : {"Store", "SpecialDeal", "RateApp", "Quests"}) {
+  for (const char* scene : {"Store", "SpecialDeal", "RateApp", "Quests", "EventsUI"}) {
     if (Scenes::IsLoaded(scene)) return true;
   }
+  if (const auto track = EventRewardSystem::instance; track && track->mainPanel->IsActive()) return true;
   if (const auto updates = UpdateManager::instance; updates && updates->VersionUpdateAvailable) return true;
   const auto ui = UIManager::instance;
   if (ui->piggyBankPanel->Get<PiggyBankUI>()->loadingPanel->IsActiveInScene()) return true;
@@ -42,6 +44,7 @@ bool UIStoryHUDHandler::IsBackKeyTaken() const {
 void UIStoryHUDHandler::CloseTopPopup() {
   const auto ui = UIManager::instance;
   if (ui->noInternetQuestsPopup->IsActive()) return ui->ShowHideNoInternetQuests(false);
+  if (ui->noInternetEventsPopup->IsActive()) return ui->ShowHideNoInternet(false);
   if (ReturnUsersGift::IsShowing() || ui->lifeBoughtPanel->IsActive()) return;
   if (ui->allLevelCompletePanel->IsActive()) return ui->allLevelCompletePanel->SetActive(false);
   if (dailyBonusElement && dailyBonusElement->Get<DailyRewardHandler>()->IsShowingDailyLogin()) return;

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "liveops/track/event_reward_system.h"
 
 namespace nestwell {
 namespace {
@@ -21,6 +22,7 @@ Task ScreenshotNow::Capture() {
   co_await EndOfFrame();
   if (const Failure failure = Files::Write(CaptureFile(), Screen::Capture().ToPng()))
     Log::Warning("{}", *failure);
+  if (const auto track = EventRewardSystem::instance) track->ShowHideCanvas(true);
 }
 
 Sprite ScreenshotNow::RetriveImage_func() {

@@ -8,6 +8,7 @@
 #include "shell/dont_destroy.h"
 #include "shell/game_constants.h"
 #include "shell/kest_player_prefs.h"
+#include "liveops/reminders/kest_notification_handler.h"
 
 namespace nestwell {
 namespace {
@@ -47,6 +48,7 @@ void KestPlayerPrefs::OnCreate() {
 
 void KestPlayerPrefs::OnStart() {
   Analytics::Initialize();
+  KestNotificationHandler::ReportOpeningNotification();
   ShowHideConflictPanel(false);
 
   const bool informs = facebookUserID != "" || ShowinfoPopupAlways == 1;

@@ -1,0 +1,70 @@
+#include <algorithm>
+
+#include "economy/profile/current_user.h"
+#include "engine/core/names.h"
+#include "level/gui_script.h"
+#include "liveops/events/dynamic_events.h"
+#include "liveops/events/event_kind.h"
+#include "match3/kit/item_counter.h"
+#include "platform/log.h"
+#include "shell/game_constants.h"
+
+namespace nestwell {
+namespace {
+
+/// A level keeps its boosters in the profile, and writes those over the stored counts as it closes.
+void MirrorInLevel() {
+  if (!gui_script::ins) return;
+  CurrentUser::main->SetItem(ItemID::glove, GameConstants::glove);
+  CurrentUser::main->SetItem(ItemID::tornado, GameConstants::tornado);
+  CurrentUser::main->SetItem(ItemID::firework, GameConstants::fireworks);
+  CurrentUser::MirrorGems();
+  ItemCounter::RefreshAll();
+}
+
+}  // namespace
+
+std::vector<EventPrize> DynamicEvents::PrizesAt(int wins) const {
+  std::vector<EventPrize> prizes;
+  for (const AllRewards& step : currentEvent.eventRewards) {
+    if (step.rewardAtLevel != wins) continue;
+    for (const EventPrize& prize : step.Prizes()) {
+      const bool useless =
+          prize.kind == RewardKind::UNLIMITEDLIVESFORTIME && GameConstants::HeartForeverPurchased == 1;
+      if (!useless) prizes.push_back(prize);
+    }
+  }
+  return prizes;
+}
+
+void DynamicEvents::PayStep(int wins) {
+  const EventKind& kind = EventKind::Of(currentEvent);
+  const auto& steps = currentEvent.eventRewards;
+  const auto found = std::ranges::find(steps, wins, &AllRewards::rewardAtLevel);
+  const int step = static_cast<int>(found - steps.begin());
+  if (!kind.HasGifts() || found == steps.end() || GetRewardAccepted(step) == 1) return;
+
+  AcceptReward(step, 1);
+  for (const EventPrize& prize : PrizesAt(wins)) Pay(prize);
+  MirrorInLevel();
+  if (wins == kind.gifts.back()) Complete();
+}
+
+void DynamicEvents::Pay(const EventPrize& prize) {
+  Log::Info("event reward {} {}", EnumName(prize.kind), prize.amount);
+  if (prize.kind == RewardKind::UNLIMITEDLIVESFORTIME) {
+    GameConstants::HeartForeverTemporaryTime = prize.Hours();
+    StartUnlimitedLives(prize.Hours());
+  } else {
+    Rewards::Grant({RewardTypeOf(prize.kind), prize.amount});
+  }
+}
+
+void DynamicEvents::Complete() {
+  SetEventComplete(1);
+  if (currentEvent.eventName != EventNames::kGiftBox) return;
+  GameConstants::isPlayingEventLevel = 0;
+  if (gui_script::ins) gui_script::ins->OfferOnlyExit();
+}
+
+}  // namespace nestwell

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "liveops/clock/network_clock.h"
+
+namespace nestwell {
+
+/// Schedules the reminders to come back whenever the player leaves the game, and cancels them all when the
+/// player is there. Their texts are translated as they are scheduled, and vary from one absence to the next.
+class KestNotificationHandler : public NetworkClock {
+ public:
+  enum class Reminder { LivesFull = 21, OneDay, ThreeDays, DailyBonus, DailyDeals };
+
+  static inline Ref<KestNotificationHandler> Instance;
+
+  /// Schedules afresh, unless the player has switched reminders off.
+  void EnableNotification();
+  static void DisableNotification();
+  /// For a claimed calendar day: the next reminder of it takes the next text.
+  static void UpdateDailyBonusKeyValue();
+
+  /// For the start-up: reports the reminder that opened the game, if one did.
+  static void ReportOpeningNotification();
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnLateUpdate() override;
+  void OnFocus(bool focused) override { focused ? DisableNotification() : EnableNotification(); }
+  /// A window is closed without first losing the focus.
+  void OnQuit() override { EnableNotification(); }
+  DateTime DeviceTime() const override;
+
+  void SetDailyLoginNotification() const;
+};
+
+}  // namespace nestwell

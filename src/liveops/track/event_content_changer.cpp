@@ -1,0 +1,25 @@
+#include "liveops/track/event_content_changer.h"
+
+#include "engine/core/schema.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "liveops/track/event_reward_system.h"
+#include "shell/game_constants.h"
+
+namespace nestwell {
+
+void EventContentChanger::UpdateBalance() {
+  if (!EventRewardSystem::instance) return;
+  memoryPoints->sprite = memoryPointsSprite;
+  levelNum->SetText(GameConstants::CurrentChristmasLevel - EventRewardSystem::kLevelOffset);
+  coinsValueText->SetText(GameConstants::ChristmasCoins);
+}
+
+void EventContentChanger::Describe(Schema& schema) {
+  schema.Field("memoryPoints", memoryPoints);
+  schema.Field("memoryPointsSprite", memoryPointsSprite);
+  schema.Field("levelNum", levelNum);
+  schema.Field("coinsValueText", coinsValueText);
+}
+
+}  // namespace nestwell
