@@ -37,6 +37,13 @@ void TakeDailyGift() {
   Player::Tap("ClaimDay");
 }
 
+void TakeCheckpoint() {
+  Player::RunUntil("the HUD", [] { return !Player::FindVisible("HudBar").empty(); });
+  if (Player::FindVisible("Checkpoint").empty()) return;
+  Player::Tap("Checkpoint/Okay");
+  Player::Tap("Trail/Close");
+}
+
 Ref<SceneObject> SlotNamed(std::string_view name) {
   const auto found =
       std::ranges::find_if(Slots(), [name](const auto& slot) { return slot->displayName == name; });
@@ -98,6 +105,7 @@ void Earn(int amount) {
     LevelPlayer::Autoplay({.likeAPerson = true});
     Player::Tap("ExitToRoom");
     AwaitRoom();
+    if (seasonal) TakeCheckpoint();
     TakeDailyGift();
   }
 }
