@@ -6,12 +6,12 @@
 #include "engine/view/drawable.h"
 #include "engine/view/screen.h"
 #include "gamecore/content.h"
+#include "liveops/events/event_rota.h"
 #include "liveops/remote/remote_config.h"
 #include "screens/menu/ui_loading_bar_handler.h"
 #include "server/account_routes.h"
 #include "shell/dont_destroy.h"
 #include "shell/kest_player_prefs.h"
-#include "liveops/events/event_rota.h"
 
 namespace nestwell {
 

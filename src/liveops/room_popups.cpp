@@ -5,11 +5,11 @@
 #include "liveops/calendar/daily_reward_handler.h"
 #include "liveops/gifts/return_users_gift.h"
 #include "liveops/remote/update_manager.h"
+#include "liveops/track/event_reward_system.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/rewards/furniture_reward_ui.h"
 #include "screens/room/ui_story_canvas_handler.h"
 #include "screens/room/ui_story_hud_handler.h"
-#include "liveops/track/event_reward_system.h"
 
 namespace nestwell::RoomPopups {
 

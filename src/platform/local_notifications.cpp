@@ -52,7 +52,8 @@ void DeliverDue() {
        due = std::ranges::find_if(scheduled, is_due)) {
     const Notification shown = *due;
     scheduled.erase(due);
-    Journal::Append(kJournal, {{"action", "show"}, {"id", shown.id}, {"title", shown.title}, {"text", shown.text}});
+    Journal::Append(kJournal,
+                    {{"action", "show"}, {"id", shown.id}, {"title", shown.title}, {"text", shown.text}});
     if (received) received(shown);
   }
 }

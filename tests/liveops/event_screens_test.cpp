@@ -119,8 +119,9 @@ TEST_F(EventScreens, OddDataCostsNothingElse) {
   const auto list = [&](std::string_view name, std::string_view rest) {
     return fmt::format(R"({{"Data": {{"EventData1": {{"eventName": "{}", {}, {}}}}}}})", name, window, rest);
   };
-  for (const std::string& body : {list("../ui/logo {0}", steps), list(EventNames::kGiftBox, R"("x": 1)"),
-                                  list(EventNames::kStackCards, R"("x": 1)"), list(EventNames::kGiftBox, steps)}) {
+  for (const std::string& body :
+       {list("../ui/logo {0}", steps), list(EventNames::kGiftBox, R"("x": 1)"),
+        list(EventNames::kStackCards, R"("x": 1)"), list(EventNames::kGiftBox, steps)}) {
     Serve(body);
     ComeBackAt(Utc(4));
     Player::Tap("OpenEvents");

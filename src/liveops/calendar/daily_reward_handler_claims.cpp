@@ -8,11 +8,11 @@
 #include "liveops/gifts/gift_details.h"
 #include "liveops/gifts/gifts.h"
 #include "liveops/quests/quest_manager.h"
+#include "liveops/reminders/kest_notification_handler.h"
 #include "platform/device.h"
 #include "rooms/hud/ui_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/game_constants.h"
-#include "liveops/reminders/kest_notification_handler.h"
 
 namespace nestwell {
 namespace {

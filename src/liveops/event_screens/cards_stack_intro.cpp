@@ -55,7 +55,8 @@ void CardsStackIntro::OpenGiftsReachedBy(int wins) {
 
 void CardsStackIntro::UpdateCardsStart() {
   const auto wins = static_cast<float>(Events().completedLevels);
-  Tween::Value(this, progressBar->Value(), wins, kBarSeconds, [this](float value) { progressBar->SetValue(value); })
+  Tween::Value(this, progressBar->Value(), wins, kBarSeconds,
+               [this](float value) { progressBar->SetValue(value); })
       .Ease(Easing::Linear)
       .OnComplete([this] { PopNewCards(); });
 }
@@ -80,7 +81,8 @@ void CardsStackIntro::UpdateCards() {
   StartTask(MoveOverSeconds(gifts[gift]->Get<Animator>(), giftContainer[gift], {}, kFlightSeconds));
 }
 
-Task CardsStackIntro::MoveOverSeconds(Ref<Animator> animator, Ref<Node> objectToMove, Vec2 end, float seconds) {
+Task CardsStackIntro::MoveOverSeconds(Ref<Animator> animator, Ref<Node> objectToMove, Vec2 end,
+                                      float seconds) {
   animator->Play("giftJump");
   co_await Seconds(kJumpSeconds);
 

@@ -18,7 +18,8 @@ namespace nestwell {
 namespace {
 
 void List(const AllRewards& step, const Ref<GiftRewardsInfo>& line, Node& container) {
-  for (const auto& [kind, amount] : step.Prizes()) Instantiate(line, container)->UpdateGift(kind, amount, false);
+  for (const auto& [kind, amount] : step.Prizes())
+    Instantiate(line, container)->UpdateGift(kind, amount, false);
 }
 
 }  // namespace

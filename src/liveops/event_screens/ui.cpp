@@ -28,7 +28,8 @@ DynamicEvents& Events() { return *DynamicEvents::instance; }
 
 void Close() { Scenes::Unload(UI::kScene); }
 
-void ShowPanelOf(const EventData& event, std::initializer_list<std::pair<std::string_view, Ref<Node>>> panels) {
+void ShowPanelOf(const EventData& event,
+                 std::initializer_list<std::pair<std::string_view, Ref<Node>>> panels) {
   for (const auto& [name, panel] : panels) panel->SetActive(name == event.eventName);
 }
 
@@ -101,8 +102,9 @@ void UI::ShowNearbyFace() {
 
 void UI::ShowIntroFace() {
   if (DynamicEvents::IsRunning(kDoubleHearts)) return Close();
-  ShowPanelOf(Events().currentEvent,
-              {{kGiftBox, giftBoxIntroPanel}, {kStackCards, introStackCardsEvent}, {kBirthday, introBdayEvent}});
+  ShowPanelOf(
+      Events().currentEvent,
+      {{kGiftBox, giftBoxIntroPanel}, {kStackCards, introStackCardsEvent}, {kBirthday, introBdayEvent}});
   eventIsRunningIntroPanel->SetActive(true);
 }
 

@@ -2,13 +2,13 @@
 
 #include "economy/lives/energy_manager.h"
 #include "engine/scene/scenes.h"
+#include "liveops/event_screens/events_dialog.h"
+#include "liveops/event_screens/ui.h"
 #include "liveops/events/dynamic_events.h"
 #include "liveops/events/events_manager.h"
 #include "platform/log.h"
 #include "rooms/hud/ui_manager.h"
 #include "shell/game_constants.h"
-#include "liveops/event_screens/events_dialog.h"
-#include "liveops/event_screens/ui.h"
 
 namespace nestwell {
 namespace {

@@ -83,9 +83,12 @@ EventData ReadEvent(const Json& event, int position) {
 std::vector<EventPrize> AllRewards::Prizes() const {
   using enum RewardKind;
   const Reward lives = Reward{.amount = unlimitedLivesTime}.Times(EventPrize::kMinutesPerHour);
-  std::vector<EventPrize> prizes{{COINS, rewardCoins},           {GEMS, rewardGems},
-                                 {GLOVES, rewardBoosterGloves},  {HAMMER, rewardBoosterHammer},
-                                 {FIREWORK, rewardBoosterFirework}, {UNLIMITEDLIVESFORTIME, lives.amount}};
+  std::vector<EventPrize> prizes{{COINS, rewardCoins},
+                                 {GEMS, rewardGems},
+                                 {GLOVES, rewardBoosterGloves},
+                                 {HAMMER, rewardBoosterHammer},
+                                 {FIREWORK, rewardBoosterFirework},
+                                 {UNLIMITEDLIVESFORTIME, lives.amount}};
   std::erase_if(prizes, [](const EventPrize& prize) { return prize.amount < 1; });
   return prizes;
 }

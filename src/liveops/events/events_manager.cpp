@@ -1,14 +1,14 @@
 #include "liveops/events/events_manager.h"
 
 #include "engine/core/schema.h"
+#include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "level/gui_script.h"
+#include "liveops/events/dynamic_events.h"
+#include "match3/session/session_info.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/dont_destroy.h"
 #include "shell/game_constants.h"
-#include "engine/core/time.h"
-#include "liveops/events/dynamic_events.h"
-#include "match3/session/session_info.h"
 
 namespace nestwell {
 namespace {

@@ -21,7 +21,9 @@ namespace {
 /// The checkpoint that each of the debug keys 0 to 9 jumps past.
 constexpr std::size_t kCheckpointOfKey[] = {10, 11, 2, 3, 4, 5, 6, 7, 8, 9};
 
-PersistedAt<int> Collected(int level) { return PersistedAt<int>("CollectedEventReward" + std::to_string(level)); }
+PersistedAt<int> Collected(int level) {
+  return PersistedAt<int>("CollectedEventReward" + std::to_string(level));
+}
 
 }  // namespace
 

@@ -11,6 +11,8 @@
 #include "engine/ui/text.h"
 #include "liveops/offers/daily_rewards_manager.h"
 #include "liveops/room_popups.h"
+#include "liveops/track/event_content_changer.h"
+#include "liveops/track/event_reward_system.h"
 #include "platform/product.h"
 #include "rooms/game_manager.h"
 #include "screens/room/ui_story_canvas_handler.h"
@@ -22,8 +24,6 @@
 #include "shell/kest_player_prefs.h"
 #include "shell/sharing/screenshot_now.h"
 #include "shell/startup/loading.h"
-#include "liveops/track/event_content_changer.h"
-#include "liveops/track/event_reward_system.h"
 
 namespace nestwell {
 namespace {
@@ -140,6 +140,7 @@ void UIManager::ShowLevelNumbers() {
 }
 
 void UIManager::ShowMainPanel() {
+  CancelInvoke("ShowMainPanel");
   if (roomCompletePanel->IsActive()) return;
   if (RoomPopups::IsAnyShowing()) {
     return Invoke("ShowMainPanel", RoomPopups::kPollSeconds, [this] { ShowMainPanel(); });

@@ -5,13 +5,13 @@
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "liveops/track/event_reward_system.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/scene_object.h"
 #include "screens/widgets/ui_tweens.h"
 #include "shell/analytics/events_helper.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/game_constants.h"
-#include "liveops/track/event_reward_system.h"
 
 namespace nestwell {
 namespace {

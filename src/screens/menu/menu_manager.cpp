@@ -2,13 +2,13 @@
 
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
+#include "liveops/events/events_manager.h"
 #include "screens/menu/ui_loading_bar_handler.h"
 #include "screens/menu/ui_menu_canvas_handler.h"
 #include "screens/menu/ui_menu_handler.h"
 #include "screens/menu/ui_story_handler.h"
 #include "shell/dont_destroy.h"
 #include "shell/game_constants.h"
-#include "liveops/events/events_manager.h"
 
 namespace nestwell {
 

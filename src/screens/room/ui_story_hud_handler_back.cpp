@@ -4,10 +4,10 @@
 #include "liveops/calendar/daily_reward_handler.h"
 #include "liveops/gifts/return_users_gift.h"
 #include "liveops/remote/update_manager.h"
+#include "liveops/track/event_reward_system.h"
 #include "rooms/hud/ui_manager.h"
 #include "screens/room/ui_story_hud_handler.h"
 #include "shell/game_constants.h"
-#include "liveops/track/event_reward_system.h"
 
 namespace nestwell {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "engine/input/input.h"
 #include "engine/view/screen.h"
+#include "liveops/track/event_reward_system.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/platform.h"
-#include "liveops/track/event_reward_system.h"
 
 namespace nestwell {
 namespace {

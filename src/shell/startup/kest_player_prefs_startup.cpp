@@ -2,13 +2,13 @@
 #include "engine/core/schema.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "liveops/reminders/kest_notification_handler.h"
 #include "platform/analytics.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "shell/dont_destroy.h"
 #include "shell/game_constants.h"
 #include "shell/kest_player_prefs.h"
-#include "liveops/reminders/kest_notification_handler.h"
 
 namespace nestwell {
 namespace {
