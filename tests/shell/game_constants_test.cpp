@@ -36,6 +36,8 @@ TEST(GameConstants, BlocksAreCountedFromOne) {
   EXPECT_EQ(GameConstants::GetFolderFromLevel(101), std::pair(101, 200));
   EXPECT_EQ(GameConstants::GetFolderFromLevel(-500), std::pair(-99, 0));
   EXPECT_EQ(GameConstants::GetRangeForNumber3(6), "4-6");
+  EXPECT_EQ(GameConstants::GetRangeForNumber5(6), "6-10");
+  EXPECT_EQ(GameConstants::GetRangeForNumber10(20), "11-20");
   const std::pair<int, const char*> large[] = {
       {0, "0"}, {999, "951-1000"}, {1000, "1-1000"}, {9999, "9001-10000"}, {10000, "10000+"}};
   for (const auto& [number, label] : large) EXPECT_EQ(GameConstants::GetRangeForNumberLarge(number), label);

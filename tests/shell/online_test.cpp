@@ -79,6 +79,16 @@ TEST_F(OnlinePlayers, ThePlayerChoosesAProfileOnlyWhenProgressIsAtStake) {
   }
 }
 
+TEST_F(OnlinePlayers, TheOfflineQuestionConnectsAgainOnlyOnItsFirstAnswer) {
+  for (const int answer : {1, 0}) {
+    Online::main->players.clear();
+    Online::main->StartTask(Online::main->OfflineQuestion());
+    Question::main->SetResult(answer);
+    Player::RunSeconds(1);
+    EXPECT_EQ(Online::main->players.empty(), answer != 0);
+  }
+}
+
 TEST(FriendRecords, AreReadWholeOrNotAtAll) {
   const auto user =
       FriendUser::DeserializeJSON(R"({"userID": "u", "fbID": "7", "name": "Bo", "score": {"2": 40}})");

@@ -158,6 +158,17 @@ TEST_F(RoomDownload, AStallIsRetriedOnceAndThenReportedOnce) {
   EXPECT_EQ(failures, 1);
 }
 
+TEST_F(RoomDownload, TheCardsHiddenCancelButtonGivesUp) {
+  LaunchCarousel(4);
+  HalfHearted host;
+  Player::Tap("Story5/Download");
+  host.AnswerNextCall();
+  Named("Story5/CancelDownload")->SetActive(true);
+  Player::Tap("Story5/CancelDownload");
+  Await("Story5/Download");
+  EXPECT_FALSE(Catalogue().downloadingInProgress);
+}
+
 TEST_F(RoomDownload, ShowsProgressOneRoomAtATimeAndIsCancelledByLeaving) {
   LaunchCarousel(5);
   HalfHearted host;

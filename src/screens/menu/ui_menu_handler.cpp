@@ -13,6 +13,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/game_constants.h"
 #include "shell/kest_player_prefs.h"
+#include "shell/legacy/leaderboard_manager.h"
 #include "shell/sharing/game_links.h"
 #include "shell/sharing/game_share.h"
 
@@ -125,6 +126,7 @@ void UIMenuHandler::Describe(Schema& schema) {
   schema.Action("OnClickLikeUsButton", this, &UIMenuHandler::OnClickLikeUsButton);
   schema.Action("ShowHideFacebookPanel", this, &UIMenuHandler::ShowHideFacebookPanel);
   schema.Action("OnClickExitButton", this, &UIMenuHandler::OnClickExitButton);
+  schema.Action("OnClickLeaderboardButton", LeaderboardManager::ShowLeaderboard);
   schema.Action("OnClickFacebookButton", KestPlayerPrefs::ToggleFacebookAccount);
   schema.Action("OnClickSyncButton", KestPlayerPrefs::ToggleFacebookAccount);
 }

@@ -5,6 +5,7 @@
 #include "shell/audio/audio_manager.h"
 #include "shell/audio/sound_switches.h"
 #include "shell/game_constants.h"
+#include "shell/legacy/leaderboard_manager.h"
 #include "shell/sharing/game_links.h"
 
 namespace nestwell {
@@ -68,6 +69,7 @@ void SettingsScreen::Describe(Schema& schema) {
   schema.Field("settingsPanel", settingsPanel);
   schema.Field("feedbackNote", feedbackNote);
   schema.Field("rateNote", rateNote);
+  schema.Action("OnClickLeaderboardButton", LeaderboardManager::ShowLeaderboard);
   schema.Action("OnClickCloseButton", this, &SettingsScreen::OnClickCloseButton);
   schema.Action("OnClickSoundButton", this, &SettingsScreen::OnClickSoundButton);
   schema.Action("OnClickMusicButton", this, &SettingsScreen::OnClickMusicButton);

@@ -14,6 +14,7 @@
 #include "shell/analytics/events_helper.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/audio/sound_switches.h"
+#include "shell/legacy/leaderboard_manager.h"
 #include "shell/legacy/main_menu.h"
 #include "shell/legacy/more_games.h"
 #include "shell/legacy/select_language.h"
@@ -152,6 +153,7 @@ void Settingss::Describe(Schema& schema) {
   schema.Action("Share", this, &Settingss::Share);
   schema.Action("feedback", this, &Settingss::feedback);
   schema.Action("likeus", GameLinks::OpenMakerPage);
+  schema.Action("ShowLeaderboard", LeaderboardManager::ShowLeaderboard);
   schema.Action("ExitSettings", this, &Settingss::ExitSettings);
 }
 

@@ -73,6 +73,20 @@ TEST_F(OlderMenu, OpensEachChapterWithOneAnimationAndEntersOnlyOpenOnes) {
   AwaitScene("Story7");
 }
 
+TEST_F(OlderMenu, ADevelopersBuildStartsAfreshWithEverythingOpen) {
+  Launch("Gallery");
+  GameConstants::Coins = 1;
+  Scenes::onLoaded.Connect(nullptr, [](const std::string&, LoadMode) {
+    MainMenu::instance->lockedBuild = false;
+    MainMenu::instance->clearData = true;
+  });
+  Open("MainMenu");
+  EXPECT_FALSE(GameConstants::Coins.IsStored());
+  EXPECT_EQ(GameConstants::EightUnlocked, 1);
+  EXPECT_EQ(GameConstants::NineUnlocked, 0);
+  EXPECT_EQ(LevelSelect::StageComplete(5, 4), 1);
+}
+
 TEST_F(OlderMenu, ReturnsToTheRoomThatWasLeft) {
   Clock::Set(*DateTime::Parse("2019-06-01T12:00:00Z"));
   ASSERT_EQ(GameConstants::isChristmasEventOn(), 2);
@@ -102,8 +116,9 @@ TEST_F(OlderMenu, ResumesAnInterruptedLevelAfterItsOpeningWait) {
 
 TEST_F(OlderMenu, ItsButtonsComeBackAfterEachScreenOnTop) {
   Launch("MainMenu");
-  for (const char* button : {"OpenSettings", "ExitSettings", "Info", "RequestPermission", "Language/Close",
-                             "ShowSync(true)", "ShowSync(false)", "ShowLeaderboard", "rateUrApp", "Share"}) {
+  for (const char* button :
+       {"OpenSettings", "ExitSettings", "Info", "OpenTermsOfService", "RequestPermission", "Language/Close",
+        "ShowSync(true)", "ShowSync(false)", "ShowLeaderboard", "rateUrApp", "Share"}) {
     Player::Tap(button);
   }
   EXPECT_THAT(LastLineOf("shares"), HasSubstr("Check out this Nestwell game!"));

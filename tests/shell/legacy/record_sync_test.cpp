@@ -127,6 +127,11 @@ TEST_F(RecordSync, UploadsTheOldFilesOnlyOnceSignedIn) {
   EXPECT_EQ(OnServer(), kOnDevice);
   EXPECT_EQ(KestPlayerPrefs::DataSynced, 1);
   EXPECT_EQ(KestPlayerPrefs::playFabUserID.Get(), kPlayer);
+
+  KestPlayerPrefs::ToggleFacebookAccount();
+  WriteSave("Story2", R"({"Lamp": {"value": 1}})");
+  Upload();
+  EXPECT_EQ(OnServer(), kOnDevice);
 }
 
 TEST_F(RecordSync, FindsNoConflictWithItsOwnSyncedRecords) {
