@@ -5,7 +5,7 @@ import unittest
 from pathlib import Path
 from xml.etree import ElementTree
 
-from bake import text
+from bake import text, text_checks
 from bake.job import BakeError, Folders
 
 
@@ -31,3 +31,35 @@ class TextTest(unittest.TestCase):
         self.assertEqual(
             dict(phrase.attrib.values() for phrase in phrases), {"level": "Level {level}", "no": "<No>\n", "yes": "Oui"}
         )
+
+
+class TextChecksTest(unittest.TestCase):
+    ENGLISH = {"roomComplete": "Room 1 done", "win": "Win XX of {n}", "bye": "Come back very soon", "ok": "OK", "a": "A"}
+    FOREIGN = {"roomComplete": "Raum 1", "win": "{n}: XX", "bye": "Bis bald", "ok": "OK", "a": "Ein"}
+
+    def check(self, german: dict[str, str], files: dict[str, str]) -> None:
+        root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        tables = dict.fromkeys(text.LANGUAGES, self.FOREIGN) | {"English": self.ENGLISH, "German": self.FOREIGN | german}
+        sheets = {f"text/{name}.csv": "\n".join(text.line(*row) for row in rows.items()) for name, rows in tables.items()}
+        for name, content in (sheets | files).items():
+            (root / name).parent.mkdir(exist_ok=True)
+            (root / name).write_text(content)
+        for job in text_checks.jobs(Folders(root, root)):
+            job.make()
+
+    def test_accepts_moved_placeholders_a_shared_word_and_a_templates_own_terms(self) -> None:
+        self.check({}, {"scenes/A.xml": '<label term="win"/><label term="story$n"/><Question title="Title"/>'})
+
+    def test_names_what_is_wrong(self) -> None:
+        for german, files, message in [
+            ({}, {"text/Thai.csv": "ok,OK"}, "missing.*: roomComplete, win, bye, a "),
+            ({"bye": ""}, {}, "missing.*: bye "),
+            ({"win": "XX von {m}"}, {}, "placeholders.*: win "),
+            ({"roomComplete": "Raum 1 von 12"}, {}, "placeholders.*: roomComplete "),
+            ({"ok": "Gut", "bye": "Come back very soon"}, {}, "still in English: bye "),
+            ({"a": "A"}, {}, "still in English: ok, a "),
+            ({}, {"scenes/A.xml": '<popup title="Shop/name" term="lose"/>'}, "not in English.csv: Shop/name, lose "),
+            ({}, {"levels/a.level": "dialogue ice\n  say brr right"}, "not in English.csv: XML/dialogue/ice/brr "),
+        ]:
+            with self.subTest(message), self.assertRaisesRegex(BakeError, message):
+                self.check(german, files)

@@ -4,8 +4,22 @@ import argparse
 import sys
 from pathlib import Path
 
-from . import (art, audio, bundle_catalogue, bundles, chapters, copies, events, portraits, room_rewards, room_scenes, rooms,
-               text, trial_bundle)
+from . import (
+    art,
+    audio,
+    bundle_catalogue,
+    bundles,
+    chapters,
+    copies,
+    events,
+    portraits,
+    room_rewards,
+    room_scenes,
+    rooms,
+    text,
+    text_checks,
+    trial_bundle,
+)
 from .cache import Cache
 from .driver import bake
 from .job import Folders
