@@ -6,6 +6,7 @@ from pathlib import Path
 from xml.etree import ElementTree
 
 from bake import text, text_checks
+from bake.__main__ import STAGES
 from bake.job import BakeError, Folders
 
 
@@ -48,7 +49,10 @@ class TextChecksTest(unittest.TestCase):
             job.make()
 
     def test_accepts_moved_placeholders_a_shared_word_and_a_templates_own_terms(self) -> None:
-        self.check({}, {"scenes/A.xml": '<label term="win"/><label term="story$n"/><Question title="Title"/>'})
+        self.check({}, {"scenes/A.xml": '<label term="win"/><label term="story$n"/><Question title="Frame/Title"/>'})
+
+    def test_runs_in_every_build(self) -> None:
+        self.assertIn(text_checks, STAGES[-1])
 
     def test_names_what_is_wrong(self) -> None:
         for german, files, message in [

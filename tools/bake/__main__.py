@@ -29,7 +29,7 @@ STAGES = [
     [rooms, copies, events, text, art, portraits, audio],
     [room_scenes, room_rewards, chapters],
     [bundles],
-    [bundle_catalogue, trial_bundle],
+    [bundle_catalogue, trial_bundle, text_checks],
 ]
 
 

@@ -15,7 +15,10 @@ WORDS_OF_A_SENTENCE = 4
 MOST_NAMED_IN_AN_ERROR = 8
 MARKUP_FOLDERS = ("scenes", "templates", "originals")
 # A term that a template puts together is known only once the scene is loaded, and is checked there.
-MARKUP_TERM = re.compile(r'\s(?:term|speaker)="([^"$]+)"|\s(?:title|description|story)="([^"$/ ]+/[^"$]+)"')
+TERM = re.compile(r'\s(?:term|speaker)="([^"$]+)"')
+# On a component, whose tag has a capital, the same attributes name nodes.
+TEMPLATE_TAG = re.compile(r"<[a-z][^>]*>")
+TEMPLATE_TERM = re.compile(r'\s(?:title|description|story)="([^"$/ ]+/[^"$]+)"')
 STORY_TERMS = ("CharacterName", "Name", "Description", "LevelEnd", "LevelEndReward", "Gift")
 
 
@@ -64,7 +67,10 @@ def _refuse(terms: list[str], fault: str) -> None:
 
 
 def _markup_terms(source: Path) -> Iterator[str]:
-    return (plain or grouped for plain, grouped in MARKUP_TERM.findall(source.read_text(encoding="utf-8")))
+    markup = source.read_text(encoding="utf-8")
+    yield from TERM.findall(markup)
+    for tag in TEMPLATE_TAG.findall(markup):
+        yield from TEMPLATE_TERM.findall(tag)
 
 
 def _level_terms(source: Path) -> Iterator[str]:
