@@ -1,6 +1,7 @@
 #include "bot/level_player.h"
 #include "economy/lives/energy_manager.h"
 #include "engine/scene/scenes.h"
+#include "level/gui_script.h"
 #include "liveops/events/dynamic_events.h"
 #include "liveops/events/event_rota.h"
 #include "liveops/liveops_test.h"
@@ -110,6 +111,36 @@ TEST_F(EventScreens, CardEventsPayWhatTheyShowOnceAndEndAtTheLastGift) {
     EXPECT_EQ(Since(before), shown);
     EXPECT_FALSE(DynamicEvents::IsRunning());
   }
+}
+
+TEST_F(EventScreens, AGiftBoxEventThatEndsDuringItsLevelGivesTheMainLevelBack) {
+  Prefs::SetInt("2027-01-11T12:00:00", 4);
+  ComeBackAt(Utc(14, 23, 59, 45));
+  for (const char* button : {"OpenEvents", "Join", "PlayGiftBox"}) Player::Tap(button);
+  Await("LevelSelectedPopup");
+  LevelPlayer::PressPlay();
+  Player::RunSeconds(15);
+  gui_script::ins->YesOnQuit();
+  Await("GiftBoxProgress");
+  EXPECT_EQ(Events().completedLevels, 4);
+  EXPECT_EQ(TextOf("GiftBoxProgress/Timer"), "00:00:00");
+
+  Player::Tap("LosePopup/Retry");
+  Await("LevelSelectedPopup");
+  EXPECT_FALSE(DynamicEvents::IsRunning());
+  EXPECT_EQ(GameConstants::Level, 22);
+  EXPECT_EQ(GameConstants::isPlayingEventLevel, 0);
+}
+
+TEST_F(EventScreens, TheOlderMenuHasAPageAboutThem) {
+  Prefs::SetInt("charIntro", 1);
+  Prefs::SetInt("LanguageSet", 1);
+  Prefs::SetInt("termsOfService", 1);
+  Launch("MainMenu");
+  Player::Tap("OpenEvents");
+  Player::Tap("AboutEvents/Close");
+  Player::RunFrames();
+  EXPECT_FALSE(Scenes::IsLoaded("Events"));
 }
 
 TEST_F(EventScreens, OddDataCostsNothingElse) {

@@ -44,6 +44,7 @@ void EventsDialog::Refresh() {
 
 void EventsDialog::OnUpdate() {
   if (!AreEventsOn()) return;
+  offlinePicture->SetActive(!Events().isOnline);
   if (Events().eventIsRunning) {
     ShowStatus(Events().GetRemainingTime());
   } else if (Events().eventIsNearby) {
@@ -113,6 +114,7 @@ void EventsDialog::Describe(Schema& schema) {
   schema.Field("eventImage", eventImage);
   schema.Field("startButtonImage", startButtonImage);
   schema.Field("eventShine", eventShine);
+  schema.Field("offlinePicture", offlinePicture);
   schema.Action("ShowEventDetails", this, &EventsDialog::ShowEventDetails);
 }
 

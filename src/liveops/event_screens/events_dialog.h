@@ -22,6 +22,8 @@ class EventsDialog : public Component {
   /// On the play button, while ordinary levels count for an accepted event.
   Ref<Image> startButtonImage;
   Ref<Shine> eventShine;
+  /// Stands in for the picture while the list of events cannot be had.
+  Ref<Node> offlinePicture;
 
   void ShowEventDetails();
   void Refresh();

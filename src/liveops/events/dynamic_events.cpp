@@ -1,5 +1,6 @@
 #include "liveops/events/dynamic_events.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "economy/lives/energy_manager.h"
@@ -129,7 +130,7 @@ std::string DynamicEvents::GetRemainingTime() {
   if (!receivedTimeFromInternet) return "";
   const TimeSpan left = currentEvent.endDateTime - currentInternetTime;
   if (left < TimeSpan() && eventIsRunning) EndEvent();
-  return FormatCountdown(left);
+  return FormatCountdown(std::max(left, TimeSpan()));
 }
 
 void DynamicEvents::EndEvent() {

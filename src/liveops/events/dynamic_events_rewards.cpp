@@ -1,28 +1,13 @@
 #include <algorithm>
 
-#include "economy/profile/current_user.h"
 #include "engine/core/names.h"
 #include "level/gui_script.h"
 #include "liveops/events/dynamic_events.h"
 #include "liveops/events/event_kind.h"
-#include "match3/kit/item_counter.h"
 #include "platform/log.h"
 #include "shell/game_constants.h"
 
 namespace nestwell {
-namespace {
-
-/// A level keeps its boosters in the profile, and writes those over the stored counts as it closes.
-void MirrorInLevel() {
-  if (!gui_script::ins) return;
-  CurrentUser::main->SetItem(ItemID::glove, GameConstants::glove);
-  CurrentUser::main->SetItem(ItemID::tornado, GameConstants::tornado);
-  CurrentUser::main->SetItem(ItemID::firework, GameConstants::fireworks);
-  CurrentUser::MirrorGems();
-  ItemCounter::RefreshAll();
-}
-
-}  // namespace
 
 std::vector<EventPrize> DynamicEvents::PrizesAt(int wins) const {
   std::vector<EventPrize> prizes;
@@ -46,7 +31,6 @@ void DynamicEvents::PayStep(int wins) {
 
   AcceptReward(step, 1);
   for (const EventPrize& prize : PrizesAt(wins)) Pay(prize);
-  MirrorInLevel();
   if (wins == kind.gifts.back()) Complete();
 }
 

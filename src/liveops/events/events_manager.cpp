@@ -23,6 +23,8 @@ void EventsManager::OnCreate() {
   Scenes::onLoaded.Connect(this, [](const std::string& scene, LoadMode mode) {
     if (mode == LoadMode::Single && scene != "Game") RestoreMainLevel();
   });
+  // Otherwise trying a lost level again would start the main level of that number.
+  DynamicEvents::OnEnd.Connect(this, RestoreMainLevel);
 }
 
 void EventsManager::StartEventLevel(int levelNum) {
@@ -56,7 +58,6 @@ Task EventsManager::PrepareResume() {
   }
   SessionInfo::RemoveSavedSession();
   GameConstants::MiddleOfGame = 0;
-  GameConstants::isPlayingEventLevel = 0;
   RestoreMainLevel();
 }
 
@@ -67,6 +68,7 @@ void EventsManager::RestoreMainLevel() {
   if (GameConstants::MiddleOfGame == 1) return;
   kMainLevelSetAside = false;
   GameConstants::playingEvent = false;
+  GameConstants::isPlayingEventLevel = 0;
   GameConstants::eventFolderName.clear();
 }
 
