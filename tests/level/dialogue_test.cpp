@@ -88,6 +88,8 @@ TEST_F(Dialogues, WhatCannotBeReadIsSkippedAndTheRestIsWrittenBackAsItWas) {
       R"x(<ActionHelper slots="(1, 2);(3, 4)" looping="2" autohide="0"/>)x",
       R"x(<ActionAddBomb slots="(0, 0)"/>)x",
       R"(<ActionWaitNextMove skip="1"/>)",
+      R"x(<ActionHighlightSlots slots="(5, 6)" autohide="1"/>)x",
+      R"x(<ActionLimitInteraction slots="(7, 8)" disable="0"/>)x",
   };
   std::string text = R"(<ActionDance/><ActionDelay/><ActionSay corner="7"/><ActionHelper slots="here"/>)";
   for (const std::string& action : sound) text += action;
@@ -103,7 +105,8 @@ TEST_F(Dialogues, WhatCannotBeReadIsSkippedAndTheRestIsWrittenBackAsItWas) {
   EXPECT_EQ(written, sound);
   EXPECT_THAT(summaries,
               ElementsAre("Settings||1", "Character|Right: Show Dozid think|1", "Say|Right: @hello|1",
-                          "Delay|0.25 sec.|0", "Helper||0", "Add Bomb|N/A x1|0", "Wait Next Move||0"));
+                          "Delay|0.25 sec.|0", "Helper||0", "Add Bomb|N/A x1|0", "Wait Next Move||0",
+                          "Highlight Slots||0", "Limit Interaction||0"));
   EXPECT_TRUE(Read("<unclosed>").empty());
 }
 

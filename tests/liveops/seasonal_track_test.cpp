@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 #include "engine/ui/button.h"
+#include "liveops/track/event_button.h"
 #include "platform/clock.h"
 #include "support/room_test.h"
 
@@ -84,6 +85,10 @@ TEST_F(SeasonalTrack, ALevelButtonOpensOnceTheOneBeforeIsComplete) {
   EXPECT_EQ(TextOf("Level2/Status"), "Play");
   EXPECT_EQ(TextOf("Level3/Status"), "Locked");
   EXPECT_FALSE(Named("Level3")->Get<Button>()->interactable);
+
+  Named("Level2")->Get<EventButton>()->StartLevel();
+  Player::RunSeconds(1);
+  EXPECT_TRUE(Named("Level2")) << "a number beyond the last event level starts nothing";
 }
 
 }  // namespace
