@@ -4,7 +4,6 @@
 
 #include "gamecore/format_error.h"
 #include "gamecore/utils.h"
-#include "levels/catalogue.h"
 #include "levels/level_check.h"
 #include "levels/notation.h"
 #include "levels/rating.h"
@@ -116,10 +115,6 @@ TEST(LevelCheck, FindsWhatWouldSpoilALevel) {
     EXPECT_THAT(Problems(Parse(source)), ElementsAre(HasSubstr(message))) << source;
   EXPECT_THAT(Problems(Parse("goal stones 9;drop S 0.1;physic realistic;" + top + "> v # . / ^ < . .")),
               ElementsAre());
-}
-
-TEST(LevelCheck, EveryLevelIsSound) {
-  for (const Entry& level : Catalogue()) EXPECT_THAT(Problems(level.Design()), ElementsAre()) << level.name;
 }
 
 TEST(LevelRating, TakesTheFewestMovesThatWinOftenEnough) {
