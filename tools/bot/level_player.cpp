@@ -43,6 +43,8 @@ bool IsAwaitingMove() { return SessionInfo::IsBeingPlayed() && SessionInfo::curr
 bool IsOver() { return SessionInfo::current && !SessionInfo::current->rule; }
 bool IsOffering() { return Question::main && Question::main->wainting; }
 
+bool IsLost(IChip& chip) { return !chip.slot && !chip.destroying(); }
+
 Ref<Slot> CellAt(int2 position) {
   if (const Ref<Slot> slot = Slot::HasSlot(position)) return slot;
   throw Player::Stuck("there is no cell " + position.ToString());
@@ -66,6 +68,7 @@ class Game {
       if (!Listen() && IsAwaitingMove()) Move();
       Player::RunFrames();
       CountMoves();
+      if (manner_.watchful && ILiveContent::Contains<IChip>(IsLost)) throw Player::Stuck("a chip is lost\n" + BoardText());
     }
     outcome_.score = session_->score;
     outcome_.seconds = Time::Now() - start_;

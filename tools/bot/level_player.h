@@ -51,6 +51,8 @@ struct Manner {
   int mostMoves = INT_MAX;
   /// Called at each wait for a move.
   std::function<void()> observer{};
+  /// Also looks, on every frame, for a chip that has lost its cell and is about to vanish.
+  bool watchful = false;
 };
 
 /// Lets the bot play from the pre-level panel or mid-level, buying nothing, and checks the board at every

@@ -99,9 +99,9 @@ LevelPlayer::Outcome PlayOne(const Trial& trial) {
   if (!SessionInfo::current) throw Player::Stuck("the level did not start");
   if (!trial.killAfter) return LevelPlayer::Autoplay();
 
-  const int moves_before = LevelPlayer::Autoplay({.mostMoves = *trial.killAfter}).movesUsed;
+  const int moves_before = LevelPlayer::Autoplay({.mostMoves = *trial.killAfter, .watchful = true}).movesUsed;
   KillAndResume(trial.design);
-  LevelPlayer::Outcome outcome = LevelPlayer::Autoplay();
+  LevelPlayer::Outcome outcome = LevelPlayer::Autoplay({.watchful = true});
   outcome.movesUsed += moves_before;
   return outcome;
 }

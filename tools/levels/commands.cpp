@@ -6,7 +6,9 @@
 #include <fmt/core.h>
 
 #include "bot/trials.h"
+#include "content/slot_tags.h"
 #include "gamecore/utils.h"
+#include "levels/flow.h"
 #include "levels/level_check.h"
 #include "levels/rating.h"
 #include "levels/report.h"
@@ -25,6 +27,22 @@ void RemoveAllBut(const std::set<std::filesystem::path>& kept, const std::filesy
   for (const auto& file : files) {
     if (std::filesystem::is_regular_file(file) && !kept.contains(file)) std::filesystem::remove(file);
   }
+}
+
+/// A grid, as comments, of each cell's first tag. It shows where the generators went.
+std::string Tags(const LevelDesign& design) {
+  const auto tags = SlotTagRendererAttribute::Extract();
+  const Flow board(design);
+  std::string text;
+  for (int y = design.area().up(); y >= 0; --y, text += '\n') {
+    text += "# ";
+    for (int x = 0; x < design.width(); ++x) {
+      const SlotSettings* slot = board.At({x, y});
+      const auto tag = std::ranges::find_if(tags, [slot](const auto& each) { return slot && each.Condition(*slot); });
+      text += {' ', tag != tags.end() ? tag->GetSymbol() : slot ? '.' : '-'};
+    }
+  }
+  return text;
 }
 
 Rating PrintRating(const Entry& level, const std::vector<LevelPlayer::Outcome>& games, double win_rate) {
@@ -56,8 +74,9 @@ bool Build(const std::vector<Entry>& levels, const std::filesystem::path& resour
 bool Show(const std::vector<Entry>& levels) {
   bool sound = true;
   for (const Entry& level : levels) {
-    fmt::print("# {}\n{}\n", level.name, level.source());
-    sound &= Report(level.name, Problems(level.Design()));
+    const LevelDesign design = level.Design();
+    fmt::print("# {}\n{}# Generators, rivers, water, teleports and ingredients:\n{}\n", level.name, level.source(), Tags(design));
+    sound &= Report(level.name, Problems(design));
   }
   return sound;
 }

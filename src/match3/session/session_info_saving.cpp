@@ -177,6 +177,8 @@ std::shared_ptr<SessionInfo> SessionInfo::FromXml(std::string_view text) {
       session->deepIndex > design.area().height() - design.height()) {
     throw FormatError("its score or its depth is out of range");
   }
+  // The start of the level shuffles a window that has no move, so it must be the window that was saved.
+  session->activeArea.position.y = session->deepIndex;
   session->boosterSelected = Strings::ToLower(XmlFields::Text(root, "boosterSelected")) == "true";
   session->reactions = ReadProviders(Child(root, "reactions"));
   session->rule->Deserialize(Child(root, "rule"));
