@@ -39,6 +39,8 @@ bool CanFall(const Ref<Slot>& slot) {
   return target && target != slot;
 }
 
+bool HasGaps() { return ChipSource::IsAnyEmpty() || Utils::Contains(Slot::all.Values(), CanFall); }
+
 bool IsAnyChipMoving() {
   return Utils::Contains(Slot::all, [](const auto& cell) {
     const IChip* chip = cell.second->chip().Get();
@@ -110,7 +112,7 @@ Task LevelRule::StepAfter(PlayingMode mode) {
 }
 
 Task LevelRule::PrepareToWait() {
-  if (Utils::Contains(Slot::all.Values(), CanFall)) co_yield PlayingMode::Gravity;
+  if (HasGaps()) co_yield PlayingMode::Gravity;
   gui_script::ins->ShowHidePauseButton(true);
   gui_script::ins->EnableInput(true);
   gui_script::ins->chipsMoving = false;
@@ -149,6 +151,8 @@ Task LevelRule::AwaitRest() {
 }
 
 Task LevelRule::React() {
+  // A blast that ends just between two modes is seen by neither.
+  if (HasGaps()) co_yield PlayingMode::Gravity;
   // Moves that a booster added set off reactions like any others when they are used.
   each_move_reaction_ = std::max(each_move_reaction_, SessionInfo::current->GetMovesCount());
   for (; SessionInfo::current->GetMovesCount() < each_move_reaction_; --each_move_reaction_) {
