@@ -32,11 +32,14 @@ TEST(Campaign, TheSeedsStillMeanWhatWasRated) {
   for (const auto& [number, row] : ParseTable(ReadSource(kTableFile))) {
     if (number % 10 == 0) sources += row.Source();
   }
-  EXPECT_EQ(Utils::CheckSumText(sources), "0") << "generate the changed levels again, then update this sum";
+  EXPECT_EQ(Utils::CheckSumText(sources), "37748722552472")
+      << "generate the changed levels again, then update this sum";
 }
 
 TEST(Campaign, VarietyRefusesTwinsAndLookAlikeNeighbours) {
-  const auto level = [](std::string goal, std::string row) { return ParseLevel("goal " + goal + "\nboard\n " + row); };
+  const auto level = [](std::string goal, std::string row) {
+    return ParseLevel("goal " + goal + "\nboard\n " + row);
+  };
   Variety variety;
   EXPECT_EQ(variety.Admit(1, level("glass", "G . .")), std::nullopt);
   EXPECT_THAT(variety.Admit(9, level("glass", "G3 . .")), Optional(HasSubstr("layout and goals of level 1")));

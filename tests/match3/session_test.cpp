@@ -143,7 +143,8 @@ board
     EXPECT_FALSE(Slot::HasSlot(0, 4)->isActiveSlot);
     EXPECT_NEAR(GameCamera::main->GetNode().Position().y, camera_y - 6 * Project::main->slot_offset, 0.01);
   }
-  EXPECT_EQ(SessionInfo::FromXml(Session().ToXml())->activeArea.down(), 0) << "or another window may be shuffled";
+  EXPECT_EQ(SessionInfo::FromXml(Session().ToXml())->activeArea.down(), 0)
+      << "or another window may be shuffled";
 }
 
 TEST_F(LevelSession, QuittingCountsAnEscapeAndLeavesNothingBehind) {

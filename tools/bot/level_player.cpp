@@ -68,7 +68,8 @@ class Game {
       if (!Listen() && IsAwaitingMove()) Move();
       Player::RunFrames();
       CountMoves();
-      if (manner_.watchful && ILiveContent::Contains<IChip>(IsLost)) throw Player::Stuck("a chip is lost\n" + BoardText());
+      if (manner_.watchful && ILiveContent::Contains<IChip>(IsLost))
+        throw Player::Stuck("a chip is lost\n" + BoardText());
     }
     outcome_.score = session_->score;
     outcome_.seconds = Time::Now() - start_;

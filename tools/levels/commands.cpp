@@ -38,7 +38,8 @@ std::string Tags(const LevelDesign& design) {
     text += "# ";
     for (int x = 0; x < design.width(); ++x) {
       const SlotSettings* slot = board.At({x, y});
-      const auto tag = std::ranges::find_if(tags, [slot](const auto& each) { return slot && each.Condition(*slot); });
+      const auto tag =
+          std::ranges::find_if(tags, [slot](const auto& each) { return slot && each.Condition(*slot); });
       text += {' ', tag != tags.end() ? tag->GetSymbol() : slot ? '.' : '-'};
     }
   }
@@ -75,7 +76,8 @@ bool Show(const std::vector<Entry>& levels) {
   bool sound = true;
   for (const Entry& level : levels) {
     const LevelDesign design = level.Design();
-    fmt::print("# {}\n{}# Generators, rivers, water, teleports and ingredients:\n{}\n", level.name, level.source(), Tags(design));
+    fmt::print("# {}\n{}# Generators, rivers, water, teleports and ingredients:\n{}\n", level.name,
+               level.source(), Tags(design));
     sound &= Report(level.name, Problems(design));
   }
   return sound;
