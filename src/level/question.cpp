@@ -27,15 +27,29 @@ void TellRule() {
 
 void Question::OnAttach() { main = this; }
 
-void Question::Ask(std::string_view /*title*/, std::string_view /*question*/,
+void Question::Ask(std::string_view title_text, std::string_view question,
                    const std::vector<std::string>& answers, Topic topic) {
   if (answers.empty()) {
     Log::Error("Question without answers!");
     return;
   }
   topic_ = topic;
+  movesOffer->SetActive(topic == Topic::Moves);
+  plainQuestion->SetActive(topic != Topic::Moves);
+  if (topic != Topic::Moves) ShowWording(title_text, question, answers);
   wainting = true;
   UIAssistant::main->SetPanelVisible(kPanel, true);
+}
+
+void Question::ShowWording(std::string_view title_text, std::string_view question,
+                           const std::vector<std::string>& answers) const {
+  title->SetText(std::string(title_text));
+  descritpion->SetText(std::string(question));
+  for (std::size_t i = 0; i < answerButtons.size(); ++i) {
+    Node& button = answerButtons[i]->GetNode();
+    button.SetActive(i < answers.size());
+    if (i < answers.size()) button.GetInChildren<Text>(Include::Inactive)->SetText(answers[i]);
+  }
 }
 
 void Question::Answer(int result) {
@@ -68,6 +82,8 @@ void Question::AdSuccessInvoke() {
 }
 
 void Question::Describe(Schema& schema) {
+  schema.Field("movesOffer", movesOffer);
+  schema.Field("plainQuestion", plainQuestion);
   schema.Field("descritpion", descritpion);
   schema.Field("title", title);
   schema.Field("answerButtons", answerButtons);

@@ -11,7 +11,8 @@ namespace nestwell {
 class Button;
 class Text;
 
-/// The panel that offers more moves. It holds the player's answer until the rule reads it.
+/// The panel that offers more moves, and puts the kit's other questions. It holds the player's answer until
+/// the asker reads it.
 class Question : public Component {
  public:
   /// Only on the offer of more moves does the third answer mean an ad.
@@ -24,6 +25,9 @@ class Question : public Component {
   /// Set even while the panel is hidden.
   static inline Ref<Question> main;
 
+  Ref<Node> movesOffer;
+  /// Shown for any other topic, with the next three.
+  Ref<Node> plainQuestion;
   Ref<Text> descritpion;
   Ref<Text> title;
   std::vector<Ref<Button>> answerButtons;
@@ -31,8 +35,9 @@ class Question : public Component {
   bool wainting = false;
   int Result = kContinue;
 
-  /// Opens the panel, which shows the wording of the scene. There must be at least one answer.
-  void Ask(std::string_view title, std::string_view question, const std::vector<std::string>& answers,
+  /// Opens the panel. The offer of moves has the wording of the scene, whatever is given. There must be at
+  /// least one answer.
+  void Ask(std::string_view title_text, std::string_view question, const std::vector<std::string>& answers,
            Topic topic = Topic::Moves);
   void SetResult(int i);
   bool Wait() const { return wainting; }
@@ -46,6 +51,8 @@ class Question : public Component {
 
  private:
   void OnAttach() override;
+  void ShowWording(std::string_view title_text, std::string_view question,
+                   const std::vector<std::string>& answers) const;
   void Answer(int result);
 
   Topic topic_ = Topic::Moves;

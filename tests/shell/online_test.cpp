@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <gmock/gmock.h>
+
 #include "economy/profile/current_user.h"
 #include "engine/ui/text.h"
 #include "level/question.h"
@@ -10,6 +12,7 @@
 #include "platform/device.h"
 #include "shell/online/leaderboard.h"
 #include "support/game_test.h"
+#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {
@@ -77,6 +80,22 @@ TEST_F(OnlinePlayers, ThePlayerChoosesAProfileOnlyWhenProgressIsAtStake) {
     Player::RunFrames();
     EXPECT_EQ(chosen, kept == Cloud ? cloud : local);
   }
+}
+
+TEST_F(OnlinePlayers, AConflictIsPutInItsOwnWordsAndCancellingItStartsNoAd) {
+  std::string error;
+  Online::main->StartTask(Online::Conflict(MakeProfile("a", true, 2), MakeProfile("b", false),
+                                           [&](const auto& answer) { error = answer.error; }));
+  Player::RunSeconds(1);
+  EXPECT_TRUE(Player::FindVisible("BuyMoves").empty());
+  EXPECT_EQ(Question::main->title->GetText(), "Two saved games");
+  EXPECT_THAT(Question::main->descritpion->GetText(), testing::ContainsRegex("ONLINE .02.01.2027 ..:...\nLevel 2\n"));
+
+  Player::Tap("Answer2");
+  Player::RunSeconds(1);
+  EXPECT_EQ(error, "Canceled");
+  EXPECT_FALSE(GameConstants::watchingAdFor3Moves);
+  EXPECT_TRUE(Player::FindVisible("NoAds").empty());
 }
 
 TEST_F(OnlinePlayers, TheOfflineQuestionConnectsAgainOnlyOnItsFirstAnswer) {

@@ -45,7 +45,8 @@ bool MatchThreeSwapAIPlayer::IsSuitableFor(const SessionInfo& session) const {
 
 Task MatchThreeSwapAIPlayer::Work(SessionInfo& session) {
   const auto rule = session.rule.As<MatchThreeSwapRule>();
-  Question::main->Ask("AI", "How to select the move?", {"Best of avaliale", "Randomly"});
+  Question::main->Ask("AI", "How to select the move?", {"Best of avaliale", "Randomly"},
+                      Question::Topic::Other);
   co_await While([] { return Question::main->wainting; });
   const int answer = Question::main->Result;
   if (answer != kBestMove && answer != kAnyMove) co_return;

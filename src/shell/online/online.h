@@ -80,6 +80,7 @@ class Online : public MonoBehaviourAssistant<Online> {
   static Task Conflict(Profile cloud, Profile local, ResultCallback done);
   /// Offers to connect again.
   Task OfflineQuestion();
+  static std::vector<std::string> RequriedLocalizationKeys();
 
   void Describe(Schema& schema) override;
 

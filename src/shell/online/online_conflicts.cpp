@@ -21,9 +21,9 @@ std::string SavedAt(const CurrentUser& user) {
 
 std::string Summary(CurrentUser& user, std::string_view label) {
   return fmt::format(
-      "{} ({})\n{}\n<sprite name=\"IL_Gem\">{} <sprite name=\"IL_Spin\">{} <sprite name=\"IL_Life\">{}",
+      "{} ({})\n{}\n<sprite=inline/IL_Gem> {}   <sprite=inline/IL_Spin> {}   <sprite=inline/IL_Life> {}",
       Strings::ToUpper(Phrase(label)), SavedAt(user),
-      Strings::Replace(Phrase("level-title"), "{n}", std::to_string(user.level())), user.Item(ItemID::coin),
+      Strings::Replace(Phrase("level"), "{level}", std::to_string(user.level())), user.Item(ItemID::coin),
       user.Item(ItemID::spin), user.Item(ItemID::life));
 }
 
@@ -41,6 +41,11 @@ Online::Profile ObviousChoice(const Online::Profile& offline, const Online::Prof
 
 }  // namespace
 
+std::vector<std::string> Online::RequriedLocalizationKeys() {
+  return {"conflict/description", "conflict/online",     "conflict/offline", "conflict/title",
+          "offline/title",        "offline/description", "offline/signin",   "offline/cancel"};
+}
+
 Task Online::GetActualUser(Profile offline, Profile online, ResultCallback done) {
   if (const Profile choice = ObviousChoice(offline, online)) {
     done({.result = choice});
@@ -54,7 +59,8 @@ Task Online::Conflict(Profile cloud, Profile local, ResultCallback done) {
   text = Strings::Replace(text, "{online}", Summary(*cloud, "conflict/online"));
   text = Strings::Replace(text, "{offline}", Summary(*local, "conflict/offline"));
   Question::main->Ask(Phrase("conflict/title"), text,
-                      {Phrase("conflict/online"), Phrase("conflict/offline"), Phrase("cancel")});
+                      {Phrase("conflict/online"), Phrase("conflict/offline"), Phrase("cancel")},
+                      Question::Topic::Other);
   co_await Answered();
   const Result by_answer[] = {{.result = cloud}, {.result = local}, {.error = "Canceled"}};
   done(by_answer[Question::main->GetResult()]);
@@ -63,7 +69,7 @@ Task Online::Conflict(Profile cloud, Profile local, ResultCallback done) {
 Task Online::OfflineQuestion() {
   if (IsOnline()) co_return;
   Question::main->Ask(Phrase("offline/title"), Phrase("offline/description"),
-                      {Phrase("offline/signin"), Phrase("offline/cancel")});
+                      {Phrase("offline/signin"), Phrase("offline/cancel")}, Question::Topic::Other);
   co_await Answered();
   if (Question::main->GetResult() == 0) co_await Connect();
 }
