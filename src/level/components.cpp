@@ -75,7 +75,6 @@ void RegisterLevelComponents() {
   Register<ScoreCounter>();
   Register<ScoreStar>();
   Register<ScoreStarFromMemory>();
-  Register<SeasonalSprite>();
   Register<SetRandomSprite>();
   Register<SlotHighlight>();
   Register<SpeechBubble>();

@@ -59,6 +59,7 @@ void RegisterLiveOpsComponents() {
   Register<GiftTween>();
   Register<InternetTime>();
   Register<KestNotificationHandler>();
+  Register<Notifications>();
   Register<PigInAPokeRewarder>();
   Register<QuestButton>();
   Register<QuestInfoStat>();

@@ -61,6 +61,7 @@ void GameManager::OnStart() {
   Time::scale = 1;
   GameConstants::InsideRoom = 1;
   AudioManager::PlayMusic(AudioManager::AllMusics::ROOM);
+  DontDestroy::SetResolution(true);
   DontDestroy::GetCurrentStory();
   if (!ReturnUsersGift::IsShowing()) {
     Invoke("CheckIfNoPurchaseButton", kStallCheckDelay, [this] { CheckIfNoPurchaseButton(); });

@@ -3,6 +3,7 @@
 #include "screens/loaders/ui_loading_handler2.h"
 #include "screens/menu/menu_manager.h"
 #include "screens/menu/menu_popups.h"
+#include "screens/menu/menu_screen.h"
 #include "screens/menu/ui_loading_bar_handler.h"
 #include "screens/menu/ui_menu_canvas_handler.h"
 #include "screens/menu/ui_menu_handler.h"
@@ -29,6 +30,7 @@ using ComponentTypes::Register;
 
 void RegisterScreenComponents() {
   // In alphabetical order.
+  Register<EnvironmentHandler>();
   Register<MenuManager>();
   Register<TypeWriterSkip>();
   Register<UIExitHandler>();

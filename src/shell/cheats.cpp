@@ -6,7 +6,6 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/platform.h"
-#include "platform/prefs.h"
 #include "rooms/hud/ui_manager.h"
 
 namespace nestwell {
@@ -19,7 +18,7 @@ void Cheats::OnStart() { isUnlockedBuild = unlockToggle->IsOn(); }
 
 void Cheats::ToggleUnlockBuild() {
   isUnlockedBuild = unlockToggle->IsOn();
-  Prefs::SetInt("UnlockedBuild", isUnlockedBuild ? 1 : 0);
+  UnlockedBuild = isUnlockedBuild;
 }
 
 void Cheats::ToggleCheats() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "platform/persisted.h"
 
 namespace nestwell {
 
@@ -11,6 +12,7 @@ class Toggle;
 /// Opens and closes the developer panel, and keeps its switch that unlocks every chapter.
 class Cheats : public Component {
  public:
+  static constexpr Persisted<bool> UnlockedBuild{"UnlockedBuild"};
   static inline Ref<Cheats> instance;
 
   Ref<Node> cheatPanel;

@@ -53,6 +53,8 @@ class DontDestroy : public Component {
   static std::string GetCurrentStory();
   /// The room being shown, by its name in earlier versions; empty outside a room.
   static std::string GetCurrentRoom();
+  /// A room says here that it wants the native resolution, which is the only one the game draws at.
+  static void SetResolution(bool /*native*/) {}
 
   /// Breaks the text into short lines, last line first.
   static std::string ProcessArabic(std::string_view text);

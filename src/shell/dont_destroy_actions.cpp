@@ -15,6 +15,7 @@
 #include "match3/rules/level_rule.h"
 #include "match3/session/session_assistant.h"
 #include "match3/session/session_info.h"
+#include "platform/log.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/scene_object.h"
 #include "screens/room/ui_story_canvas_handler.h"
@@ -117,6 +118,10 @@ void DontDestroy::DescribeDeveloperActions(Schema& schema) {
   schema.Action("ShowInt", [] { AdsAllowed().ShowADInterstitialAd(); });
   schema.Action("ReqRew", [] { AdsManager::instance->RequestRewardedAd(); });
   schema.Action("showRew", [] { AdsManager::instance->showRewardedAdVideo(); });
+  // The ad networks' own test screen, which the test ads do not have.
+  schema.Action("ShowMediationTestSuite", [] {});
+  schema.Action("HandleMediationTestSuiteDismissed",
+                [] { Log::Info("HandleMediationTestSuiteDismissed event received"); });
   schema.Action("RefreshDailyDeals", [] { DailyRewardsManager::instance->ForceRefreshDeals(); });
   schema.Action("ResetDailyQuest", [] { QuestManager::instance->GenerateTodaysQuests(); });
   schema.Action("ResetWeeklyQuest", QuestManager::ResetWeeklyQuests);

@@ -44,9 +44,7 @@ void KestPlayerPrefs::FacebookLogout() {
   playFabSignedIn = false;
 }
 
-void KestPlayerPrefs::ToggleFacebookAccount() {
-  if (facebookUserID != "") FacebookLogout();
-}
+void KestPlayerPrefs::ToggleFacebookAccount() { facebookUserID != "" ? FacebookLogout() : FacebookLogin(); }
 
 std::string KestPlayerPrefs::GetRawData() { return Files::Read(OldSaves::GeneralFile()).value_or(""); }
 

@@ -102,6 +102,16 @@ class KestPlayerPrefs : public Component {
   /// Logs that record.
   Task GetUserStringWithKey(std::string key);
 
+  /// What a backend's answers are logged with.
+  static void SetDataSuccess(int data_version);
+  static void OnErrorLeaderboard(const std::string& error);
+
+  // The players' sign-in buttons lead here. The game has no social sign-in, so they lead nowhere.
+  static void FacebookLogin() {}
+  static void FacebookLoginWithoutPlayfab() {}
+  static void SignInPlayFab() {}
+  static void UploadPeriodicData() {}
+  static bool isFBSignedIn() { return false; }
   /// Forgets the social and backend accounts.
   static void FacebookLogout();
   /// What a button that connects or disconnects does.

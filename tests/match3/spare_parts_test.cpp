@@ -26,6 +26,10 @@
 #include "match3/session/session_assistant.h"
 #include "platform/localization.h"
 #include "shell/game_constants.h"
+#include "shell/online/leaderboard.h"
+#include "shell/online/online.h"
+#include "shell/promotion/service_assistant.h"
+#include "shell/sharing/general_sharing.h"
 #include "support/board_test.h"
 
 namespace nestwell {
@@ -45,6 +49,10 @@ TEST_F(KitSpareParts, ThePhrasesThatTheKitListsExist) {
       BoosterAssistant::main->RequriedLocalizationKeys(),
       ProfileAssistant::RequriedLocalizationKeys(),
       SpinWheelAssistant::RequriedLocalizationKeys(),
+      Online::RequriedLocalizationKeys(),
+      LeaderboardInvite::RequriedLocalizationKeys(),
+      ServiceAssistant::RequriedLocalizationKeys(),
+      ShareButton::RequriedLocalizationKeys(),
       PigInAPokeRewarder::RequriedLocalizationKeys()};
   for (const auto& keys : lists) {
     EXPECT_FALSE(keys.empty());

@@ -10,9 +10,9 @@
 #include "match3/design/level_design.h"
 #include "match3/session/level_assistant.h"
 #include "platform/device.h"
+#include "shell/game_constants.h"
 #include "shell/online/leaderboard.h"
 #include "support/game_test.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {
@@ -89,7 +89,8 @@ TEST_F(OnlinePlayers, AConflictIsPutInItsOwnWordsAndCancellingItStartsNoAd) {
   Player::RunSeconds(1);
   EXPECT_TRUE(Player::FindVisible("BuyMoves").empty());
   EXPECT_EQ(Question::main->title->GetText(), "Two saved games");
-  EXPECT_THAT(Question::main->descritpion->GetText(), testing::ContainsRegex("ONLINE .02.01.2027 ..:...\nLevel 2\n"));
+  EXPECT_THAT(Question::main->descritpion->GetText(),
+              testing::ContainsRegex("ONLINE .02.01.2027 ..:...\nLevel 2\n"));
 
   Player::Tap("Answer2");
   Player::RunSeconds(1);

@@ -3,7 +3,6 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/schema.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "match3/session/session_info.h"
 #include "platform/numbers.h"
@@ -49,11 +48,5 @@ void CountUp::Describe(Schema& schema) {
   schema.Field("seconds", seconds);
   schema.Field("sound", sound);
 }
-
-void SeasonalSprite::OnCreate() {
-  if (GameConstants::isPlayingEventLevel == 1) Get<Image>()->sprite = sprite;
-}
-
-void SeasonalSprite::Describe(Schema& schema) { schema.Field("sprite", sprite); }
 
 }  // namespace nestwell

@@ -5,7 +5,6 @@
 #include "engine/audio/sound.h"
 #include "engine/core/component.h"
 #include "engine/graphics/color.h"
-#include "engine/graphics/sprite.h"
 
 namespace nestwell {
 
@@ -32,17 +31,6 @@ class CountUp : public Component {
  private:
   void OnEnable() override;
   Task Count(int total);
-};
-
-/// Gives the image on its node another picture in the levels of the seasonal track.
-class SeasonalSprite : public Component {
- public:
-  Sprite sprite;
-
-  void Describe(Schema& schema) override;
-
- private:
-  void OnCreate() override;
 };
 
 }  // namespace nestwell

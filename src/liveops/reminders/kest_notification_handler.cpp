@@ -84,12 +84,6 @@ constexpr Rotating kThreeDayReminder{ThreeDays, "threeDayNotification", 2,
 constexpr Rotating kBonusReminder{DailyBonus, "dailyBonusNotification", 3,
                                   GameConstants::DailyBonusSubtitleKeyNumber, kMissYou};
 
-void RotateTexts() {
-  kOneDayReminder.AdvanceAfter(kDay);
-  kThreeDayReminder.AdvanceAfter(kThreeDays);
-  kBonusReminder.turn = kBonusReminder.Turn();
-}
-
 void SendLivesReminder() {
   const auto seconds = static_cast<double>(EnergyManager::Instance->NotificationDuration());
   Send(LivesFull, TimeSpan::FromSeconds(seconds), "energyNotificationTitle",
@@ -119,7 +113,7 @@ void KestNotificationHandler::OnCreate() {
 void KestNotificationHandler::OnStart() {
   useLocalTime = AdsManager::IsTesting();
   EnableInternetTime();
-  RotateTexts();
+  GetLocalizedText();
 }
 
 void KestNotificationHandler::OnLateUpdate() { LocalNotifications::DeliverDue(); }
@@ -131,13 +125,19 @@ void KestNotificationHandler::DisableNotification() { LocalNotifications::Cancel
 void KestNotificationHandler::EnableNotification() {
   DisableNotification();
   if (!GameConstants::Notification || !EnergyManager::Instance) return;
-  RotateTexts();
+  GetLocalizedText();
   LocalNotifications::RegisterChannel({kChannel, "Default Channel", "Generic notifications", true});
   SendLivesReminder();
   kOneDayReminder.SendIn(kDay);
   kThreeDayReminder.SendIn(kThreeDays);
   SetDailyLoginNotification();
   SendDealsReminder();
+}
+
+void KestNotificationHandler::GetLocalizedText() {
+  kOneDayReminder.AdvanceAfter(kDay);
+  kThreeDayReminder.AdvanceAfter(kThreeDays);
+  kBonusReminder.turn = kBonusReminder.Turn();
 }
 
 void KestNotificationHandler::SetDailyLoginNotification() const {

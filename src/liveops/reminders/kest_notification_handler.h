@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "liveops/clock/network_clock.h"
+#include "platform/persisted.h"
 
 namespace nestwell {
 
@@ -12,6 +13,11 @@ namespace nestwell {
 class KestNotificationHandler : public NetworkClock {
  public:
   enum class Reminder { LivesFull = 21, OneDay, ThreeDays, DailyBonus, DailyDeals };
+
+  // Saves may hold these, but the reminders have fixed ids.
+  static constexpr Persisted<int> energyNotificationId{"energyNotificationId"};
+  static constexpr Persisted<int> oneDayNotificationId{"oneDayNotificationId"};
+  static constexpr Persisted<int> threeDayNotificationId{"threeDayNotificationId"};
 
   static inline Ref<KestNotificationHandler> Instance;
 
@@ -33,7 +39,12 @@ class KestNotificationHandler : public NetworkClock {
   void OnQuit() override { EnableNotification(); }
   DateTime DeviceTime() const override;
 
+  /// Settles which of its texts each reminder is to have.
+  static void GetLocalizedText();
   void SetDailyLoginNotification() const;
 };
+
+/// A marker that older scenes carry. It has no effect.
+class Notifications : public Component {};
 
 }  // namespace nestwell

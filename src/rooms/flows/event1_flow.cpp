@@ -80,6 +80,7 @@ void Event1Flow::Describe(Schema& schema) {
   schema.Action("Purchase", this, &Event1Flow::Purchase);
   schema.Action("HideStory", this, &Event1Flow::HideStory);
   schema.Action("ShowEventStats", [this] { ShowEventStats(); });
+  schema.Action("ShowBottomUI", &ShowUI);
 }
 
 }  // namespace nestwell

@@ -38,6 +38,10 @@ void CreateParticles(const Node& point) {
 
 void CreateParticlesNormal(const Node& point) { CreateParticlesAt(DontDestroy::instance->particle1, point); }
 
+void CleanDirtParticles() { GameManager::instance->CreateEffect(DontDestroy::instance->cleanDirtParticles); }
+
+void PlayLetterSound() { AudioManager::PlayOneShot(STARS); }
+
 void PlayPopOutAudio() { AudioManager::PlayOneShot(BUYFURNITURE); }
 
 void HideBottomPanel() { UIManager::instance->mainPanel->SetActive(false); }
@@ -87,7 +91,7 @@ void Scene1Flow::CleanDirt() {
 
 Task Scene1Flow::RemoveDirt() {
   dirt->Get<Animator>()->SetEnabled(true);
-  GameManager::instance->CreateEffect(DontDestroy::instance->cleanDirtParticles);
+  CleanDirtParticles();
   co_await Seconds(kSweepSeconds);
   CreateParticles(*cleanDirtParticleSpawn);
   co_await Seconds(kSparkleGap);
@@ -104,7 +108,7 @@ void Scene1Flow::PurchaseLetter2() {
   permissionLetter->SetActive(false);
   permissionLetterAnimated->SetActive(true);
   unlockButton3->SetEnabled(true);
-  Invoke("PlayLetterSound", kStampDelay, [] { AudioManager::PlayOneShot(STARS); });
+  Invoke("PlayLetterSound", kStampDelay, &PlayLetterSound);
   Invoke("ShowMsg2", kLetterSeconds, [this] { msg2->SetActive(true); });
 }
 
@@ -145,8 +149,13 @@ void Scene1Flow::ShowCouchPrice() {
 
 void Scene1Flow::ShowTutorialPanel() {
   HideBottomPanel();
+  ShowPlayTutorial();
+}
+
+void Scene1Flow::ShowPlayTutorial() {
   coinsTutorialText1->SetText(GameConstants::Coins);
   playTutorial->SetActive(true);
+  UIManager::instance->ShowHidePlayButton(true);
 }
 
 void Scene1Flow::ShowAnimatedTutorial() {
@@ -194,6 +203,12 @@ void Scene1Flow::Describe(Schema& schema) {
   schema.Action("HideBottomPanel2", &HideBottomPanel2);
   schema.Action("NextOnMsg3", this, &Scene1Flow::NextOnMsg3);
   schema.Action("ShowAnimatedTutorial", this, &Scene1Flow::ShowAnimatedTutorial);
+  schema.Action("ShowPlayTutorial", this, &Scene1Flow::ShowPlayTutorial);
+  schema.Action("ShowBottomPanel", &ShowUI);
+  // Steps that the room's story no longer has.
+  for (const char* retired : {"PermissionLetter", "PurchaseLetter", "NextOnMsg2", "ShowHidePlayButton"}) {
+    schema.Action(retired, [] {});
+  }
 }
 
 }  // namespace nestwell

@@ -76,6 +76,7 @@ class Scene1Flow : public RoomFlow {
   void CompleteTask(const Persisted<bool>& task, int price);
   Task RemoveDirt();
   void ShowTutorialPanel();
+  void ShowPlayTutorial();
   void ShowCouchPrice();
 };
 

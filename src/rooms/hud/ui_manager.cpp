@@ -65,9 +65,9 @@ void UIManager::OnStart() {
   newDealNotification->SetActive(offers && offers->newDealsAvailable && GameConstants::TutorialComplete);
   ProcessDeals();
   if (GameConstants::isLowEndDevice()) {
-    Loading::Dismiss();
+    DestroyLoading();
   } else {
-    Invoke("DestroyLoading", kLoadingScreenSeconds, &Loading::Dismiss);
+    Invoke("DestroyLoading", kLoadingScreenSeconds, &DestroyLoading);
   }
   SetUpNotEnoughCoins();
   goldenLifeButton->SetActive(GameConstants::HeartForeverPurchased == 1);
@@ -82,6 +82,7 @@ void UIManager::OnStart() {
 void UIManager::OnUpdate() {
   RunDebugKeys();
   ShowLives();
+  UpdateDealsTimer("");
   if (Input::WasReleased()) Invoke("HideAllButtons", kTagsCloseDelay, [this] { HideAllButtons(); });
 }
 
@@ -104,6 +105,8 @@ void UIManager::OnBack() {
     noAdsAvailablePanel->SetActive(false);
   }
 }
+
+void UIManager::DestroyLoading() { Loading::Dismiss(); }
 
 void UIManager::PlayButtonSound() { AudioManager::PlayOneShot(AudioManager::AllSounds::BUTTON); }
 

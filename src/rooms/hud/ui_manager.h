@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -100,6 +101,8 @@ class UIManager : public Component {
   Ref<Node> areYouSureExitRoom;
   Ref<Node> dealsButton;
   Ref<Node> newDealNotification;
+  /// Kept empty: the deal's own screen has the countdown.
+  Ref<Text> dealsTimerText;
   /// While it is set, the deals button does nothing.
   Ref<Node> specialDeal;
   Ref<Node> piggyBankButton;
@@ -133,6 +136,7 @@ class UIManager : public Component {
   void OpenSettings();
   void SettingsPopInOut();
   void ShowDeals();
+  void UpdateDealsTimer(std::string_view time_left);
   /// Settles the piggy bank and shows its button; a well-filled one soon opens by itself.
   void ShowHidePiggyBank();
   void ShowHidePiggyBank(bool show);
@@ -155,7 +159,9 @@ class UIManager : public Component {
   void HideStory();
   void PlayTutorialAnimation();
   void DisableTutorialAnimator();
+  void DisableTutorialAnime() { DisableTutorialAnimator(); }
   static void PlayButtonSound();
+  static void DestroyLoading();
 
   // The design bar
 

@@ -96,6 +96,8 @@ void UIManager::ShowDeals() {
   }
 }
 
+void UIManager::UpdateDealsTimer(std::string_view /*time_left*/) { dealsTimerText->SetText(""); }
+
 void UIManager::ShowHidePiggyBank() {
   PiggyBankManager::ProcessPiggyBank();
   const bool on = PiggyBankManager::isPiggyBankOn;

@@ -36,6 +36,10 @@ void UIManager::Describe(Schema& schema) {
   schema.Action("BackToLevelSelect", this, &UIManager::BackToLevelSelect);
   schema.Action("ShowLeaderboard", &LeaderboardManager::ShowLeaderboard);
   schema.Action("PlayButtonSound", &PlayButtonSound);
+  // Rooms of earlier versions may still call these, which the HUD no longer needs to hear of.
+  for (const char* retired : {"UpdateCharacterPosForIpad", "LoadCharacters", "ShowHideInitialUnlockButton"}) {
+    schema.Action(retired, [] {});
+  }
   DescribeLives(schema);
   DescribePopups(schema);
   DescribeDesignBar(schema);
@@ -69,6 +73,7 @@ void UIManager::DescribePopups(Schema& schema) {
   schema.Field("areYouSureExitRoom", areYouSureExitRoom);
   schema.Field("dealsButton", dealsButton);
   schema.Field("newDealNotification", newDealNotification);
+  schema.Field("dealsTimerText", dealsTimerText);
   schema.Field("specialDeal", specialDeal);
   schema.Field("piggyBankButton", piggyBankButton);
   schema.Field("piggyBankPanel", piggyBankPanel);
@@ -111,6 +116,7 @@ void UIManager::DescribePopups(Schema& schema) {
   schema.Action("ShowStory", this, &UIManager::ShowStory);
   schema.Action("HideStory", this, &UIManager::HideStory);
   schema.Action("DisableTutorialAnimator", this, &UIManager::DisableTutorialAnimator);
+  schema.Action("DisableTutorialAnime", this, &UIManager::DisableTutorialAnime);
   schema.Action<bool>("ShowHidePiggyBank", [this](bool show) { ShowHidePiggyBank(show); });
 }
 

@@ -44,10 +44,10 @@ void FurnitureRewardUI::ShowReward(FurnitureRewardHandler::AllFurnitureRewards k
 
   ShowPrize();
   claimButton->SetActive(true);
-  doubleRewardButton->SetActive(true);
+  ShowDoubleRewardButton();
   SetButtonsInteractable(true);
   SetGiftPositonToTheFurnitureButtonPosition(*giftFinalPositionRectElement);
-  Invoke("HideOptions", kHideOptionsDelay, [] { UIManager::instance->ShowHideOptionsPanel(false); });
+  Invoke("HideOptions", kHideOptionsDelay, &HideOptions);
 }
 
 void FurnitureRewardUI::ShowPrize() {
@@ -98,10 +98,21 @@ void FurnitureRewardUI::ClaimReward() {
   FurnitureRewardHandler::ClaimGift(adMultiplier);
   UIManager::instance->UpdateCoinsBalance();
   Invoke("HideRewards", kClosingDelay, [this] {
-    SetActive(false);
+    HideRewards();
     ShowOptions();
   });
 }
+
+void FurnitureRewardUI::HideRewards() {
+  SetActive(false);
+  if (GameManager::instance->currentSelectedObject) UIManager::instance->HideSelectOptions();
+}
+
+void FurnitureRewardUI::HideOptions() { UIManager::instance->ShowHideOptionsPanel(false); }
+
+void FurnitureRewardUI::ShowNoAds() { UIManager::instance->ShowNoAdsAvailable(); }
+
+void FurnitureRewardUI::ShowDoubleRewardButton() { doubleRewardButton->SetActive(true); }
 
 void FurnitureRewardUI::ShowOptions() {
   if (GameManager::instance->currentSelectedObject) {
@@ -115,7 +126,7 @@ void FurnitureRewardUI::DoubleReward() {
   UIManager::PlayButtonSound();
   GameConstants::showingAdForFurnitureReward = true;
   const auto ads = AdsManager::instance;
-  if (!ads->CheckIfRewardedAdIsLoaded()) return UIManager::instance->ShowNoAdsAvailable();
+  if (!ads->CheckIfRewardedAdIsLoaded()) return ShowNoAds();
   StartTask(HoldButtons());
   ads->showRewardedAdVideo();
 }

@@ -43,7 +43,11 @@ class FurnitureRewardUI : public Component {
   void OpenBox();
   void SetButtonsInteractable(bool interactable);
   Task HoldButtons();
-  void ShowOptions();
+  void ShowDoubleRewardButton();
+  void HideRewards();
+  static void ShowOptions();
+  static void HideOptions();
+  static void ShowNoAds();
 
   FurnitureRewardHandler::AllFurnitureRewards currentReward{};
   int currentRewardCount = 0;

@@ -82,6 +82,7 @@ class SceneObject : public Component {
   void UnlockThisObject();
   /// Buys it from that balance; false when that is short, or it cannot be bought now.
   bool BuyWith(const Persisted<int>& balance);
+  void CancelInvokeSaveData() { CancelInvoke("SaveDataDelayed"); }
 
   /// Opens the design bar for a bought slot.
   void SelectObject();

@@ -21,7 +21,7 @@ void SceneLoader::LoadScene(std::string scene_name) {
   StartTask(LoadSceneEnumerator());
 }
 
-void SceneLoader::OnInitialise() {
+void SceneLoader::OnExitFunction() {
   Rest();
   SetActive(false);
   loadingActive = false;
@@ -31,8 +31,8 @@ Task SceneLoader::LoadSceneEnumerator() {
   co_await Cover();
   co_await Scenes::Load(sceneName);
   co_await RealSeconds(kHoldSeconds);  // a level may be left while it is paused
-  co_await Uncover();
-  OnInitialise();
+  co_await OnExitAnimation();
+  OnExitFunction();
 }
 
 void SceneLoader::Describe(Schema& schema) {

@@ -19,17 +19,19 @@ class SceneLoader : public Component {
   bool LoadingActive() const { return loadingActive; }
 
   /// Makes it idle, as at the end of a change.
-  void OnInitialise();
+  void OnInitialise() { OnExitFunction(); }
 
   void Describe(Schema& schema) override;
 
  private:
   virtual Task Cover() = 0;
-  virtual Task Uncover() = 0;
+  /// Takes the cover away.
+  virtual Task OnExitAnimation() = 0;
   /// Puts the cover where it waits between changes.
   virtual void Rest() = 0;
 
   Task LoadSceneEnumerator();
+  void OnExitFunction();
 };
 
 }  // namespace nestwell

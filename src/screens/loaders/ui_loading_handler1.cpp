@@ -15,7 +15,7 @@ Task UILoadingHandler1::Cover() {
       .Unscaled();
 }
 
-Task UILoadingHandler1::Uncover() {
+Task UILoadingHandler1::OnExitAnimation() {
   Tween::AnchoredMoveX(curtain1RectTransfrom, OpenX(), tweenTime).Unscaled();
   co_await Tween::AnchoredMoveX(curtain2RectTransfrom, -OpenX(), tweenTime).Unscaled();
 }

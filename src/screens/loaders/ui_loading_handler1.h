@@ -19,7 +19,7 @@ class UILoadingHandler1 : public SceneLoader {
 
  private:
   Task Cover() override;
-  Task Uncover() override;
+  Task OnExitAnimation() override;
   void Rest() override;
 
   /// Where the left curtain is just out of sight.

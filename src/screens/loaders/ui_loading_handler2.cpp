@@ -19,7 +19,9 @@ Tween Fill(Ref<Slider> bar, float to, float seconds) {
 
 Task UILoadingHandler2::Cover() { co_await Fill(loadingSlider, kRestingValue, tweenTime1); }
 
-Task UILoadingHandler2::Uncover() { co_await Fill(loadingSlider, 1, tweenTime2).Delay(kLastFillDelay); }
+Task UILoadingHandler2::OnExitAnimation() {
+  co_await Fill(loadingSlider, 1, tweenTime2).Delay(kLastFillDelay);
+}
 
 void UILoadingHandler2::Rest() { loadingSlider->SetValue(0); }
 

@@ -19,7 +19,7 @@ class UILoadingHandler2 : public SceneLoader {
 
  private:
   Task Cover() override;
-  Task Uncover() override;
+  Task OnExitAnimation() override;
   void Rest() override;
 };
 

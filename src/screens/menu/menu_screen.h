@@ -20,4 +20,12 @@ class MenuScreen : public Component {
   UIMenuCanvasHandler& MenuCanvas() const;
 };
 
+/// Lets the menu's scenery know its owner. The canvas leaves it to whoever places one to say so.
+class EnvironmentHandler : public Component {
+ public:
+  Ref<MenuManager> menuManager;
+
+  void OnInitialise(Ref<MenuManager> owner) { menuManager = owner; }
+};
+
 }  // namespace nestwell

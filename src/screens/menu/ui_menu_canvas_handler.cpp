@@ -6,19 +6,24 @@
 #include "screens/menu/ui_loading_bar_handler.h"
 #include "screens/menu/ui_menu_handler.h"
 #include "screens/menu/ui_story_handler.h"
+#include "screens/settings/language_screens.h"
+#include "screens/settings/more_games_screens.h"
+#include "screens/settings/ui_settings_handler.h"
 
 namespace nestwell {
 
 void UIMenuCanvasHandler::OnInitialise(Ref<MenuManager> owner) {
   menuManager = owner;
-  const Ref<MenuScreen> screens[] = {premissonHandler,
-                                     menuHandler,
-                                     loadingBarHandler,
-                                     exitHandler,
-                                     storyHandler,
-                                     notificationNoInternetHandler,
-                                     notificationNoSpaceHandler};
-  for (const auto& screen : screens) screen->OnInitialise(owner);
+  premissonHandler->OnInitialise(owner);
+  menuHandler->OnInitialise(owner);
+  loadingBarHandler->OnInitialise(owner);
+  settingsHandler->OnInitialise(owner);
+  exitHandler->OnInitialise(owner);
+  moreGamesHandler->OnInitialise(owner);
+  languageHandler->OnInitialise(owner);
+  storyHandler->OnInitialise(owner);
+  notificationNoInternetHandler->OnInitialise(owner);
+  notificationNoSpaceHandler->OnInitialise(owner);
 }
 
 void UIMenuCanvasHandler::ShowHideAlreadyDownloading(bool show) { alreadyDownloadingPanel->SetActive(show); }
@@ -32,6 +37,9 @@ void UIMenuCanvasHandler::Describe(Schema& schema) {
   schema.Field("premissonHandler", premissonHandler);
   schema.Field("notificationNoInternetHandler", notificationNoInternetHandler);
   schema.Field("notificationNoSpaceHandler", notificationNoSpaceHandler);
+  schema.Field("settingsHandler", settingsHandler);
+  schema.Field("moreGamesHandler", moreGamesHandler);
+  schema.Field("languageHandler", languageHandler);
   schema.Field("alreadyDownloadingPanel", alreadyDownloadingPanel);
   schema.Action("ShowHideAlreadyDownloading", this, &UIMenuCanvasHandler::ShowHideAlreadyDownloading);
 }

@@ -6,14 +6,17 @@ namespace nestwell {
 
 class MenuManager;
 class UIExitHandler;
+class UILanguageHandler;
 class UILoadingBarHandler;
 class UIMenuHandler;
+class UIMoreGamesHandler;
 class UINotificationNoInternetHandler;
 class UINotificationNoSpaceHandler;
 class UIPermissionHandler;
+class UISettingsHandler;
 class UIStoryHandler;
 
-/// The canvas that holds the menu's screens. Settings, languages and more games are scenes of their own.
+/// The canvas that holds the menu's screens.
 class UIMenuCanvasHandler : public Component {
  public:
   static inline Ref<UIMenuCanvasHandler> instance;
@@ -27,6 +30,10 @@ class UIMenuCanvasHandler : public Component {
   Ref<UINotificationNoSpaceHandler> notificationNoSpaceHandler;
   Ref<Node> alreadyDownloadingPanel;
   Ref<MenuManager> menuManager;
+  // These stay hidden: the buttons load the same screens as scenes on top.
+  Ref<UISettingsHandler> settingsHandler;
+  Ref<UIMoreGamesHandler> moreGamesHandler;
+  Ref<UILanguageHandler> languageHandler;
 
   /// Hides every screen.
   void OnInitialise(Ref<MenuManager> owner);

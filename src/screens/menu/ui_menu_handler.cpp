@@ -33,6 +33,7 @@ void UIMenuHandler::OnEnterAnimation() {
   GameConstants::currentScreen = EScreenType::Menu;
   SetActive(true);
   playButtonRectElement->SetActive(true);
+  leaderboardButtonRectElement->SetActive(false);
   for (const auto& button : {settingButtonRectElement, shareButtonRectElement, ratingButtonRectElement}) {
     button->SetActive(GameConstants::NewGameLaunchCounter > 1);
   }
@@ -113,6 +114,7 @@ void UIMenuHandler::Describe(Schema& schema) {
   schema.Field("settingButtonRectElement", settingButtonRectElement);
   schema.Field("shareButtonRectElement", shareButtonRectElement);
   schema.Field("ratingButtonRectElement", ratingButtonRectElement);
+  schema.Field("leaderboardButtonRectElement", leaderboardButtonRectElement);
   schema.Field("rateNote", rateNote);
   schema.Field("facebookPanel", facebookPanel);
   schema.Field("fbSignedInTick", fbSignedInTick);

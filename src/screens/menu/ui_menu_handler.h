@@ -11,6 +11,8 @@ class UIMenuHandler : public MenuScreen {
   Ref<Node> settingButtonRectElement;
   Ref<Node> shareButtonRectElement;
   Ref<Node> ratingButtonRectElement;
+  /// Never shown, as the game has no leaderboards.
+  Ref<Node> leaderboardButtonRectElement;
   Ref<Node> rateNote;
 
   // The social panel.

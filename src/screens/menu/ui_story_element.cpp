@@ -105,9 +105,16 @@ void UIStoryElement::ShowDownloadWidgets(bool show) {
   downloadCacelButtonElement->SetActive(false);  // closing the carousel is what cancels
 }
 
-void UIStoryElement::ActiveLockedState() { Show({.locked = true}); }
+// The card that stands for no room keeps the other state's button as its scene has it.
+void UIStoryElement::ActiveLockedState() {
+  Show({.locked = true, .enter = storySceneName == kComingSoonScene && enterButtonRectElement->IsActive()});
+}
 
-void UIStoryElement::ActiveUnlockedState() { Show({.enter = true}); }
+void UIStoryElement::ActiveUnlockedState() {
+  const bool keeps_lock = storySceneName == kComingSoonScene && lockButtonRectElement->IsActive();
+  Show({.enter = true});
+  lockButtonRectElement->SetActive(keeps_lock);
+}
 
 void UIStoryElement::ActiveCompletedState() {
   roomcompleted = true;
@@ -182,7 +189,7 @@ void UIStoryElement::OnUpdate() {
   const float x = View::WorldToScreen(GetNode()).Point(GetNode().Position()).x;
   const int middle = Screen::Width() / 2;
   const bool in_band = std::abs(x - static_cast<float>(middle)) < selfWidthPercentage * Screen::Size().x;
-  SetFocus(in_band ? Focus::In : Focus::Out);
+  in_band ? OnEnterAnimation() : OnExitAnimation();
 }
 
 void UIStoryElement::SetFocus(Focus focus) {

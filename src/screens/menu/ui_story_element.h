@@ -8,7 +8,6 @@
 namespace nestwell {
 
 class MenuManager;
-class MenuScreen;
 class Slider;
 class Text;
 class UIMenuCanvasHandler;
@@ -60,6 +59,12 @@ class UIStoryElement : public PointerTarget {
 
   /// Chooses its look.
   void UpdateStoryUI();
+  void ActiveLockedState();
+  void ActiveUnlockedState();
+  void ActiveCompletedState();
+  void ActiveDownloadState();
+  void ActiveDownloadAndCompletedState();
+  void ActiveComingSoonState();
   /// Rooms far ahead of the current one keep their names a secret.
   void UpdateStoryUIText(int current_story_number);
   void LateUpdateStatus();
@@ -70,6 +75,9 @@ class UIStoryElement : public PointerTarget {
 
   void SnapToStory(bool with_delay) const;
   void OnClickScrollButton() const;
+  /// Grow to full size, and shrink from it. Neither starts over when it is asked for again.
+  void OnEnterAnimation() { SetFocus(Focus::In); }
+  void OnExitAnimation() { SetFocus(Focus::Out); }
 
   void OnClickEnterButton();
   /// A finished download enters the room.
@@ -99,23 +107,19 @@ class UIStoryElement : public PointerTarget {
   bool IsUnlocked() const;
   void Show(const Look& look);
   void ShowDownloadWidgets(bool show);
-  void ActiveLockedState();
-  void ActiveUnlockedState();
-  void ActiveCompletedState();
-  void ActiveDownloadState();
-  void ActiveDownloadAndCompletedState();
-  void ActiveComingSoonState();
   void OfferDownload();
   void MarkCompleted();
   Task Stamp();
   void SetFocus(Focus focus);
 
   void Subscribe();
-  void EndDownload();
   void OnDownloadStart();
   void DownloadInProgres(float value, const std::string& amount, float size);
   void OnDownloadComplete();
-  void ShowFailure(MenuScreen& notice);
+  /// Stops following the download, and looks as the saves say. Every ending does this first.
+  void OnDownloadCancel();
+  void DownloadFailed();
+  void NotEnoughSpace();
 
   Ref<MenuManager> menuManager;
   TaskHandle stamp_;

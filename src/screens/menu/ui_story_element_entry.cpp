@@ -47,14 +47,12 @@ void UIStoryElement::Subscribe() {
   AssetBundleGUI::DownloadStart.Connect(this, &UIStoryElement::OnDownloadStart);
   AssetBundleGUI::DownloadInProgress.Connect(this, &UIStoryElement::DownloadInProgres);
   AssetBundleGUI::DownloadComplete.Connect(this, &UIStoryElement::OnDownloadComplete);
-  AssetBundleGUI::DownloadCancel.Connect(this, &UIStoryElement::EndDownload);
-  AssetBundleGUI::DownloadFailed.Connect(
-      this, [this] { ShowFailure(*MenuCanvas().notificationNoInternetHandler); });
-  AssetBundleGUI::NotEnoughSpace.Connect(this,
-                                         [this] { ShowFailure(*MenuCanvas().notificationNoSpaceHandler); });
+  AssetBundleGUI::DownloadCancel.Connect(this, &UIStoryElement::OnDownloadCancel);
+  AssetBundleGUI::DownloadFailed.Connect(this, &UIStoryElement::DownloadFailed);
+  AssetBundleGUI::NotEnoughSpace.Connect(this, &UIStoryElement::NotEnoughSpace);
 }
 
-void UIStoryElement::EndDownload() {
+void UIStoryElement::OnDownloadCancel() {
   for (Signal<>* signal :
        {&AssetBundleGUI::DownloadStart, &AssetBundleGUI::DownloadComplete, &AssetBundleGUI::DownloadCancel,
         &AssetBundleGUI::DownloadFailed, &AssetBundleGUI::NotEnoughSpace}) {
@@ -81,14 +79,20 @@ void UIStoryElement::DownloadInProgres(float value, const std::string& amount, f
 }
 
 void UIStoryElement::OnDownloadComplete() {
-  EndDownload();
+  OnDownloadCancel();
   OnClickEnterButton();
 }
 
-void UIStoryElement::ShowFailure(MenuScreen& notice) {
-  EndDownload();
+void UIStoryElement::DownloadFailed() {
+  OnDownloadCancel();
+  MenuCanvas().notificationNoInternetHandler->OnEnterAnimation();
   MenuCanvas().ShowHideAlreadyDownloading(false);
-  notice.OnEnterAnimation();
+}
+
+void UIStoryElement::NotEnoughSpace() {
+  OnDownloadCancel();
+  MenuCanvas().notificationNoSpaceHandler->OnEnterAnimation();
+  MenuCanvas().ShowHideAlreadyDownloading(false);
 }
 
 }  // namespace nestwell

@@ -29,6 +29,12 @@ constexpr int kMostMegabytesWithoutCurtains = 2300;
 
 }  // namespace
 
+void UIStoryHandler::OnCreate() {
+  if (!Cheats::instance) return;
+  unlockBuild = Cheats::UnlockedBuild;
+  Log::Info("all chapters unlocked: stored {}, now {}", unlockBuild, Cheats::instance->isUnlockedBuild);
+}
+
 // A completed card unlocks the next as its look is chosen, so the order matters.
 void UIStoryHandler::OnInitialise(Ref<MenuManager> owner) {
   MenuScreen::OnInitialise(owner);
@@ -45,6 +51,11 @@ void UIStoryHandler::OnEnterAnimation() {
   SetActive(true);
   ScrollToCurrentStory();
   for (const auto& card : storyElements) card->UpdateStoryUIText(CurrentStoryNumber);
+}
+
+void UIStoryHandler::OnExitAnimation() {
+  storyTabRectElement->anchoredPosition = {somePosition.x, 0};
+  SetActive(false);
 }
 
 void UIStoryHandler::ScrollToCurrentStory() {
@@ -141,6 +152,8 @@ void UIStoryHandler::Describe(Schema& schema) {
   schema.Field("startPosition", startPosition);
   schema.Field("container", container);
   schema.Field("scrollRectElement", scrollRectElement);
+  schema.Field("storyTabRectElement", storyTabRectElement);
+  schema.Field("somePosition", somePosition);
   schema.Field("storyElements", storyElements);
   schema.Action("OnClickCloseButton", this, &UIStoryHandler::OnClickCloseButton);
 }

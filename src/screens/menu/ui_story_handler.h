@@ -17,12 +17,18 @@ class UIStoryHandler : public MenuScreen {
   Vec2 startPosition{};
   Ref<Node> container;
   Ref<ScrollView> scrollRectElement;
+  Ref<Node> storyTabRectElement;
+  /// Its x is where the tab goes when the carousel closes.
+  Vec2 somePosition{};
   std::vector<Ref<UIStoryElement>> storyElements;
   /// The index of the card that was unlocked last.
   int CurrentStoryNumber = 0;
+  /// The developers' switch as it was stored, for the log. Only the live switch unlocks cards.
+  bool unlockBuild = false;
 
   void OnInitialise(Ref<MenuManager> owner) override;
   void OnEnterAnimation() override;
+  void OnExitAnimation() override;
   /// Cancels a running download, and goes back to the main menu.
   void OnClickCloseButton();
   void ToggleGameobject(bool show) { SetActive(show); }
@@ -43,6 +49,7 @@ class UIStoryHandler : public MenuScreen {
   void Describe(Schema& schema) override;
 
  private:
+  void OnCreate() override;
   void OnBack() override;
 
   Task WaitForCompleteLoadingEnumerator(float position_x, float tween_time);

@@ -40,6 +40,7 @@ void UITutorialHandler::TutorialStepsHandler() {
   if (GameConstants::TutorialComplete) return;
   const int step = GameConstants::TutorialStep;
   Log::Info("tutorial step {}", step);
+  if (step == kChoosingDesign) return;  // the design bar leads this one
   UIManager::instance->ToggleRoomDetails(step == kBuying);
   switch (step) {
     case kGreeting: return ShowDialogue("Tutorial/hostDialogue1", hostCharacter1RectElement, "tutorial01");

@@ -57,6 +57,12 @@ void LanguageScreen::Describe(Schema& schema) {
   }
 }
 
+void UILanguageHandler::OnInitialise(Ref<MenuManager> owner) {
+  buttonNumber = GameConstants::LanguageButtonNumber;
+  menuManager = owner;
+  OnExitAnimation();
+}
+
 void UILanguageHandler::OnStart() {
   if (!kLanguageSet) Select(LanguageChoice::All()[NumberOfLanguageInUse()], NumberOfLanguageInUse());
   OnEnterAnimation();

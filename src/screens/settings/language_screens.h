@@ -7,6 +7,7 @@
 namespace nestwell {
 
 class Button;
+class MenuManager;
 class UIStoryCanvasHandler;
 struct LanguageChoice;
 
@@ -37,6 +38,10 @@ class LanguageScreen : public Component {
 /// use.
 class UILanguageHandler : public LanguageScreen {
  public:
+  Ref<MenuManager> menuManager;
+
+  /// For the copy on the menu's canvas, which it hides.
+  void OnInitialise(Ref<MenuManager> owner);
   void OnClickCloseButton() override;
 
  private:

@@ -22,6 +22,11 @@ void MoreGamesScreen::Describe(Schema& schema) {
   schema.Action<int>("OpenGame", GameLinks::OpenOtherGame);
 }
 
+void UIMoreGamesHandler::OnInitialise(Ref<MenuManager> owner) {
+  menuManager = owner;
+  SetActive(false);
+}
+
 void UIMoreGamesHandler::OnStart() {
   for (const auto& banner : disableForNonEnglish) banner->SetActive(GameConstants::Language == "English");
 }

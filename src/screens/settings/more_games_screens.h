@@ -6,6 +6,7 @@
 
 namespace nestwell {
 
+class MenuManager;
 class UIStoryCanvasHandler;
 
 /// A scrolling list of banners, each of which opens another game's store page.
@@ -28,7 +29,10 @@ class MoreGamesScreen : public Component {
 class UIMoreGamesHandler : public MoreGamesScreen {
  public:
   std::vector<Ref<Node>> disableForNonEnglish;
+  Ref<MenuManager> menuManager;
 
+  /// For the copy on the menu's canvas, which it hides.
+  void OnInitialise(Ref<MenuManager> owner);
   void OnClickCloseButton() override;
   void Describe(Schema& schema) override;
 

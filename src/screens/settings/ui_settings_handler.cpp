@@ -28,6 +28,13 @@ constexpr std::string_view kOpenWebPage = "OpenFacebookPage";
 
 }  // namespace
 
+void UISettingsHandler::OnInitialise(Ref<MenuManager> owner) {
+  menuManager = owner;
+  SetActive(false);
+}
+
+void UISettingsHandler::OnExitAnimation() { Scenes::Unload(GetNode().SceneName()); }
+
 void UISettingsHandler::OnStart() {
   ShowVersion();
   Open();
@@ -44,7 +51,7 @@ void UISettingsHandler::OnClickCloseButton() {
   } else if (UIStoryCanvasHandler::instance) {
     UIStoryCanvasHandler::instance->storyHUDHandler->OnEnterAnimation();
   }
-  Scenes::Unload(GetNode().SceneName());
+  OnExitAnimation();
 }
 
 void UISettingsHandler::OnBack() {
@@ -64,8 +71,10 @@ void UISettingsHandler::OnClickMoreGamesButton() { Scenes::Load("MoreGames", Loa
 
 void UISettingsHandler::OnClickShareButton() {
   QuestManager::AddProgressForTask(QuestManager::AllQuests::SHARE_GAME, 1);
-  StartTask(GameShare::SaveAndShare(shareImage));
+  ScreenshotSaved();
 }
+
+void UISettingsHandler::ScreenshotSaved() { StartTask(GameShare::SaveAndShare(shareImage)); }
 
 void UISettingsHandler::OnClickLikeUsButton() {
   CancelInvoke(kOpenWebPage);

@@ -5,6 +5,7 @@
 
 namespace nestwell {
 
+class MenuManager;
 class Text;
 
 /// The scene "Settings", over the menu or a room. Closing it gives the screen back to whichever it was.
@@ -13,12 +14,19 @@ class UISettingsHandler : public SettingsScreen {
   Ref<Text> versionText;
   Ref<Node> sharePanel;
   Sprite shareImage;
+  Ref<MenuManager> menuManager;
 
+  /// For the copy on the menu's canvas, which it hides.
+  void OnInitialise(Ref<MenuManager> owner);
+  /// Unloads its scene.
+  void OnExitAnimation();
   void OnClickCloseButton() override;
   void OnClickRateUsButton();
   void OnClickLanguageButton();
   void OnClickMoreGamesButton();
   void OnClickShareButton();
+  /// Shares the picture without counting towards a quest.
+  void ScreenshotSaved();
   /// Tries the social network's app, and a second later its web site, unless the app has taken over by then.
   void OnClickLikeUsButton();
   void OnClickFeedbackButton();

@@ -22,6 +22,13 @@ void UIStorySettingsHandler::OnInitialise(Ref<UIStoryCanvasHandler> owner) {
   OnExitAnimation();
 }
 
+void UIStorySettingsHandler::OnEnterAnimation() {
+  if (KestPlayerPrefs::facebookUserID != "" && !KestPlayerPrefs::isFBSignedIn()) {
+    KestPlayerPrefs::FacebookLoginWithoutPlayfab();
+  }
+  Open();
+}
+
 void UIStorySettingsHandler::OnClickCloseButton() {
   OnExitAnimation();
   storyCanvasHandler->storyHUDHandler->OnEnterAnimation();
@@ -54,6 +61,7 @@ void UIStorySettingsHandler::Describe(Schema& schema) {
   schema.Action("OnClickShareButton", GameShare::ShareText);
   schema.Action("OnClickLikeUsButton", GameLinks::OpenGamePage);
   schema.Action("OnClickFacebookButton", KestPlayerPrefs::ToggleFacebookAccount);
+  schema.Action("OnClickSyncButton", KestPlayerPrefs::FacebookLogin);
 }
 
 }  // namespace nestwell

@@ -12,7 +12,7 @@ class UIStorySettingsHandler : public SettingsScreen {
   Ref<UIStoryCanvasHandler> storyCanvasHandler;
 
   void OnInitialise(Ref<UIStoryCanvasHandler> owner);
-  void OnEnterAnimation() { Open(); }
+  void OnEnterAnimation();
   void OnExitAnimation() { SetActive(false); }
 
   void OnClickCloseButton() override;

@@ -28,6 +28,8 @@ constexpr int kRoomForDownloadAndPlay = 50;
 constexpr int kRoomForAll = 135;
 
 constexpr double kConnectivityWatchSeconds = 10;
+constexpr double kSlowRoomSeconds = 10;
+constexpr double kSlowAllSeconds = 20;
 constexpr TimeSpan kKeptUnused = TimeSpan::FromDays(7);
 
 bool IsInMemory(const AssetBundleInfo& room) { return room.IsCached() && Scenes::Exists(room.levelToLoad); }
@@ -93,6 +95,7 @@ void AssetBundleGUI::StartDownload() {
   Log::Info("url : {}", room->bundleName);
   downloadingInProgress = true;
   ABManager->StartDownload(room->url(), room->version, curRoomToDownload, false);
+  Invoke("ShowSlowSpeed", kSlowRoomSeconds, ShowSlowSpeed);
 }
 
 bool AssetBundleGUI::MayDownload(int least_megabytes) {
@@ -111,8 +114,9 @@ void AssetBundleGUI::StartRoom() {
   const AssetBundleInfo* room = Selected();
   if (!room) return;
   Log::Info("loaded : {}", room->isAssetBundleDownloaded().Get());
+  Log::Info("inside should start download and play");
+  Log::Info("{}", room->IsCached() ? "version is cached" : "should start download and play");
   if (IsInMemory(*room)) {
-    Log::Info("version is cached");
     DontDestroy::instance->loadingHandler1->LoadScene(room->levelToLoad);
   } else {
     StartDownloadAndPlay(*room);
@@ -147,7 +151,9 @@ void AssetBundleGUI::ReturnToCarousel() {
 }
 
 void AssetBundleGUI::DownloadAll() {
-  if (MayDownload(kRoomForAll)) showDownloadAll = true;
+  if (!MayDownload(kRoomForAll)) return;
+  showDownloadAll = true;
+  Invoke("ShowSlowSpeed", kSlowAllSeconds, ShowSlowSpeed);
 }
 
 void AssetBundleGUI::ClearDownloads() {

@@ -76,6 +76,9 @@ class AssetBundleGUI : public Component {
   /// Only checks whether everything could be downloaded.
   void DownloadAll();
   void UpdateDownloadAllSizes() { allBundlesTotalSize = 0; }
+  // The hint about a slow connection is never shown, and each button looks after itself.
+  static void ShowSlowSpeed() {}
+  static void UpdateButtons() {}
   /// Deletes all saved data and the whole cache.
   static void ClearDownloads();
 

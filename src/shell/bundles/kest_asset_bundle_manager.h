@@ -28,6 +28,9 @@ void UnloadAssetBundle(std::string_view bundle_name);
 Bundles::Bundle GetBundle(std::string_view bundle_name);
 /// The JSON text of the bundle's file "<asset_name>.json".
 std::optional<std::string> GetAsset(const Bundles::Bundle& bundle, const std::string& asset_name);
+inline std::optional<std::string> GetAsset(std::string_view bundle_name, const std::string& asset_name) {
+  return GetAsset(GetBundle(bundle_name), asset_name);
+}
 /// Whether it came from the cache with no manifest to vouch for it.
 bool MayBeOutdated(std::string_view bundle_name);
 /// For every name asked for, whether it is loaded.

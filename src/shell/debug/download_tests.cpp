@@ -125,6 +125,7 @@ void DownloadAllPrefab::OnStart() {
 }
 
 void DownloadAllPrefab::OnUpdate() {
+  AssetBundleGUI::UpdateButtons();
   ShowProgress(true);
   downloadSizeText->SetText(Megabytes(AssetBundleGUI::instance->allBundlesTotalSize));
   if (!StateIs(DownloadStates::COMPLETE)) return;

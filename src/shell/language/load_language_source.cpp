@@ -34,7 +34,9 @@ void LoadLanguageSource::StartLanguage() {
 }
 
 void LoadLanguageSource::OnComplete(const Bundles::Bundle& bundle) {
+  Log::Info("Load Asset Bubdle started 1");
   const auto source = KestAssetBundleManager::GetAsset(bundle, "LocalizationSource");
+  Log::Info("Load Asset Bubdle started 2");
   const Failure failure = source ? Localization::UpdateTexts(*source) : "it holds no texts";
   if (failure) return Log::Warning("the translation bundle is not used: {}", *failure);
   if (!KestAssetBundleManager::MayBeOutdated(kBundleName)) LastVersionNumber = GameConstants::LocVersion;

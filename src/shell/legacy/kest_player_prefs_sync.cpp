@@ -213,6 +213,12 @@ Task KestPlayerPrefs::GetUserStringWithKey(std::string key) {
   if (answer.records.contains(key)) Log::Info("{}", answer.records[key]);
 }
 
+void KestPlayerPrefs::SetDataSuccess(int data_version) { Log::Info("records at version {}", data_version); }
+
+void KestPlayerPrefs::OnErrorLeaderboard(const std::string& error) {
+  Log::Warning("the leaderboard failed: {}", error);
+}
+
 void KestPlayerPrefs::DescribeSync(Schema& schema) {
   schema.Field("conflictPanel", conflictPanel);
   schema.Field("syncingDataPanel", syncingDataPanel);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/component.h"
 
 namespace nestwell {
@@ -11,6 +13,9 @@ class LeaderboardManager : public Component {
   static inline Ref<LeaderboardManager> instance;
 
   static void ShowLeaderboard() {}
+  static void AuthenticateUser() {}
+  static void ReportScore(int /*score*/, std::string_view /*leaderboard_id*/) {}
+  static void ReportScoreWithGlobalID(std::string_view /*leaderboard_id*/) {}
   static bool IsAuthenticated() { return false; }
 
   /// Signs in to the social service unseen; only a failure is logged.

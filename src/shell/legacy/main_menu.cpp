@@ -100,7 +100,9 @@ void Share() {
 
 }  // namespace
 
-void MainMenu::OnEnable() { ScreenshotFinishedSaving.Connect(this, GameShare::ShareText); }
+void MainMenu::OnEnable() { ScreenshotFinishedSaving.Connect(this, ScreenshotSaved); }
+
+void MainMenu::ScreenshotSaved() { GameShare::ShareText(); }
 
 void MainMenu::OnStart() {
   if (clearData) Prefs::DeleteAll();

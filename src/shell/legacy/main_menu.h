@@ -73,6 +73,7 @@ class MainMenu : public Component {
   void OnDisable() override { ScreenshotFinishedSaving.Disconnect(this); }
   void OnStart() override;
 
+  static void ScreenshotSaved();
   void ShowChapterLocks(bool at_start);
   Task StartIntroduction();
   void FinishIntroduction();

@@ -111,14 +111,23 @@ void Settingss::ApplyPromoCode() {
 
 void Settingss::Share() {
   Swap(sharePanel, false);
-  StartTask(GameShare::SaveAndShare(shareImage));
+  ScreenshotSaved();
   EventsHelper::LogEvent("share_button");
 }
+
+void Settingss::ScreenshotSaved() { StartTask(GameShare::SaveAndShare(shareImage)); }
 
 void Settingss::feedback() {
   Click();
   GameLinks::OpenFeedbackForm();
 }
+
+void Settingss::feedbackClose() {
+  Click();
+  inlinewebView->SetActive(false);
+}
+
+void Settingss::HideSync() { syncPanel->SetActive(false); }
 
 void Settingss::ExitSettings() {
   if (MainMenu::instance) MainMenu::instance->buttonsContainer->SetActive(true);
@@ -142,6 +151,8 @@ void Settingss::Describe(Schema& schema) {
   schema.Field("promoCodeInput", promoCodeInput);
   schema.Field("promoCodePanel", promoCodePanel);
   schema.Field("promoCodeButton", promoCodeButton);
+  schema.Field("syncPanel", syncPanel);
+  schema.Field("inlinewebView", inlinewebView);
   schema.Action("ToggleSFX", this, &Settingss::ToggleSFX);
   schema.Action("ToggleMusic", this, &Settingss::ToggleMusic);
   schema.Action("SelectLanguage", this, &Settingss::SelectLanguage);
@@ -152,6 +163,9 @@ void Settingss::Describe(Schema& schema) {
   schema.Action("OpenShare", this, &Settingss::OpenShare);
   schema.Action("Share", this, &Settingss::Share);
   schema.Action("feedback", this, &Settingss::feedback);
+  schema.Action("feedbackClose", this, &Settingss::feedbackClose);
+  schema.Action("HideSync", this, &Settingss::HideSync);
+  schema.Action("SignInOut", SignInOut);
   schema.Action("likeus", GameLinks::OpenMakerPage);
   schema.Action("ShowLeaderboard", LeaderboardManager::ShowLeaderboard);
   schema.Action("ExitSettings", this, &Settingss::ExitSettings);

@@ -29,6 +29,9 @@ class Settingss : public Component {
   Ref<TextInput> promoCodeInput;
   Ref<Node> promoCodePanel;
   Ref<Node> promoCodeButton;
+  // Nothing opens these two any more.
+  Ref<Node> syncPanel;
+  Ref<Node> inlinewebView;
 
   /// Loads the screen on top, or shows the one that is there.
   static void Open();
@@ -44,7 +47,13 @@ class Settingss : public Component {
   void ApplyPromoCode();
   void OpenShare() { Swap(sharePanel, true); }
   void Share();
+  /// Shares the picture, and reports nothing.
+  void ScreenshotSaved();
   void feedback();
+  void feedbackClose();
+  void HideSync();
+  /// The game has no account to sign in to.
+  static void SignInOut() {}
   void ExitSettings();
 
   void Describe(Schema& schema) override;

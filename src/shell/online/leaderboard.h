@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -35,6 +36,9 @@ class LeaderboardItem : public Component {
 
 /// The button at the top of the list. With nobody signed in, its press is only reported.
 class LeaderboardInvite : public Component {
+ public:
+  static std::vector<std::string> RequriedLocalizationKeys() { return {"invite/message", "invite/title"}; }
+
  private:
   void OnCreate() override;
 };

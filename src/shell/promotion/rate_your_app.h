@@ -37,4 +37,10 @@ class RateYourApp : public Component {
   void ThankWith(Ref<Node> note);
 };
 
+/// Where a platform's own review dialog would be asked for. This one has none.
+class NativeReviewRequest {
+ public:
+  static void RequestReview() {}
+};
+
 }  // namespace nestwell

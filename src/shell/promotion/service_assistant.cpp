@@ -74,6 +74,10 @@ void ServiceAssistant::RecordAnswer(int position) {
   GlintAnalytics::Event("Rate It", GlintAnalytics::Keys{result});
 }
 
+std::vector<std::string> ServiceAssistant::RequriedLocalizationKeys() {
+  return {"rateit/title", "rateit/description", "rateit/yes", "rateit/no", "rateit/later"};
+}
+
 void ServiceAssistant::OpenAppStore() {
   if (const std::string link = Project::main->internalAppLink(); !link.empty()) Links::Open(link);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "gamecore/mono_behaviour_assistant.h"
 
@@ -13,6 +14,7 @@ class ServiceAssistant : public MonoBehaviourAssistant<ServiceAssistant> {
   bool rate_it_showen = false;
 
   static void OpenAppStore();
+  static std::vector<std::string> RequriedLocalizationKeys();
 
   void Describe(Schema& schema) override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/graphics/sprite.h"
@@ -22,8 +23,16 @@ class GeneralSharing : public Component {
   Task Share(std::string subject);
 };
 
+/// Reserved for a platform whose share sheet needs native code; `Sharing` serves this one.
+class GeneralSharingiOSBridge {};
+
 /// The match-3 kit's share button: it reports the press and shares nothing.
 class ShareButton : public Component {
+ public:
+  static std::vector<std::string> RequriedLocalizationKeys() {
+    return {"share/link-name", "share/link-caption", "share/link-description"};
+  }
+
  private:
   void OnCreate() override;
 };

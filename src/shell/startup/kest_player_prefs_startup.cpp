@@ -14,6 +14,7 @@ namespace nestwell {
 namespace {
 
 constexpr const char* kRootScene = "Root";
+constexpr double kSignInDelay = 5;
 constexpr Persisted<int> kInitialValuesSet{"initialValuesSet"};
 
 void ApplyFirstLaunchDefaults() {
@@ -54,7 +55,7 @@ void KestPlayerPrefs::OnStart() {
   const bool informs = facebookUserID != "" || ShowinfoPopupAlways == 1;
   showInfoPopToggle->SetOnQuietly(ShowinfoPopupAlways == 1);
   ShowInfoPopup(informs);
-  if (informs) return;
+  if (informs) return Invoke("FacebookLoginWithoutPlayfab", kSignInDelay, FacebookLoginWithoutPlayfab);
 
   EasySaveToPlayerPrefs();
   Log::Info("launch counter {}", GameConstants::GameLaunchCounterForRate.Get());
