@@ -11,6 +11,8 @@
 #include "match3/rules/level_rule.h"
 #include "match3/session/project.h"
 #include "match3/session/session_info.h"
+#include "screens/loaders/ui_loading_handler1.h"
+#include "screens/loaders/ui_loading_handler2.h"
 #include "shell/analytics/events_helper.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/bundles/asset_bundle_gui.h"

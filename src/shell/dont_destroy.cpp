@@ -17,6 +17,8 @@
 #include "platform/platform.h"
 #include "platform/settings.h"
 #include "platform/strings.h"
+#include "screens/loaders/ui_loading_handler1.h"
+#include "screens/loaders/ui_loading_handler2.h"
 #include "server/content_server.h"
 #include "shell/game_constants.h"
 #include "shell/kest_player_prefs.h"

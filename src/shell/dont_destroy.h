@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "engine/core/component.h"
-#include "screens/loaders/ui_loading_handler1.h"
-#include "screens/loaders/ui_loading_handler2.h"
 
 namespace nestwell {
 
 class Text;
+class UILoadingHandler1;
+class UILoadingHandler2;
 
 /// The root that outlasts every scene: it counts the launch, picks the first language, and holds the two
 /// scene loaders, the global notice and the developer panel's actions.

@@ -18,6 +18,7 @@
 #include "platform/log.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/scene_object.h"
+#include "screens/loaders/ui_loading_handler1.h"
 #include "screens/room/ui_story_canvas_handler.h"
 #include "screens/room/ui_story_hud_handler.h"
 #include "shell/dont_destroy.h"

@@ -1,4 +1,5 @@
 #include "platform/settings.h"
+#include "screens/loaders/ui_loading_handler2.h"
 #include "shell/dont_destroy.h"
 #include "support/menu_test.h"
 

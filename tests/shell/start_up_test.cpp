@@ -6,6 +6,8 @@
 #include "platform/device.h"
 #include "platform/localization.h"
 #include "platform/settings.h"
+#include "screens/loaders/ui_loading_handler1.h"
+#include "screens/loaders/ui_loading_handler2.h"
 #include "server/content_server.h"
 #include "shell/dont_destroy.h"
 #include "shell/kest_player_prefs.h"

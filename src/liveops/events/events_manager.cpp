@@ -6,6 +6,7 @@
 #include "level/gui_script.h"
 #include "liveops/events/dynamic_events.h"
 #include "match3/session/session_info.h"
+#include "screens/loaders/ui_loading_handler2.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/dont_destroy.h"
 #include "shell/game_constants.h"

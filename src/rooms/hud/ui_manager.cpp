@@ -15,6 +15,7 @@
 #include "liveops/track/event_reward_system.h"
 #include "platform/product.h"
 #include "rooms/game_manager.h"
+#include "screens/loaders/ui_loading_handler2.h"
 #include "screens/room/ui_story_canvas_handler.h"
 #include "screens/room/ui_story_hud_handler.h"
 #include "shell/audio/audio_manager.h"

@@ -12,6 +12,7 @@
 #include "platform/strings.h"
 #include "rooms/game_manager.h"
 #include "rooms/hud/ui_manager.h"
+#include "screens/loaders/ui_loading_handler2.h"
 #include "screens/room/ui_reward_handler.h"
 #include "screens/room/ui_story_canvas_handler.h"
 #include "screens/room/ui_story_hud_handler.h"

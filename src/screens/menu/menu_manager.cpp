@@ -3,6 +3,7 @@
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "liveops/events/events_manager.h"
+#include "screens/loaders/ui_loading_handler2.h"
 #include "screens/menu/ui_loading_bar_handler.h"
 #include "screens/menu/ui_menu_canvas_handler.h"
 #include "screens/menu/ui_menu_handler.h"

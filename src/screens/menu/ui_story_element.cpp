@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "engine/view/screen.h"
 #include "engine/view/view.h"
+#include "screens/loaders/ui_loading_handler2.h"
 #include "screens/menu/menu_manager.h"
 #include "screens/menu/ui_menu_canvas_handler.h"
 #include "screens/menu/ui_story_handler.h"

@@ -9,6 +9,8 @@
 #include "engine/ui/scroll_view.h"
 #include "platform/device.h"
 #include "platform/log.h"
+#include "screens/loaders/ui_loading_handler1.h"
+#include "screens/loaders/ui_loading_handler2.h"
 #include "screens/menu/menu_manager.h"
 #include "screens/menu/ui_menu_canvas_handler.h"
 #include "screens/menu/ui_menu_handler.h"

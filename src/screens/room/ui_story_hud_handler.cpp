@@ -17,6 +17,7 @@
 #include "rooms/rewards/furniture_reward_ui.h"
 #include "rooms/slots/scene_object.h"
 #include "rooms/slots/unlock_button.h"
+#include "screens/loaders/ui_loading_handler2.h"
 #include "screens/room/ui_story_canvas_handler.h"
 #include "screens/room/ui_story_selection_handler.h"
 #include "screens/room/ui_tutorial_handler.h"

@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "platform/numbers.h"
 #include "platform/strings.h"
+#include "screens/loaders/ui_loading_handler1.h"
 #include "screens/menu/menu_manager.h"
 #include "shell/bundles/asset_bundle_manager.h"
 #include "shell/dont_destroy.h"

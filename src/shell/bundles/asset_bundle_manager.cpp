@@ -7,6 +7,7 @@
 #include "platform/device.h"
 #include "platform/log.h"
 #include "platform/numbers.h"
+#include "screens/loaders/ui_loading_handler1.h"
 #include "screens/menu/ui_story_element.h"
 #include "shell/analytics/events_helper.h"
 #include "shell/bundles/asset_bundle_gui.h"

@@ -6,6 +6,7 @@
 #include "platform/analytics.h"
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "screens/loaders/ui_loading_handler2.h"
 #include "shell/dont_destroy.h"
 #include "shell/game_constants.h"
 #include "shell/kest_player_prefs.h"
