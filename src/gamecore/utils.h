@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "gamecore/maths/urandom.h"
 #include "gamecore/ordered_map.h"
-#include "gamecore/urandom.h"
 
 // Picks, shuffles and searches over collections. Whatever has nothing to give gives the default value.
 namespace nestwell::inline Quorvin::inline GameCore::Utils {

@@ -21,7 +21,7 @@
 #include "match3/rules/chain/colored_background.h"
 #include "match3/rules/chain/line.h"
 #include "match3/rules/chain/match_chain_rule.h"
-#include "match3/rules/collection_goal.h"
+#include "match3/rules/goals/collection_goal.h"
 #include "match3/rules/swap/match_three_swap_rule.h"
 #include "match3/rules/tap/match_click_rule.h"
 #include "match3/session/control_assistant.h"

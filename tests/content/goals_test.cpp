@@ -57,6 +57,15 @@ TEST_F(Goals, MoreColoursThanTheLevelHasAreLeftOut) {
   EXPECT_EQ(warnings.lines.size(), 1);
 }
 
+TEST_F(Goals, WhatSpreadsIsCountedAnew) {
+  for (const auto& [board, goal] : {std::pair{"a a b a L c", "goal lava"}, {"a a b a cI d", "goal ice"}}) {
+    PlayBoard(board, goal);
+    EXPECT_THAT(Shown(), ElementsAre("1")) << goal;
+    Match();
+    EXPECT_THAT(Shown(), ElementsAre("2")) << goal;
+  }
+}
+
 TEST_F(Goals, StarsCountDown) {
   PlayBoard("a a b a", "goal stars\nstars 1 3 50");
   EXPECT_THAT(Shown(), ElementsAre("3"));

@@ -1,9 +1,9 @@
-#include "gamecore/grid.h"
+#include "gamecore/maths/grid.h"
 
 #include <gmock/gmock.h>
 
 #include "gamecore/format_error.h"
-#include "gamecore/ranges.h"
+#include "gamecore/maths/ranges.h"
 
 namespace nestwell {
 namespace {

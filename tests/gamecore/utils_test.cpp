@@ -7,8 +7,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/time.h"
-#include "gamecore/easing_functions.h"
-#include "gamecore/hsb_color.h"
+#include "gamecore/maths/easing_functions.h"
+#include "gamecore/maths/hsb_color.h"
 #include "gamecore/pair.h"
 #include "gamecore/text_utils.h"
 #include "gamecore/timing.h"

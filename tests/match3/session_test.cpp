@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "gamecore/text_utils.h"
 #include "levels/level_source.h"
+#include "match3/board/level_extension.h"
 #include "match3/board/slot.h"
 #include "match3/design/level_design.h"
 #include "match3/presentation/game_camera.h"
@@ -90,6 +91,7 @@ TEST_F(LevelSession, ASaveThatCannotBeResumedIsDroppedAndTheLevelOfferedAnew) {
 
 TEST_F(LevelSession, ABrokenLevelFileLeavesAWayOutAndItsNeighboursAlone) {
   LevelDesign design = Levels::ParseLevel(kOrdinary);
+  design.mask = {ItemColor::Red};  // too short, wherever it counts
   const auto add = [&](int number, std::string_view from, std::string_view to) {
     design.number = number;
     design.movesCount = number;
@@ -101,10 +103,11 @@ TEST_F(LevelSession, ABrokenLevelFileLeavesAWayOutAndItsNeighboursAlone) {
   add(4104, "color=\"4\"", "color=\"7\"");
   add(4105, "<bigObjects/>",
       "<bigObjects><b position=\"(5, 5)\"><c name=\"Shell\" type=\"1\"/></b></bigObjects>");
-  add(4106, "nothing", "");
+  add(4106, R"(r_colors="1")", R"(r_colors="0")");
+  add(4107, "<extensions/>", R"(<extensions><exten type="NoSuchThing"/></extensions>)");
 
   Launch("Game");
-  for (int level = 4101; level <= 4105; ++level) {
+  for (int level = 4101; level <= 4106; ++level) {
     SCOPED_TRACE(level);
     GameConstants::Level = level;
     Scenes::Load("Game");
@@ -114,8 +117,13 @@ TEST_F(LevelSession, ABrokenLevelFileLeavesAWayOutAndItsNeighboursAlone) {
     EXPECT_TRUE(IsOnPage("LevelList"));
     EXPECT_TRUE(Player::CanTap("ExitBeforeStarting"));
     EXPECT_EQ(GameConstants::MiddleOfGame, 0);
-    EXPECT_EQ(LevelAssistant::main->LoadDesign(4106)->movesCount, 4106);
+    EXPECT_EQ(LevelAssistant::main->LoadDesign(4107)->movesCount, 4107);
   }
+
+  // An unknown extension is only left out.
+  LevelAssistant::main->TestLevel(4107);
+  Player::RunUntil("the level", SessionInfo::IsBeingPlayed);
+  EXPECT_FALSE(ILiveContent::Contains<ILevelExtension>());
 }
 
 TEST_F(LevelSession, ADeepLevelScrollsToWhatIsLeftAndResumesThere) {
@@ -161,6 +169,16 @@ TEST_F(LevelSession, QuittingCountsAnEscapeAndLeavesNothingBehind) {
   Player::RunSeconds(1);
   SessionAssistant::main->RestartLevel();
   AwaitPage("LevelSelectedPopup");
+}
+
+TEST_F(LevelSession, ListenersAndTheSessionGoWithTheScene) {
+  PlayLevel(kOrdinary);
+  const auto session = SessionInfo::current;
+  int heard = 0;
+  Project::onLevelCreate.Connect(nullptr, [&heard] { ++heard; });
+  Resume();
+  EXPECT_EQ(heard, 0);
+  EXPECT_FALSE(session->isPlaying);
 }
 
 TEST(ColorMask, FollowsTheDesignAndTheSeed) {

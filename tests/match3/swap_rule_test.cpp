@@ -137,6 +137,17 @@ TEST_F(SwapRule, AHintFlashesAfterTenIdleSecondsUntilTheNextMove) {
   EXPECT_EQ(Flashing(), 0);
 }
 
+TEST_F(SwapRule, AHintThatFallsDueDuringAFailedSwapComesAfterIt) {
+  PlayBoard("b a c / a b a");
+  Rule().hint_delay = 0.1f;
+  Rule().ShowHintCor();
+  Rule().SwapByPlayer(Slot::HasSlot(2, 0), Side::Top);
+  Player::RunSeconds(0.3);
+  EXPECT_EQ(Flashing(), 0);
+  Player::RunSeconds(0.3);
+  EXPECT_GE(Flashing(), 3);
+}
+
 TEST_F(SwapRule, ABoardWithoutAMoveIsShuffledOrLost) {
   PlayLevel("goal stars\nrefill none\nboard\n a b c d\n c d a b\n a b c d\n c d a b");
   EXPECT_TRUE(Rule().IsThereAnyMoves());

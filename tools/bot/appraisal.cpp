@@ -7,7 +7,7 @@
 #include "gamecore/utils.h"
 #include "levels/notation.h"
 #include "match3/board/slot.h"
-#include "match3/rules/collection_goal.h"
+#include "match3/rules/goals/collection_goal.h"
 #include "match3/session/session_info.h"
 
 namespace nestwell::Bot {

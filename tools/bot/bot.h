@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "gamecore/grid.h"
+#include "gamecore/maths/grid.h"
 
 /// A player about as good as an attentive person: it weighs the goals, the blockers beside a match, and the
 /// making and mixing of bombs, one move at a time. It does not know which chips will fall.

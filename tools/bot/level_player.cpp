@@ -21,7 +21,7 @@
 #include "match3/kit/ui_assistant.h"
 #include "match3/presentation/game_camera.h"
 #include "match3/rules/chain/match_chain_rule.h"
-#include "match3/rules/level_goal.h"
+#include "match3/rules/goals/level_goal.h"
 #include "match3/rules/swap/match_three_swap_rule.h"
 #include "match3/rules/tap/match_click_rule.h"
 #include "match3/session/session_info.h"

@@ -16,7 +16,7 @@
 #include "content/blocks/ice.h"
 #include "content/chips/stone_chip.h"
 #include "engine/core/random.h"
-#include "gamecore/urandom.h"
+#include "gamecore/maths/urandom.h"
 #include "level/dialogue/dialogue.h"
 #include "level/start_level_button.h"
 #include "levels/level_source.h"

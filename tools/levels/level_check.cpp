@@ -11,7 +11,7 @@
 #include "levels/notation.h"
 #include "match3/board/level_extension.h"
 #include "match3/board/slot_content.h"
-#include "match3/rules/level_goal.h"
+#include "match3/rules/goals/level_goal.h"
 #include "match3/rules/level_rule.h"
 #include "platform/strings.h"
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "gamecore/grid.h"
-#include "gamecore/ranges.h"
+#include "gamecore/maths/grid.h"
+#include "gamecore/maths/ranges.h"
 
 namespace nestwell::Levels {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/task.h"
-#include "gamecore/grid.h"
+#include "gamecore/maths/grid.h"
 
 namespace nestwell {
 

@@ -5,7 +5,7 @@
 #include "gamecore/utils.h"
 #include "match3/board/slot.h"
 #include "match3/kit/visual_helpers.h"
-#include "match3/rules/level_goal.h"
+#include "match3/rules/goals/level_goal.h"
 #include "match3/rules/level_rule.h"
 #include "match3/session/session_info.h"
 #include "platform/log.h"

@@ -7,7 +7,7 @@
 #include "match3/kit/localization_assistant.h"
 #include "match3/presentation/content_animator.h"
 #include "match3/presentation/content_sound.h"
-#include "match3/rules/level_goal.h"
+#include "match3/rules/goals/level_goal.h"
 #include "match3/rules/level_rule.h"
 #include "match3/session/control_assistant.h"
 #include "match3/session/session_info.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/schema.h"
 #include "engine/ui/text.h"
-#include "gamecore/urandom.h"
+#include "gamecore/maths/urandom.h"
 #include "level/gui_script.h"
 #include "match3/board/effect.h"
 #include "match3/design/slot_settings.h"
@@ -21,6 +21,8 @@ namespace {
 constexpr int kWarningMoves = 3;
 constexpr int kBoughtMoves = 5;
 constexpr double kResumeSeconds = 2.2;
+constexpr float kShoveRadius = 10;
+constexpr float kShoveForce = 60;
 
 void FailMildlyAtNextWait() {
   const auto due = std::make_shared<bool>(true);
@@ -75,7 +77,7 @@ int Dynamite::Hit(const HitContext& hit) {
 
 void Dynamite::Explosion() {
   PlayClip("Explosion");
-  Explode(GetNode().Position(), 10, 60);
+  Explode(GetNode().Position(), kShoveRadius, kShoveForce);
   IEffect::Show(explosionEffect, GetNode().Position(), color());
 }
 

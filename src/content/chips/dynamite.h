@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/chips/simple_chip.h"
-#include "gamecore/ranges.h"
+#include "gamecore/maths/ranges.h"
 
 namespace nestwell {
 

@@ -6,12 +6,16 @@
 #include "gamecore/utils.h"
 #include "match3/board/field_assistant.h"
 #include "match3/kit/score_effect.h"
+#include "match3/rules/goals/level_goal.h"
+#include "match3/session/session_info.h"
 
 namespace nestwell {
 namespace {
 
 constexpr int kFewestSplashes = 3;
 constexpr int kMostSplashes = 8;
+constexpr float kShoveRadius = 5;
+constexpr float kShoveForce = 60;
 
 bool CanMelt(IChip& chip) { return chip.destroyable() && !chip.Is<LavaChip>(); }
 
@@ -29,10 +33,16 @@ void LavaChip::Describe(Schema& schema) {
   schema.Field("rocketEffect", rocketEffect);
 }
 
+void LavaChip::OnStart() {
+  // Goals hear only of what is destroyed, and one that counts the lava must show that there is more.
+  if (!SessionInfo::IsBeingPlayed()) return;
+  for (const auto& goal : SessionInfo::current->goals) goal->ForceUpdateCounters();
+}
+
 Task LavaChip::Mixing(Ref<IChip> secondChip) {
   const Vec2 crater = GetNode().Position();
   IEffect::Show(destroyingEffect, crater);
-  Explode(crater, 5, 60);
+  Explode(crater, kShoveRadius, kShoveForce);
   ScorchNeighbours();
 
   const auto candidates = Slot::ActiveWhere([&](const Slot& cell) {

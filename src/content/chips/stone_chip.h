@@ -34,6 +34,7 @@ class LavaChip final : public StoneChip, public IMixable {
   void Describe(Schema& schema) override;
 
  private:
+  void OnStart() override;
   void OnEndDestroying() override { crushed = true; }
   void ScorchNeighbours();
 };

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "gamecore/side.h"
+#include "gamecore/maths/side.h"
 #include "match3/board/effect.h"
 #include "match3/presentation/cues.h"
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "gamecore/ranges.h"
+#include "gamecore/maths/ranges.h"
 #include "match3/board/effect.h"
 #include "match3/presentation/cues.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "gamecore/ranges.h"
+#include "gamecore/maths/ranges.h"
 #include "match3/rules/reaction.h"
 
 namespace nestwell {

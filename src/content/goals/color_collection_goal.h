@@ -2,7 +2,7 @@
 
 #include "gamecore/ordered_map.h"
 #include "match3/board/item_color.h"
-#include "match3/rules/level_goal.h"
+#include "match3/rules/goals/level_goal.h"
 
 namespace nestwell {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/goals/counter_goal.h"
+#include "match3/rules/goals/counter_goal.h"
 
 namespace nestwell {
 

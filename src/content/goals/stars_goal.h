@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/goals/counter_goal.h"
 #include "match3/board/capabilities.h"
+#include "match3/rules/goals/counter_goal.h"
 
 namespace nestwell {
 

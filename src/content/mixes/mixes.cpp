@@ -9,6 +9,8 @@ namespace nestwell {
 namespace {
 
 constexpr double kSecondsPerRing = 0.1;
+constexpr float kShoveRadius = 8;
+constexpr float kShoveForce = 60;
 
 }  // namespace
 
@@ -19,7 +21,7 @@ void BigExplosionMix::Prepare(IChip& firstChip, IChip& secondChip) {
 }
 
 Task BigExplosionMix::Destroying() {
-  IChip::Explode(GetNode().Position(), 8, 60);
+  IChip::Explode(GetNode().Position(), kShoveRadius, kShoveForce);
   const std::array rings{Neighbours::Ring(position, 1), Neighbours::Ring(position, 2)};
   auto group = rings.front();
   group.insert(group.end(), rings.back().begin(), rings.back().end());

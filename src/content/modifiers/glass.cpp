@@ -2,7 +2,7 @@
 
 #include "engine/core/schema.h"
 #include "engine/view/sprite_renderer.h"
-#include "match3/rules/collection_goal.h"
+#include "match3/rules/goals/collection_goal.h"
 
 namespace nestwell {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamecore/grid.h"
+#include "gamecore/maths/grid.h"
 #include "level/dialogue/action_info.h"
 #include "level/dialogue/dialogue_helper.h"
 

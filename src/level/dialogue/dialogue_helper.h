@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "gamecore/grid.h"
 #include "gamecore/live_content.h"
+#include "gamecore/maths/grid.h"
 
 namespace nestwell {
 

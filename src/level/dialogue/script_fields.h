@@ -8,7 +8,7 @@
 #include "engine/core/names.h"
 #include "gamecore/content.h"
 #include "gamecore/format_error.h"
-#include "gamecore/grid.h"
+#include "gamecore/maths/grid.h"
 #include "match3/design/xml_fields.h"
 
 /// The attributes of a dialogue's actions. Reading one that is absent keeps the value; one that is malformed

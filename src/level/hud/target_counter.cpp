@@ -7,7 +7,7 @@
 #include "level/gui_script.h"
 #include "match3/kit/set_sprite_color.h"
 #include "match3/presentation/content_animator.h"
-#include "match3/rules/level_goal.h"
+#include "match3/rules/goals/level_goal.h"
 #include "platform/log.h"
 
 namespace nestwell {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "gamecore/ranges.h"
+#include "gamecore/maths/ranges.h"
 
 namespace nestwell {
 

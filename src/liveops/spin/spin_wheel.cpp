@@ -9,7 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "gamecore/hsb_color.h"
+#include "gamecore/maths/hsb_color.h"
 #include "match3/kit/item_counter.h"
 #include "match3/kit/object_tag.h"
 #include "match3/presentation/content_sound.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/task.h"
-#include "gamecore/grid.h"
+#include "gamecore/maths/grid.h"
 #include "match3/board/item_color.h"
 
 // What a piece of board content can be besides a chip, a block or a modifier. The rules ask for these with

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "gamecore/grid.h"
 #include "gamecore/live_content.h"
+#include "gamecore/maths/grid.h"
 #include "gamecore/ordered_map.h"
 #include "match3/board/chip.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "gamecore/grid.h"
+#include "gamecore/maths/grid.h"
 #include "match3/board/item_color.h"
 
 namespace pugi {

@@ -6,7 +6,7 @@
 
 #include <pugixml.hpp>
 
-#include "gamecore/grid.h"
+#include "gamecore/maths/grid.h"
 #include "match3/board/item_color.h"
 
 /// The values in levels and saves. Whatever is missing or malformed throws a `FormatError` that names it.

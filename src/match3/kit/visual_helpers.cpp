@@ -3,7 +3,7 @@
 #include "engine/animation/particles.h"
 #include "engine/animation/trail.h"
 #include "engine/view/sprite_renderer.h"
-#include "gamecore/hsb_color.h"
+#include "gamecore/maths/hsb_color.h"
 
 namespace nestwell {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "gamecore/grid.h"
+#include "gamecore/maths/grid.h"
 #include "gamecore/sorting.h"
 
 namespace nestwell {

@@ -7,13 +7,6 @@
 
 namespace nestwell {
 
-/// The indices of three vertices.
-struct Triangle {
-  int a = 0;
-  int b = 0;
-  int c = 0;
-};
-
 /// Upright rectangles, each showing a part of a picture, drawn in order.
 class QuadMesh final : public Drawable {
  public:

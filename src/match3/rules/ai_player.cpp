@@ -4,7 +4,7 @@
 #include "gamecore/utils.h"
 #include "level/question.h"
 #include "match3/board/slot.h"
-#include "match3/rules/level_goal.h"
+#include "match3/rules/goals/level_goal.h"
 #include "match3/rules/swap/match_three_swap_rule.h"
 #include "match3/session/session_info.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
 #include "gamecore/content.h"
-#include "gamecore/easing_functions.h"
+#include "gamecore/maths/easing_functions.h"
 #include "match3/board/slot.h"
 #include "match3/rules/level_rule.h"
 #include "match3/session/session_info.h"

@@ -79,8 +79,7 @@ void LevelRule::SetMode(PlayingMode mode) {
 }
 
 bool LevelRule::IsAwaitingMove() const {
-  return awaiting_move_ && mode_ == PlayingMode::Wait && match_date_memory_ == matchDate &&
-         !offer_.IsRunning();
+  return awaiting_move_ && mode_ == PlayingMode::Wait && matchDateMemory == matchDate && !offer_.IsRunning();
 }
 
 void LevelRule::Complete() {
@@ -132,8 +131,8 @@ bool LevelRule::Shuffle(bool immediate) {
 
 Task LevelRule::SessionRoutine() {
   const auto session = SessionInfo::current;
-  reactions_ = Reaction::GetReactions();
-  each_move_reaction_ = session->GetMovesCount();
+  reactions = Reaction::GetReactions();
+  eachMoveReaction = session->GetMovesCount();
   try {
     co_await FieldAssistant::main->CreateField();
   } catch (const std::exception& failure) {

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "gamecore/grid.h"
 #include "gamecore/live_content.h"
+#include "gamecore/maths/grid.h"
 #include "gamecore/ordered_map.h"
 #include "match3/board/item_color.h"
+#include "match3/kit/localized.h"
 #include "match3/rules/playing_mode.h"
 #include "match3/rules/reaction.h"
 
@@ -35,7 +36,7 @@ struct ScoreBonus {
 /// Runs one level as a pipeline of playing modes. Each mode is a common step, the rule's own `SessionModes`
 /// and another common step; any of them moves on with `co_yield` of the next mode, which takes one frame and
 /// abandons the rest. A mode that names no successor ends the level.
-class LevelRule : public ILiveContent {
+class LevelRule : public ILiveContent, public ILocalized {
  public:
   /// The passes in which a new board gets its colours.
   enum class GenerationType { AllUnkonwn, EvenSlots, OddSlots, EvenFinal };
@@ -77,18 +78,18 @@ class LevelRule : public ILiveContent {
   void Complete();
   void Fail();
   /// Skips what is left of the cascade.
-  void ForceWin() { force_win_ = true; }
+  void ForceWin() { forceWin = true; }
 
   /// After a dynamite ran out: takes the moves away and offers more.
   void FailMild();
   void ShowDynamiteOut() { Offer(); }
   /// The rewarded ad has answered.
-  void waitForResult() { result_out_ = true; }
+  void waitForResult() { resultOut = true; }
 
   /// Rearranges the chips so that there is a move but no match. False when it found no such arrangement.
   bool Shuffle(bool immediate);
 
-  virtual std::vector<std::string> RequriedLocalizationKeys() const;
+  std::vector<std::string> RequriedLocalizationKeys() const override;
   /// One frame of the pointer; `point` is in the world.
   virtual void Control(bool is_began, bool is_press, bool is_over_ui, Vec2 point) = 0;
   virtual bool IsThereAnyMoves() const = 0;
@@ -141,22 +142,23 @@ class LevelRule : public ILiveContent {
   PlayingMode mode_ = PlayingMode::NA;
   bool awaiting_move_ = false;
   /// `matchDate` when this Matching mode began, and when gravity last finished.
-  int start_matching_date_ = 0;
-  int match_date_memory_ = -1;
-  bool force_win_ = false;
+  int startMatchingDate = 0;
+  int matchDateMemory = -1;
+  bool forceWin = false;
 
-  std::vector<std::unique_ptr<Reaction>> reactions_;
-  std::deque<Reactor> reactors_;
+  std::vector<std::unique_ptr<Reaction>> reactions;
+  std::deque<Reactor> reactors;
   /// Move reactions have been scheduled down to this count of moves left.
-  int each_move_reaction_ = -1;
+  int eachMoveReaction = -1;
 
-  /// Empty until it has been looked for.
-  std::optional<Ref<CollectionGoal>> ice_goal_;
-  int prev_moves_count_ = 100;
+  Ref<CollectionGoal> iceGoal;
+  /// It has been looked for.
+  bool foundIceGoal = false;
+  int prevMovesCount = 100;
   /// The moves that a mild fail took away.
-  int original_moves_count_ = 0;
+  int originalMovesCount = 0;
   TaskHandle offer_;
-  bool result_out_ = false;
+  bool resultOut = false;
 };
 
 }  // namespace nestwell

@@ -57,9 +57,9 @@ std::vector<std::string> LevelRule::RequriedLocalizationKeys() const {
 void LevelRule::FailMild() {
   Log::Info("calling mild fail");
   if (!std::exchange(GameConstants::showTimerMildFail, false)) return;
-  original_moves_count_ += SessionInfo::current->GetMovesCount();
+  originalMovesCount += SessionInfo::current->GetMovesCount();
   SessionInfo::current->SetMovesCount(0);
-  each_move_reaction_ = 0;
+  eachMoveReaction = 0;
   Offer();
 }
 
@@ -80,7 +80,7 @@ Task LevelRule::NoMoreMoves() {
       co_await PanelsAtRest();
       gui_script::ShowStore();
     } else if (Question::main->Result == Question::kWatchAd) {
-      while (!result_out_) co_await Seconds(kAdPollSeconds);
+      while (!resultOut) co_await Seconds(kAdPollSeconds);
       if (ClaimAdReward()) co_return co_await GrantMoves(kMovesForAnAd);
     } else {
       if (Question::main->Result == Question::kGiveUp) mode_ = PlayingMode::YouLose;
@@ -93,8 +93,8 @@ Task LevelRule::NoMoreMoves() {
 
 Task LevelRule::GrantMoves(int count) {
   SessionInfo& session = *SessionInfo::current;
-  Log::Info("original moves count {}", original_moves_count_);
-  const int before = session.GetMovesCount() + std::exchange(original_moves_count_, 0);
+  Log::Info("original moves count {}", originalMovesCount);
+  const int before = session.GetMovesCount() + std::exchange(originalMovesCount, 0);
   GameConstants::showTimerMildFail = false;
   const auto dynamites = ILiveContent::GetAll<Dynamite>();
   for (const auto& dynamite : dynamites) {
@@ -102,7 +102,7 @@ Task LevelRule::GrantMoves(int count) {
     dynamite->ResetDynamite();
   }
   // Bought moves set off no reactions.
-  each_move_reaction_ = before + count;
+  eachMoveReaction = before + count;
 
   // The moves are saved together with their price, and only then counted up on screen.
   session.SetMovesCount(before + count);

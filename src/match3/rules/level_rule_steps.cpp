@@ -7,7 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "gamecore/easing_functions.h"
+#include "gamecore/maths/easing_functions.h"
 #include "gamecore/timing.h"
 #include "gamecore/utils.h"
 #include "level/boosters/booster_button.h"
@@ -17,7 +17,7 @@
 #include "match3/board/slot.h"
 #include "match3/kit/audio_assistant.h"
 #include "match3/kit/ui_assistant.h"
-#include "match3/rules/collection_goal.h"
+#include "match3/rules/goals/collection_goal.h"
 #include "match3/rules/level_rule.h"
 #include "match3/session/project.h"
 #include "match3/session/session_info.h"
@@ -72,7 +72,7 @@ std::deque<LevelRule::Reactor> LevelRule::Reactor::GenerateRectionList(const Lev
     return static_cast<int>(type) & static_cast<int>(other);
   };
   std::deque<Reactor> runs;
-  for (const auto& reaction : rule.reactions_) {
+  for (const auto& reaction : rule.reactions) {
     if (shares_bit(reaction->GetReactionType())) runs.push_back({[&reaction] { return reaction->React(); }});
   }
   if (!shares_bit(ReactionType::Move)) return runs;
@@ -85,7 +85,7 @@ Task LevelRule::StepBefore(PlayingMode mode) {
   switch (mode) {
     case PlayingMode::Wait: return PrepareToWait();
     case PlayingMode::Matching:
-      start_matching_date_ = matchDate;
+      startMatchingDate = matchDate;
       gui_script::ins->ShowHidePauseButton(false);
       gui_script::ins->EnableInput(false);
       return {};
@@ -105,7 +105,7 @@ Task LevelRule::StepAfter(PlayingMode mode) {
   switch (mode) {
     case PlayingMode::Wait: return AwaitMove();
     case PlayingMode::Matching: return AwaitDestruction();
-    case PlayingMode::Gravity: return force_win_ ? Switch(PlayingMode::TargetChecking) : AwaitRest();
+    case PlayingMode::Gravity: return forceWin ? Switch(PlayingMode::TargetChecking) : AwaitRest();
     case PlayingMode::TargetChecking: return AnnounceTargets();
     default: return {};
   }
@@ -116,14 +116,14 @@ Task LevelRule::PrepareToWait() {
   gui_script::ins->ShowHidePauseButton(true);
   gui_script::ins->EnableInput(true);
   gui_script::ins->chipsMoving = false;
-  reactors_ = Reactor::GenerateRectionList(*this, ReactionType::Match);
+  reactors = Reactor::GenerateRectionList(*this, ReactionType::Match);
   Project::onStartWaitingNextMove.Emit();
 }
 
 Task LevelRule::AwaitMove() {
   const SessionInfo& session = *SessionInfo::current;
   awaiting_move_ = true;
-  while (!session.mBooster && GetMode() == PlayingMode::Wait && match_date_memory_ == matchDate) {
+  while (!session.mBooster && GetMode() == PlayingMode::Wait && matchDateMemory == matchDate) {
     co_await NextFrame();
   }
   awaiting_move_ = false;
@@ -140,13 +140,13 @@ Task LevelRule::AwaitDestruction() {
     calm = locked ? 0 : calm + Time::Delta();
     co_await NextFrame();
   }
-  co_yield blocked || start_matching_date_ != matchDate ? PlayingMode::Gravity : PlayingMode::Reaction;
+  co_yield blocked || startMatchingDate != matchDate ? PlayingMode::Gravity : PlayingMode::Reaction;
 }
 
 Task LevelRule::AwaitRest() {
   co_await NextFrame();
   co_await WaitWithDelay([] { return !IsAnyChipMoving() && !ChipSource::IsAnyEmpty(); }, kSettleSeconds);
-  match_date_memory_ = matchDate;
+  matchDateMemory = matchDate;
   co_yield PlayingMode::Matching;
 }
 
@@ -154,21 +154,21 @@ Task LevelRule::React() {
   // A blast that ends just between two modes is seen by neither.
   if (HasGaps()) co_yield PlayingMode::Gravity;
   // Moves that a booster added set off reactions like any others when they are used.
-  each_move_reaction_ = std::max(each_move_reaction_, SessionInfo::current->GetMovesCount());
-  for (; SessionInfo::current->GetMovesCount() < each_move_reaction_; --each_move_reaction_) {
+  eachMoveReaction = std::max(eachMoveReaction, SessionInfo::current->GetMovesCount());
+  for (; SessionInfo::current->GetMovesCount() < eachMoveReaction; --eachMoveReaction) {
     for (Reactor& run : Reactor::GenerateRectionList(*this, ReactionType::Move))
-      reactors_.push_back(std::move(run));
+      reactors.push_back(std::move(run));
   }
   // A reaction that adds chips without asking for gravity may have made a match.
-  if (reactors_.empty()) co_yield IsThereAnySolutions() ? PlayingMode::Matching : PlayingMode::Shuffle;
+  if (reactors.empty()) co_yield IsThereAnySolutions() ? PlayingMode::Matching : PlayingMode::Shuffle;
 
   auto result = ReactionResult::Complete;
-  TaskStepper logic(reactors_.front().provider());
+  TaskStepper logic(reactors.front().provider());
   while (logic.Step()) {
     result = logic.Yielded<ReactionResult>().value_or(result);
     co_await NextFrame();
   }
-  if (result != ReactionResult::GravityAndRepeate) reactors_.pop_front();
+  if (result != ReactionResult::GravityAndRepeate) reactors.pop_front();
   co_yield result == ReactionResult::Complete ? PlayingMode::Reaction : PlayingMode::Gravity;
 }
 
@@ -204,14 +204,14 @@ void LevelRule::BeginTurn() {
   if (!screen.IsTutorialLevel()) screen.SetGameStarted(false);
 
   // Ice spreads, which its goal does not hear of.
-  if (!ice_goal_) {
+  if (!std::exchange(foundIceGoal, true)) {
     const Ref<Node> found = World::FindNode("IceGoal");
-    ice_goal_ = found ? found->Get<CollectionGoal>() : nullptr;
+    iceGoal = found ? found->Get<CollectionGoal>() : nullptr;
   }
-  if (const auto& goal = *ice_goal_; goal && !goal->IsComplete()) goal->ShowThisValue();
+  if (iceGoal && !iceGoal->IsComplete()) iceGoal->ShowThisValue();
 
-  if (moves == kFewMoves && prev_moves_count_ > kFewMoves) screen.ShowNotification("5 Moves left!!!");
-  prev_moves_count_ = moves;
+  if (moves == kFewMoves && prevMovesCount > kFewMoves) screen.ShowNotification("5 Moves left!!!");
+  prevMovesCount = moves;
 }
 
 Task LevelRule::AnnounceTargets() {

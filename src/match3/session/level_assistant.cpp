@@ -23,6 +23,7 @@
 #include "platform/numbers.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
+#include "shell/debug/debug_panel.h"
 #include "shell/game_constants.h"
 #include "shell/startup/loading.h"
 
@@ -89,6 +90,11 @@ void LevelAssistant::Describe(Schema& schema) {
 }
 
 void LevelAssistant::OnCreate() { StartTask(LoadLevels()); }
+
+void LevelAssistant::OnStart() {
+  DebugPanel::AddDelegate("Start at once", [this] { TestLevel(GameConstants::Level); }, this);
+  DebugPanel::AddDelegate("Automatic player", [this] { RunAI(); }, this);
+}
 
 Task LevelAssistant::LoadLevels() {
   co_await NextFrame();

@@ -37,6 +37,7 @@ class LevelAssistant final : public MonoBehaviourAssistant<LevelAssistant> {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
   Task LoadLevels();
 
   bool loaded_ = false;

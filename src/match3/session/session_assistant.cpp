@@ -64,6 +64,9 @@ void SessionAssistant::OnStart() {
   DebugPanel::AddDelegate("Complete the level", CompleteLevel, this);
   DebugPanel::AddDelegate("Fail the level", FailLevel, this);
   DebugPanel::AddDelegate("Add a bomb", AddBomb, this);
+  DebugPanel::AddDelegate("Quit the level", [this] { Quit(); }, this);
+  DebugPanel::AddDelegate("Select it again", [this] { RestartLevel(); }, this);
+  DebugPanel::AddDelegate("Select the next", [this] { PlayNextLevel(); }, this);
 }
 
 void SessionAssistant::OnDestroy() {

@@ -11,7 +11,7 @@
 #include "match3/board/slot.h"
 #include "match3/design/level_design.h"
 #include "match3/presentation/game_camera.h"
-#include "match3/rules/level_goal.h"
+#include "match3/rules/goals/level_goal.h"
 #include "match3/session/project.h"
 #include "shell/analytics/glint_analytics.h"
 
@@ -63,10 +63,9 @@ bool SessionInfo::IsFaildedTarget() const {
 }
 
 bool SessionInfo::IsCompleteTarget() {
-  is_complete_target_ = is_complete_target_ || std::ranges::all_of(goals, [](const auto& goal) {
-                          return goal && goal->IsComplete();
-                        });
-  return is_complete_target_;
+  _isCompleteTarget = _isCompleteTarget ||
+                      std::ranges::all_of(goals, [](const auto& goal) { return goal && goal->IsComplete(); });
+  return _isCompleteTarget;
 }
 
 bool SessionInfo::DeepIndexUpdate(bool force) {

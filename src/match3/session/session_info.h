@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "gamecore/grid.h"
+#include "gamecore/maths/grid.h"
 #include "gamecore/ordered_map.h"
 #include "match3/board/item_color.h"
 
@@ -82,7 +82,7 @@ class SessionInfo {
   /// Throws `FormatError`, saying why, for a design that the registry's originals cannot play.
   static void CheckPlayable(const LevelDesign& source);
   static ColorMask GetMask(const LevelDesign& source);
-  bool IsBaked() const { return baked_; }
+  bool IsBaked() const { return baked; }
   /// Makes the rule and the goals, and with `color_generation` decides every colour that the design leaves
   /// open.
   void Bake(bool color_generation);
@@ -149,8 +149,8 @@ class SessionInfo {
   void BakeGoals();
   void BakeDeepWindow();
 
-  bool baked_ = false;
-  bool is_complete_target_ = false;
+  bool baked = false;
+  bool _isCompleteTarget = false;
 };
 
 }  // namespace nestwell

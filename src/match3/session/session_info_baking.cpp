@@ -10,7 +10,7 @@
 #include "match3/board/chip_physic.h"
 #include "match3/design/level_design.h"
 #include "match3/presentation/deep_level_edges.h"
-#include "match3/rules/level_goal.h"
+#include "match3/rules/goals/level_goal.h"
 #include "match3/rules/level_rule.h"
 #include "match3/session/project.h"
 #include "match3/session/session_info.h"
@@ -153,7 +153,7 @@ void SessionInfo::CheckPlayable(const LevelDesign& source) {
 }
 
 void SessionInfo::SetDesign(std::shared_ptr<LevelDesign> copy) {
-  if (!baked_) design = std::move(copy);
+  if (!baked) design = std::move(copy);
 }
 
 void SessionInfo::SetMask() {
@@ -161,7 +161,7 @@ void SessionInfo::SetMask() {
 }
 
 void SessionInfo::SetMask(ColorMask mask) {
-  if (!baked_) colorMask = std::move(mask);
+  if (!baked) colorMask = std::move(mask);
 }
 
 ColorMask SessionInfo::GetMask(const LevelDesign& source) {
@@ -192,7 +192,7 @@ void SessionInfo::Bake(bool color_generation) {
   BakeGoals();
   if (design->deep) BakeDeepWindow();
   chipPhysic = &IChipPhysic::Named(design->chipPhysic);
-  baked_ = true;
+  baked = true;
   GlintAnalytics::Event("Level Session Started", SessionEventKeys());
 }
 

@@ -9,7 +9,7 @@
 #include "match3/board/level_extension.h"
 #include "match3/design/level_design.h"
 #include "match3/design/xml_fields.h"
-#include "match3/rules/level_goal.h"
+#include "match3/rules/goals/level_goal.h"
 #include "match3/rules/level_rule.h"
 #include "match3/session/level_assistant.h"
 #include "match3/session/project.h"

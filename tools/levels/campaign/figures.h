@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gamecore/grid.h"
+#include "gamecore/maths/grid.h"
 
 namespace nestwell::Levels {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gamecore/ranges.h"
+#include "gamecore/maths/ranges.h"
 #include "levels/commands.h"
 
 namespace nestwell::Levels {

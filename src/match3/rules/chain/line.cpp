@@ -51,41 +51,41 @@ void Line::Describe(Schema& schema) {
   schema.Field("smooth", smooth);
   schema.Field("smoothPower", smoothPower);
   schema.Field("sprite", sprite);
-  schema.Field("points", points_);
-  schema.Field("Thickness", thickness_);
-  schema.Field("loop", loop_);
+  schema.Field("points", points);
+  schema.Field("Thickness", _thickness);
+  schema.Field("loop", _loop);
 }
 
 void Line::AddPoint(Vec2 point) {
-  points_.push_back(point);
-  changed_ = true;
+  points.push_back(point);
+  changed = true;
 }
 
 void Line::ChangePoint(int id, Vec2 point) {
-  if (id >= 0 && id < std::ssize(points_)) Change(points_[id], point);
+  if (id >= 0 && id < std::ssize(points)) Change(points[id], point);
 }
 
 void Line::Clear() {
-  points_.clear();
-  changed_ = true;
+  points.clear();
+  changed = true;
 }
 
 Vec2 Line::GetPoint(int i, std::span<const Vec2> list) const {
   const int count = static_cast<int>(list.size());
   if (count < 2) return count == 0 ? Vec2{} : list.front();
-  if (i < 0) return loop_ ? list.back() : 2.0f * list[0] - list[1];
-  if (i >= count) return loop_ ? list.front() : 2.0f * list.back() - list[count - 2];
+  if (i < 0) return _loop ? list.back() : 2.0f * list[0] - list[1];
+  if (i >= count) return _loop ? list.front() : 2.0f * list.back() - list[count - 2];
   return list[i];
 }
 
-void Line::OnUpdate() {
-  if (changed_) Refresh();
+void Line::OnLateUpdate() {
+  if (changed) Refresh();
 }
 
 void Line::Refresh() {
-  changed_ = false;
-  mesh_ = {};
-  if (points_.size() < 2) return;
+  changed = false;
+  _mesh = {};
+  if (points.size() < 2) return;
   if (type == ConnectionType::Thread) {
     RefreshThread();
   } else {
@@ -94,27 +94,27 @@ void Line::Refresh() {
 }
 
 void Line::RefreshThread() {
-  const auto path = smooth >= 2 && points_.size() >= 3 ? Smoothed(points_, smooth, smoothPower) : points_;
+  const auto path = smooth >= 2 && points.size() >= 3 ? Smoothed(points, smooth, smoothPower) : points;
   const int count = static_cast<int>(path.size());
   float length = 0;
-  for (int i = 0; i < count + (loop_ ? 1 : 0); ++i) {
+  for (int i = 0; i < count + (_loop ? 1 : 0); ++i) {
     const int at = i % count;
     const Vec2 back = GetPoint(at - 1, path) - path[at];
-    const Vec2 offset = Mitre(Normalized(back), Normalized(GetPoint(at + 1, path) - path[at])) * thickness_;
+    const Vec2 offset = Mitre(Normalized(back), Normalized(GetPoint(at + 1, path) - path[at])) * _thickness;
     if (i > 0) length += Length(back);
     AddCrossing(path[at] - offset, path[at] + offset, 1, length);
     if (i > 0) JoinLastCrossings();
   }
   if (length == 0) return;
-  for (Vertex& vertex : mesh_.vertices) vertex.uv.y /= length;
+  for (Vertex& vertex : _mesh.vertices) vertex.uv.y /= length;
 }
 
 void Line::RefreshBrick() {
   const bool bricks = type == ConnectionType::Brick;
-  for (int i = loop_ && !bricks ? 0 : 1; i < std::ssize(points_); i += bricks ? 2 : 1) {
-    const Vec2 from = GetPoint(i - 1, points_);
-    const Vec2 to = points_[i];
-    const Vec2 half = QuarterTurn(Normalized(to - from)) * (thickness_ / 2);
+  for (int i = _loop && !bricks ? 0 : 1; i < std::ssize(points); i += bricks ? 2 : 1) {
+    const Vec2 from = GetPoint(i - 1, points);
+    const Vec2 to = points[i];
+    const Vec2 half = QuarterTurn(Normalized(to - from)) * (_thickness / 2);
     AddCrossing(from + half, from - half, 0, 0);
     AddCrossing(to + half, to - half, 0, 1);
     JoinLastCrossings();
@@ -122,20 +122,25 @@ void Line::RefreshBrick() {
 }
 
 void Line::AddCrossing(Vec2 first, Vec2 second, float u, float v) {
-  mesh_.vertices.push_back({first, {u, v}, kWhite});
-  mesh_.vertices.push_back({second, {1 - u, v}, kWhite});
+  _mesh.vertices.push_back({first, {u, v}, kWhite});
+  _mesh.vertices.push_back({second, {1 - u, v}, kWhite});
 }
 
 void Line::JoinLastCrossings() {
-  const int k = static_cast<int>(mesh_.vertices.size()) - 4;
-  mesh_.triangles.insert(mesh_.triangles.end(), {k, k + 1, k + 2, k + 3, k + 2, k + 1});
+  const int k = static_cast<int>(_mesh.vertices.size()) - 4;
+  AddTriangle({k, k + 1, k + 2});
+  AddTriangle({k + 3, k + 2, k + 1});
+}
+
+void Line::AddTriangle(Triangle corners) {
+  _mesh.triangles.insert(_mesh.triangles.end(), {corners.a, corners.b, corners.c});
 }
 
 void Line::Draw(DrawList& list, const Placement& placement, const ViewState& state) const {
-  if (mesh_.triangles.empty()) return;
+  if (_mesh.triangles.empty()) return;
   Placement tinted = placement;
   tinted.tint = placement.tint * color;
-  list.AddTriangles(tinted, {.sprite = sprite, .grey = state.grey}, mesh_.vertices, mesh_.triangles);
+  list.AddTriangles(tinted, {.sprite = sprite, .grey = state.grey}, _mesh.vertices, _mesh.triangles);
 }
 
 }  // namespace nestwell

@@ -7,6 +7,13 @@
 
 namespace nestwell {
 
+/// The indices of three vertices.
+struct Triangle {
+  int a = 0;
+  int b = 0;
+  int c = 0;
+};
+
 /// Draws a strip through a list of points. Its mesh is rebuilt at most once a frame, however often they
 /// change.
 class Line final : public Drawable {
@@ -29,11 +36,11 @@ class Line final : public Drawable {
   float smoothPower = 0.33f;
   Sprite sprite;
 
-  float thickness() const { return thickness_; }
-  void SetThickness(float value) { Change(thickness_, value); }
-  bool loop() const { return loop_; }
-  void SetLoop(bool value) { Change(loop_, value); }
-  const Mesh& mesh() const { return mesh_; }
+  float thickness() const { return _thickness; }
+  void SetThickness(float value) { Change(_thickness, value); }
+  bool loop() const { return _loop; }
+  void SetLoop(bool value) { Change(_loop, value); }
+  const Mesh& mesh() const { return _mesh; }
 
   void AddPoint(Vec2 point);
   /// An index out of range is ignored.
@@ -48,11 +55,11 @@ class Line final : public Drawable {
   void Describe(Schema& schema) override;
 
  private:
-  void OnUpdate() override;
+  void OnLateUpdate() override;
 
   template <class T>
   void Change(T& field, T value) {
-    changed_ = changed_ || field != value;
+    changed = changed || field != value;
     field = value;
   }
 
@@ -60,12 +67,13 @@ class Line final : public Drawable {
   void RefreshBrick();
   void AddCrossing(Vec2 first, Vec2 second, float u, float v);
   void JoinLastCrossings();
+  void AddTriangle(Triangle corners);
 
-  std::vector<Vec2> points_;
-  float thickness_ = 1;
-  bool loop_ = false;
-  bool changed_ = true;
-  Mesh mesh_;
+  std::vector<Vec2> points;
+  float _thickness = 1;
+  bool _loop = false;
+  bool changed = true;
+  Mesh _mesh;
 };
 
 }  // namespace nestwell

@@ -42,17 +42,17 @@ void MatchChainRule::Initialize() {
 }
 
 void MatchChainRule::Serialize(pugi::xml_node element) const {
-  XmlFields::Write(element, kLongLineAttribute, long_line_trick_);
+  XmlFields::Write(element, kLongLineAttribute, longLineTrick);
 }
 
 void MatchChainRule::Deserialize(pugi::xml_node element) {
-  long_line_trick_ = std::clamp(element.attribute(kLongLineAttribute).as_int(), 0, kHighestPraise);
+  longLineTrick = std::clamp(element.attribute(kLongLineAttribute).as_int(), 0, kHighestPraise);
 }
 
 Task MatchChainRule::SessionModes(PlayingMode mode) {
-  if (mode == PlayingMode::Wait && long_line_trick_ > 0) {
-    long_line_trick_ = std::min(long_line_trick_, kHighestPraise);
-    Feedback::Play("LongLine" + std::to_string(long_line_trick_));
+  if (mode == PlayingMode::Wait && longLineTrick > 0) {
+    longLineTrick = std::min(longLineTrick, kHighestPraise);
+    Feedback::Play("LongLine" + std::to_string(longLineTrick));
   } else if (mode == PlayingMode::Matching) {
     co_await While([this] { return collecting_; });
   }
@@ -67,7 +67,7 @@ void MatchChainRule::Control(bool is_began, bool is_press, bool is_over_ui, Vec2
     if (is_over_ui || !Slot::At(point)) return;
     StartFillingStack();
   }
-  if (!filling_) return;
+  if (!filling) return;
   if (!is_press) return ReleaseStack();
   if (is_over_ui) return;
   // Reaching no further than one cell keeps a fast drag from skipping any.
@@ -79,18 +79,18 @@ void MatchChainRule::Control(bool is_began, bool is_press, bool is_over_ui, Vec2
 void MatchChainRule::StartFillingStack() {
   if (!CanIWait()) return;
   ClearStack();
-  filling_ = true;
+  filling = true;
   Project::onStartFillingStack.Emit();
 }
 
 bool MatchChainRule::CanExtendTo(const Ref<Slot>& slot) const {
   if (slot_stack.empty()) return true;
-  return ItemColorUtils::IsMatchWith(slot->color(), stack_color_) && !Utils::Contains(slot_stack, slot) &&
+  return ItemColorUtils::IsMatchWith(slot->color(), stackColor) && !Utils::Contains(slot_stack, slot) &&
          Utils::Contains(Utils::straightSides, [&](Side side) { return (*slot_stack.back())[side] == slot; });
 }
 
 void MatchChainRule::AddSlotToStack(Ref<Slot> slot) {
-  if (!filling_ || !slot->isActiveSlot || !ItemColorUtils::IsMatchableColor(slot->color()) ||
+  if (!filling || !slot->isActiveSlot || !ItemColorUtils::IsMatchableColor(slot->color()) ||
       !Slot::IsInteractive(*slot)) {
     return;
   }
@@ -102,7 +102,7 @@ void MatchChainRule::AddSlotToStack(Ref<Slot> slot) {
   } else {
     return;
   }
-  stack_color_ = ColorOf(slot_stack);
+  stackColor = ColorOf(slot_stack);
   Project::onStackCountChanged.Emit();
   UpdateStackLine();
 }
@@ -110,8 +110,8 @@ void MatchChainRule::AddSlotToStack(Ref<Slot> slot) {
 void MatchChainRule::OnStackSizeChanged() {
   const bool is_long = std::ssize(slot_stack) >= maxStackSize;
   for (const auto& [position, slot] : Slot::allActive) {
-    const bool same_color = slot->color() == stack_color_ || (stack_color_ == ItemColor::Universal &&
-                                                              ItemColorUtils::IsPhysicalColor(slot->color()));
+    const bool same_color = slot->color() == stackColor || (stackColor == ItemColor::Universal &&
+                                                            ItemColorUtils::IsPhysicalColor(slot->color()));
     if ((is_long && same_color) || Utils::Contains(slot_stack, slot)) {
       slot->OnPress();
     } else {
@@ -123,14 +123,14 @@ void MatchChainRule::OnStackSizeChanged() {
 void MatchChainRule::UpdateStackLine() {
   line->Clear();
   for (const auto& slot : slot_stack) line->AddPoint(slot->Centre());
-  line->color = RealColors::Get(stack_color_);
+  line->color = RealColors::Get(stackColor);
   ColoredBackground::SetTargetColor(line->color,
                                     static_cast<float>(slot_stack.size()) / static_cast<float>(maxStackSize));
 }
 
 void MatchChainRule::ClearStack() {
   slot_stack.clear();
-  stack_color_ = ItemColor::Unknown;
+  stackColor = ItemColor::Unknown;
   OnStackSizeChanged();
   UpdateStackLine();
 }
@@ -141,7 +141,7 @@ void MatchChainRule::ReleaseStack() {
 }
 
 Task MatchChainRule::ReleaseStackRoutine() {
-  filling_ = false;
+  filling = false;
   if (slot_stack.size() < 2 || !CanIWait() || !SessionInfo::current->BurnMove()) co_return ClearStack();
   SetMode(PlayingMode::Matching);
   collecting_ = true;
@@ -155,12 +155,12 @@ Task MatchChainRule::ReleaseStackRoutine() {
       UpdateStackLine();
       co_await Seconds(kSecondsPerLink);
     }
-    long_line_trick_ = 0;
+    longLineTrick = 0;
   } else {
     Project::onSuperMatch.Emit();
     const HitContext context(pressed, HitReason::Matching);
     for (const auto& slot : pressed) slot->HitAndScore(context);
-    ++long_line_trick_;
+    ++longLineTrick;
   }
   ++matchDate;
   ClearStack();

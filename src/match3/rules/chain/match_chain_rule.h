@@ -19,8 +19,8 @@ class MatchChainRule final : public GroupRule {
   /// The chain, in the order it was drawn.
   std::vector<Ref<Slot>> slot_stack;
 
-  ItemColor GetStackColor() const { return stack_color_; }
-  bool IsFillingStack() const { return filling_; }
+  ItemColor GetStackColor() const { return stackColor; }
+  bool IsFillingStack() const { return filling; }
   bool CanIWait() const;
 
   void Control(bool is_began, bool is_press, bool is_over_ui, Vec2 point) override;
@@ -40,16 +40,16 @@ class MatchChainRule final : public GroupRule {
   bool CanExtendTo(const Ref<Slot>& slot) const;
   /// Presses the cells that a release would collect, and lets go of the others.
   void OnStackSizeChanged();
-  void OnAllTargetsIsReached() { long_line_trick_ = 0; }
+  void OnAllTargetsIsReached() { longLineTrick = 0; }
   void UpdateStackLine();
   void ClearStack();
   Task ReleaseStackRoutine();
 
   /// Long chains since the last ordinary one.
-  int long_line_trick_ = 0;
-  bool filling_ = false;
+  int longLineTrick = 0;
+  bool filling = false;
   bool collecting_ = false;
-  ItemColor stack_color_ = ItemColor::Unknown;
+  ItemColor stackColor = ItemColor::Unknown;
 };
 
 }  // namespace nestwell

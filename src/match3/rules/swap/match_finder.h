@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "gamecore/side.h"
+#include "gamecore/maths/side.h"
 #include "match3/board/item_color.h"
 
 namespace nestwell {

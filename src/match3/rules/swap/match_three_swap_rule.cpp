@@ -38,7 +38,7 @@ void MatchThreeSwapRule::Describe(Schema& schema) {
 
 Task MatchThreeSwapRule::SessionModes(PlayingMode mode) {
   if (mode == PlayingMode::Wait) {
-    const int matches = std::exchange(match_trick_, 0);
+    const int matches = std::exchange(matchTrick, 0);
     if (matches >= kMultimatch) {
       Feedback::Play(matches >= kMegamatch ? "Megamatch" : "Multimatch");
       // Its points come after the move was saved.
@@ -49,7 +49,7 @@ Task MatchThreeSwapRule::SessionModes(PlayingMode mode) {
     if (auto solutions = FindSolutions(); !solutions.empty()) co_await MatchSolutions(std::move(solutions));
   } else if (mode == PlayingMode::Gravity) {
     co_await NextFrame();
-    if (std::exchange(mix_trick_, false)) Feedback::Play("Mix");
+    if (std::exchange(mixTrick, false)) Feedback::Play("Mix");
   }
 }
 
@@ -63,11 +63,9 @@ Task MatchThreeSwapRule::ShowHint() {
   for (const auto& [position, slot] : Slot::allActive) {
     if (const auto content = slot->GetCurrentContent()) content->StopFlashing();
   }
-  for (const double due = Time::Now() + hint_delay; Time::Now() < due;) {
-    if (GetMode() != PlayingMode::Wait) co_return;
-    co_await NextFrame();
-  }
-  if (swaping_) co_return;
+  const double due = Time::Now() + hint_delay;
+  while (GetMode() == PlayingMode::Wait && (Time::Now() < due || swaping)) co_await NextFrame();
+  if (GetMode() != PlayingMode::Wait) co_return;
   for (const auto& piece : Utils::GetRandom(FindMoves(), Random::Cosmetic()).solution.contents)
     piece->Flashing();
 }

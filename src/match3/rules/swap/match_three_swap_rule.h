@@ -74,7 +74,7 @@ class MatchThreeSwapRule final : public LevelRule, public ISounded {
   // Changing it
 
   void Control(bool is_began, bool is_press, bool is_over_ui, Vec2 point) override;
-  void SetPressedSlotNull() { pressed_slot_ = nullptr; }
+  void SetPressedSlotNull() { pressedSlot = nullptr; }
   void SwapByPlayer(Ref<Slot> slot, Side side);
   /// Ends at once, changing nothing, when the swap is not allowed now.
   Task SwapByPlayerRoutine(Ref<Slot> a, Ref<Slot> b);
@@ -85,7 +85,7 @@ class MatchThreeSwapRule final : public LevelRule, public ISounded {
   /// Starts the wait for a hint over.
   void ShowHintCor();
 
-  bool IsAwaitingMove() const override { return !swaping_ && LevelRule::IsAwaitingMove(); }
+  bool IsAwaitingMove() const override { return !swaping && LevelRule::IsAwaitingMove(); }
   std::vector<std::string> GetSoundNames() const override { return {"SwapBegin", "SwapFailed"}; }
   void Describe(Schema& schema) override;
 
@@ -98,16 +98,16 @@ class MatchThreeSwapRule final : public LevelRule, public ISounded {
 
   bool MaySwap(const Ref<Slot>& a, const Ref<Slot>& b) const;
   Task Mix(Ref<Slot> a, Ref<Slot> b, BombMix row);
-  Task Exchange(Ref<Slot> a, Ref<Slot> b);
+  Task Exchange(Ref<Slot> a, Ref<Slot> b, float arc_height);
   Task ChipFallen();
   Task ShowHint();
 
   /// Matches and mixes since the last wait, and whether a mix has yet to be praised.
-  int match_trick_ = 0;
-  bool mix_trick_ = false;
-  Vec2 start_point_{};
-  Ref<Slot> pressed_slot_;
-  bool swaping_ = false;
+  int matchTrick = 0;
+  bool mixTrick = false;
+  Vec2 startPoint{};
+  Ref<Slot> pressedSlot;
+  bool swaping = false;
   TaskHandle hint_;
 };
 

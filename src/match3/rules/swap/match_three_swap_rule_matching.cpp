@@ -130,7 +130,7 @@ Task MatchThreeSwapRule::MatchSolutions(std::vector<Solution> solutions) {
   for (const Solution& solution : solutions) {
     gathering.Add(solution.contents, *solution.bombSlot);
     HitPieces(solution);
-    ++match_trick_;
+    ++matchTrick;
   }
   if (solutions.empty()) co_return;
   for (const Solution& solution : solutions) {

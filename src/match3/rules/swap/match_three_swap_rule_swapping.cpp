@@ -3,7 +3,7 @@
 
 #include "content/mixes/chip_mix.h"
 #include "engine/core/time.h"
-#include "gamecore/easing_functions.h"
+#include "gamecore/maths/easing_functions.h"
 #include "level/dialogue/dialogue.h"
 #include "level/gui_script.h"
 #include "match3/board/slot.h"
@@ -46,17 +46,17 @@ void MatchThreeSwapRule::Control(bool is_began, bool is_press, bool is_over_ui, 
   if (screen.chipsMoving || screen.curPlayingMode != PlayingMode::Wait || is_over_ui) return;
   if (Dialogue::instance && Time::Now() - screen.gameStartTime < kDialogueGraceSeconds) return;
   if (is_began) {
-    start_point_ = point;
-    pressed_slot_ = Slot::At(point);
+    startPoint = point;
+    pressedSlot = Slot::At(point);
   }
-  const Vec2 drag = point - start_point_;
-  if (!is_press || !pressed_slot_ || Length(drag) <= Project::main->slot_offset / 2) return;
+  const Vec2 drag = point - startPoint;
+  if (!is_press || !pressedSlot || Length(drag) <= Project::main->slot_offset / 2) return;
 
   Log::Info("chipsMoving true");
   const Side side = std::ranges::max(Utils::straightSides, {},
                                      [drag](Side each) { return Dot(drag, Vec2(Utils::ToInt2(each))); });
-  if (pressed_slot_->chip()) SwapByPlayer(pressed_slot_, side);
-  pressed_slot_ = nullptr;
+  if (pressedSlot->chip()) SwapByPlayer(pressedSlot, side);
+  pressedSlot = nullptr;
 }
 
 void MatchThreeSwapRule::SwapByPlayer(Ref<Slot> slot, Side side) {
@@ -68,13 +68,13 @@ void MatchThreeSwapRule::SwapByPlayer(Ref<Slot> slot, Side side) {
 }
 
 bool MatchThreeSwapRule::MaySwap(const Ref<Slot>& a, const Ref<Slot>& b) const {
-  if (!SessionInfo::IsBeingPlayed() || SessionInfo::current->OutOfLimit() || swaping_) return false;
+  if (!SessionInfo::IsBeingPlayed() || SessionInfo::current->OutOfLimit() || swaping) return false;
   return a && b && a != b && HoldSwappablePieces(*a, *b) && CanLeave(*a) && CanLeave(*b);
 }
 
 Task MatchThreeSwapRule::SwapByPlayerRoutine(Ref<Slot> a, Ref<Slot> b) {
   if (!MaySwap(a, b)) co_return;
-  swaping_ = true;
+  swaping = true;
   SessionAssistant::main->SetEnabled(true);
   sound->Play("SwapBegin");
 
@@ -82,21 +82,21 @@ Task MatchThreeSwapRule::SwapByPlayerRoutine(Ref<Slot> a, Ref<Slot> b) {
   if (const BombMix* row = MixOf(*a, *b)) {
     co_await Mix(a, b, *row);
   } else {
-    co_await Exchange(a, b);
+    co_await Exchange(a, b, kArcHeight);
     for (const auto& end : {a, b}) {
       if (auto solution = MatchAnaliz(*end)) solutions.push_back(std::move(*solution));
     }
     if (solutions.empty()) {
       sound->Play("SwapFailed");
       StartTask(ChipFallen());
-      co_await Exchange(b, a);
-      swaping_ = false;
+      co_await Exchange(b, a, -kArcHeight);  // on the other side, so each chip travels a loop
+      swaping = false;
       Log::Info("chipsMoving false");
       co_return;
     }
   }
 
-  swaping_ = false;
+  swaping = false;
   StartTask(ChipFallen());
   Project::onSwapSuccess.Emit();
   SessionInfo::current->BurnMove();
@@ -118,20 +118,18 @@ Task MatchThreeSwapRule::Mix(Ref<Slot> a, Ref<Slot> b, BombMix row) {
 
   lastSwaped = {a, b};
   const Ref<IChipMix> mix = row.Merge(*moved, *met);
-  mix_trick_ = true;
-  ++match_trick_;
+  mixTrick = true;
+  ++matchTrick;
   co_await While([mix] { return static_cast<bool>(mix); });
 }
 
-Task MatchThreeSwapRule::Exchange(Ref<Slot> a, Ref<Slot> b) {
+Task MatchThreeSwapRule::Exchange(Ref<Slot> a, Ref<Slot> b, float arc_height) {
   const Vec2 from = a->Centre();
   const Vec2 to = b->Centre();
   const Vec2 sideways = a->x() == b->x() ? Vec2(1, 0) : Vec2(0, 1);
-  // The way back is on the other side, so a chip that is turned away travels a loop.
-  const float side = a->position < b->position ? 1 : -1;
   for (float progress = 0; progress < swap_duration; progress += Time::Delta()) {
     const float t = EasingFunctions::easeInOutQuad(progress / swap_duration);
-    const Vec2 arc = sideways * (std::sin(t * kArcAngle) * kArcHeight * side);
+    const Vec2 arc = sideways * (std::sin(t * kArcAngle) * arc_height);
     Place(a->chip(), Lerp(from, to, t) + arc);
     Place(b->chip(), Lerp(to, from, t) - arc);
     co_await NextFrame();

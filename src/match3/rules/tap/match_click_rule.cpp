@@ -112,7 +112,7 @@ Task MatchClickRule::Match(Ref<Slot> slot) {
 }
 
 Task MatchClickRule::Collect(Group group) {
-  matching_ = true;
+  matching = true;
   SetMode(PlayingMode::Matching);
   // The pieces may be gone by the time the bomb is made.
   const Combination* row = CombinationFor(group);
@@ -135,11 +135,11 @@ Task MatchClickRule::Collect(Group group) {
 
   if (row && !chips.empty()) FieldAssistant::main->Add(row->bomb, centre, color);
   SessionInfo::current->BurnMove();
-  matching_ = false;
+  matching = false;
 }
 
 Task MatchClickRule::Detonate(Ref<Slot> slot) {
-  matching_ = true;
+  matching = true;
   SetMode(PlayingMode::Matching);
   SessionInfo::current->BurnMove();
   for (const BombMix& row : bombMixes) {
@@ -148,11 +148,11 @@ Task MatchClickRule::Detonate(Ref<Slot> slot) {
       if (!near || !near->isActiveSlot || near->block || !near->chip() ||
           !row.Joins(*slot->chip(), *near->chip()))
         continue;
-      mix_trick_ = true;
+      mixTrick = true;
       co_await BombMix::Approach(near->chip(), slot, kMixSeconds);
       const Ref<IChipMix> mix = row.Merge(*near->chip(), *slot->chip());
       co_await While([mix] { return static_cast<bool>(mix); });
-      matching_ = false;
+      matching = false;
       co_return;
     }
   }
@@ -160,7 +160,7 @@ Task MatchClickRule::Detonate(Ref<Slot> slot) {
   // The bomb holds gravity only from its next step on, and the pipeline must not get ahead of it.
   co_await NextFrame();
   co_await NextFrame();
-  matching_ = false;
+  matching = false;
 }
 
 Task MatchClickRule::SessionModes(PlayingMode mode) {
@@ -168,13 +168,13 @@ Task MatchClickRule::SessionModes(PlayingMode mode) {
     ShowHelpers();
   } else if (mode == PlayingMode::Matching) {
     HideHelpers();
-    const auto is_calm = [this] { return !matching_ && !ISlotContent::IsGravityLocked(); };
+    const auto is_calm = [this] { return !matching && !ISlotContent::IsGravityLocked(); };
     if (is_calm()) co_yield PlayingMode::Reaction;
     co_await WaitWithDelay(is_calm, kSettleSeconds);
     co_yield PlayingMode::Gravity;
   } else if (mode == PlayingMode::Gravity) {
     co_await NextFrame();
-    if (std::exchange(mix_trick_, false)) Feedback::Play("Mix");
+    if (std::exchange(mixTrick, false)) Feedback::Play("Mix");
   }
 }
 

@@ -47,7 +47,7 @@ class MatchClickRule final : public GroupRule {
   /// Every group of two or more.
   static std::vector<Group> FindMoves();
   bool IsThereAnyMoves() const override;
-  bool IsAwaitingMove() const override { return !matching_ && GroupRule::IsAwaitingMove(); }
+  bool IsAwaitingMove() const override { return !matching && GroupRule::IsAwaitingMove(); }
   /// The row that the group's pieces fit, or null.
   const Combination* CombinationFor(const Group& group) const;
 
@@ -62,9 +62,9 @@ class MatchClickRule final : public GroupRule {
   Task Collect(Group group);
   Task Detonate(Ref<Slot> slot);
 
-  bool mix_trick_ = false;
+  bool mixTrick = false;
   /// A tap is still taking effect.
-  bool matching_ = false;
+  bool matching = false;
 };
 
 }  // namespace nestwell

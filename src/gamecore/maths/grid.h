@@ -10,7 +10,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/geometry.h"
-#include "gamecore/side.h"
+#include "gamecore/maths/side.h"
 
 // Cell coordinates and rectangles of cells. x grows to the right and y upward.
 namespace nestwell::inline Quorvin::inline GameCore {

@@ -1,11 +1,11 @@
-#include "gamecore/ranges.h"
+#include "gamecore/maths/ranges.h"
 
 #include <numeric>
 
 #include <fmt/core.h>
 
 #include "engine/core/geometry.h"
-#include "gamecore/number_pair.h"
+#include "gamecore/maths/number_pair.h"
 #include "platform/numbers.h"
 
 namespace nestwell::inline Quorvin::inline GameCore {

@@ -1,8 +1,8 @@
-#include "gamecore/grid.h"
+#include "gamecore/maths/grid.h"
 
 #include <fmt/core.h>
 
-#include "gamecore/number_pair.h"
+#include "gamecore/maths/number_pair.h"
 #include "platform/numbers.h"
 
 namespace nestwell::inline Quorvin::inline GameCore {

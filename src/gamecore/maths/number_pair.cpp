@@ -1,4 +1,4 @@
-#include "gamecore/number_pair.h"
+#include "gamecore/maths/number_pair.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "match3/rules/level_goal.h"
+#include "match3/rules/goals/level_goal.h"
 
 namespace nestwell {
 

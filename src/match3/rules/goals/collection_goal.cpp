@@ -1,4 +1,4 @@
-#include "match3/rules/collection_goal.h"
+#include "match3/rules/goals/collection_goal.h"
 
 #include "content/effects/collection_effect.h"
 #include "engine/core/schema.h"
@@ -23,8 +23,7 @@ bool IsStanding(ISlotContent& content) { return !content.destroying(); }
 }  // namespace
 
 void CollectionGoal::Describe(Schema& schema) {
-  ILevelGoal::Describe(schema);
-  schema.Field("counter", counter);
+  CounterGoal::Describe(schema);
   schema.Field("collectionEffect", collectionEffect);
   schema.Field("target", target);
   schema.Field("toDestroyAllTargets", toDestroyAllTargets);
@@ -41,7 +40,7 @@ int CollectionGoal::Remaining() const {
 
 void CollectionGoal::OnSlotContentPrepareToDestroy(Ref<ISlotContent> content) {
   if ((!toDestroyAllTargets && count < 1) || !target->EqualContent(content)) return;
-  CollectionEffect::Collect(collectionEffect, *content, counter_, *this, [this] { CountOne(); });
+  CollectionEffect::Collect(collectionEffect, *content, _counter, *this, [this] { CountOne(); });
 }
 
 void CollectionGoal::CountOne() {
@@ -49,40 +48,14 @@ void CollectionGoal::CountOne() {
   Control();
 }
 
-Ref<TargetCounter> CollectionGoal::MakeCounter() const { return Instantiate(counter); }
-
-ILevelGoal::Counters CollectionGoal::GetCurrentCounters(SessionInfo& /*session*/) {
-  counter_ = MakeCounter();
-  counter_->SetGoal(this);
-  return {counter_};
-}
-
-ILevelGoal::Counters CollectionGoal::GetPreviewCounters(ILevelGoal& goal, LevelDesign& design,
-                                                        LevelGoalInfo& info, PreviewType type) {
-  const Ref<TargetCounter> preview = MakeCounter();
-  if (type == PreviewType::Target) {
-    const auto holds_target = [this](const SlotSettings& slot) { return slot.HasContent(target->Name()); };
-    const int wanted =
-        toDestroyAllTargets ? Utils::Count(design.slots, holds_target) : info[targetCount_parameter].Int();
-    preview->ShowValue(std::to_string(wanted));
-  } else if (type == PreviewType::Current) {
-    goal.ShowValue(*preview);
-  } else {
-    preview->Complete();
-  }
-  return {preview};
-}
-
-void CollectionGoal::ShowValue(TargetCounter& shown) {
-  if (const int left = Remaining(); left > 0) {
-    shown.ShowValue(std::to_string(left));
-  } else {
-    shown.Complete();
-  }
+std::string CollectionGoal::TargetText(const LevelDesign& design, const LevelGoalInfo& info) const {
+  const auto holds_target = [this](const SlotSettings& slot) { return slot.HasContent(target->Name()); };
+  return std::to_string(toDestroyAllTargets ? Utils::Count(design.slots, holds_target)
+                                            : info[targetCount_parameter].Int());
 }
 
 void CollectionGoal::ShowThisValue() {
-  if (counter_) ShowValue(*counter_);
+  if (_counter) ShowValue(*_counter);
 }
 
 int CollectionGoal::GetAssess(const Slot& slot) const {

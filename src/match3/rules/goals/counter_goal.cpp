@@ -1,4 +1,4 @@
-#include "content/goals/counter_goal.h"
+#include "match3/rules/goals/counter_goal.h"
 
 #include <pugixml.hpp>
 

@@ -1,4 +1,4 @@
-#include "gamecore/urandom.h"
+#include "gamecore/maths/urandom.h"
 
 #include "engine/core/random.h"
 #include "gamecore/text_utils.h"

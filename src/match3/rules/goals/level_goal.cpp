@@ -1,4 +1,4 @@
-#include "match3/rules/level_goal.h"
+#include "match3/rules/goals/level_goal.h"
 
 #include "engine/core/names.h"
 #include "gamecore/content.h"

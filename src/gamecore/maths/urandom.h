@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gamecore/ranges.h"
+#include "gamecore/maths/ranges.h"
 
 namespace nestwell {
 class Random;

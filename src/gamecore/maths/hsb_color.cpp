@@ -1,4 +1,4 @@
-#include "gamecore/hsb_color.h"
+#include "gamecore/maths/hsb_color.h"
 
 #include "engine/core/geometry.h"
 
