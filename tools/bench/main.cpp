@@ -13,7 +13,6 @@
 #include "bot/level_player.h"
 #include "engine/core/random.h"
 #include "engine/view/view.h"
-#include "levels/catalogue.h"
 #include "levels/level_source.h"
 #include "match3/rules/level_rule.h"
 #include "match3/session/session_assistant.h"
@@ -27,6 +26,7 @@ namespace nestwell {
 namespace {
 
 constexpr int kGames = 5;
+constexpr int kOpenReadings = 15;
 
 /// Full size, few colours for long cascades, and the largest mixes waiting to be made.
 constexpr std::string_view kBusyBoard = R"(
@@ -127,8 +127,8 @@ struct Figure {
 
 constexpr Figure kFigures[] = {
     {"frame_cpu_p99_ms", FrameCpuP99},
-    {"level_open_ms", [] { return LevelOpen(1); }, 7},
-    {"level_open_last_ms", [] { return LevelOpen(Levels::Select({"campaign"}).back().number); }, 7},
+    {"level_open_ms", [] { return LevelOpen(1); }, kOpenReadings},
+    {"level_open_last_ms", [] { return LevelOpen(GameConstants::maxNumberOfMatch3Levels); }, kOpenReadings},
     {"headless_speedup", HeadlessSpeedup},
 };
 
@@ -160,15 +160,21 @@ std::optional<double> ReadInNewProcess(const Figure& figure) {
   return arrived ? std::optional(value) : std::nullopt;
 }
 
-bool Measure(const Figure& figure) {
-  std::vector<double> values;
-  while (std::ssize(values) < figure.readings) {
-    const auto value = ReadInNewProcess(figure);
-    if (!value) return false;
-    values.push_back(*value);
+/// The figures take turns, so that those that are compared meet the same state of the machine.
+bool Measure(const std::vector<Figure>& figures) {
+  std::vector<std::vector<double>> values(figures.size());
+  for (int round = 0; round < kOpenReadings; ++round) {
+    for (std::size_t index = 0; index < figures.size(); ++index) {
+      if (round >= figures[index].readings) continue;
+      const auto value = ReadInNewProcess(figures[index]);
+      if (!value) return false;
+      values[index].push_back(*value);
+    }
   }
-  std::ranges::sort(values);
-  fmt::print("{} {:.2f}\n", figure.name, values[values.size() / 2]);
+  for (std::size_t index = 0; index < figures.size(); ++index) {
+    std::ranges::sort(values[index]);
+    fmt::print("{} {:.2f}\n", figures[index].name, values[index][values[index].size() / 2]);
+  }
   return true;
 }
 
@@ -178,9 +184,9 @@ bool Measure(const Figure& figure) {
 /// Arguments, if any, name the figures to take.
 int main(int argc, char** argv) {
   const std::vector<std::string_view> wanted(argv + 1, argv + argc);
-  bool passed = true;
+  std::vector<nestwell::Figure> figures;
   for (const auto& figure : nestwell::kFigures) {
-    if (wanted.empty() || std::ranges::count(wanted, figure.name) > 0) passed &= nestwell::Measure(figure);
+    if (wanted.empty() || std::ranges::count(wanted, figure.name) > 0) figures.push_back(figure);
   }
-  return passed ? EXIT_SUCCESS : EXIT_FAILURE;
+  return !figures.empty() && nestwell::Measure(figures) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

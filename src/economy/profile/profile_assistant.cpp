@@ -7,7 +7,6 @@
 #include "gamecore/timing.h"
 #include "level/map/level_map_displayer.h"
 #include "liveops/kit_clock/true_time.h"
-#include "match3/design/level_design.h"
 #include "match3/kit/item_counter.h"
 #include "match3/session/level_assistant.h"
 #include "match3/session/session_info.h"
@@ -73,8 +72,8 @@ void ProfileAssistant::ClearData() {
 }
 
 void ProfileAssistant::UnlockAllLevels() {
-  for (const auto& design : LevelAssistant::main->designs) {
-    CurrentUser::main->UpdateLevelStatistic(design->number, [](auto& record) {
+  for (int level = 1; level <= std::ssize(LevelAssistant::main->designs); ++level) {
+    CurrentUser::main->UpdateLevelStatistic(level, [](auto& record) {
       if (!record.complete()) record.bestScore = 1;
     });
   }

@@ -103,7 +103,7 @@ Task LevelAssistant::LoadLevels() {
     co_await ReadFolder("GiftBoxEvent", false, &list);
   } else {
     const auto [first, last] = GameConstants::GetFolderFromLevel(GameConstants::Level);
-    for (int number = 1; number < first; ++number) list.push_back(std::make_shared<LevelDesign>());
+    list.assign(std::max(first - 1, 0), std::make_shared<LevelDesign>());
     co_await ReadFolder(fmt::format("Levels/{}-{}", first, last), false, &list);
     Log::Info("loading time end levels 100");
   }

@@ -14,7 +14,8 @@ class LevelDesign;
 /// Once the list is there, it resumes a saved session or shows the level list.
 class LevelAssistant final : public MonoBehaviourAssistant<LevelAssistant> {
  public:
-  /// Level n is at n - 1. Empty until the block is loaded.
+  /// Level n is at n - 1. Empty until the block is loaded. One blank design, whose number means nothing,
+  /// stands in for all levels before the block, so that a late level opens as fast as an early one.
   std::vector<std::shared_ptr<LevelDesign>> designs;
 
   /// False while the block is still being read.
