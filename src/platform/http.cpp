@@ -18,21 +18,26 @@ constexpr float kAlmostDone = 0.999f;
 
 struct Pending {
   std::weak_ptr<Transfer> transfer;
+  double delay = 0;
+  double limit = 0;
+  double seconds = 0;
   int frames = 0;
 };
 
 std::vector<Pending> pending;
+double lockstep_delay = 0;
 
 Request Send(std::string_view url, std::optional<std::string> json, Limits limits) {
   auto transfer = std::make_shared<Transfer>(std::string(url), std::move(json), limits);
-  pending.push_back({transfer});
+  pending.push_back({.transfer = transfer, .delay = lockstep_delay, .limit = limits.seconds});
   return Request(std::move(transfer));
 }
 
 /// In lockstep the whole exchange falls within one frame, so the server too always sees the same time.
-void Advance(Transfer& transfer, int frames) {
+void Advance(Transfer& transfer, const Pending& entry) {
   if (!Clock::IsVirtual() || !transfer.IsLoopback()) return transfer.Step();
-  if (frames >= kLockstepFrames) transfer.RunToEnd();
+  if (entry.delay > entry.limit && entry.seconds >= entry.limit) return transfer.Fail("the request timed out");
+  if (entry.frames >= kLockstepFrames && entry.seconds >= entry.delay) transfer.RunToEnd();
 }
 
 bool HasEnded(const Pending& entry) {
@@ -79,9 +84,11 @@ Request GetBlocking(std::string_view url, Limits limits) {
   return Request(std::move(transfer));
 }
 
-void Poll() {
+void Poll(double frame_seconds) {
   for (Pending& entry : pending) {
-    if (const auto transfer = entry.transfer.lock()) Advance(*transfer, ++entry.frames);
+    ++entry.frames;
+    entry.seconds += frame_seconds;
+    if (const auto transfer = entry.transfer.lock()) Advance(*transfer, entry);
   }
   std::erase_if(pending, HasEnded);
 }
@@ -92,5 +99,7 @@ void AbortAll() {
   }
   pending.clear();
 }
+
+void SetLockstepDelay(double seconds) { lockstep_delay = seconds; }
 
 }  // namespace nestwell::Http

@@ -56,8 +56,11 @@ class Request {
 Request GetBlocking(std::string_view url, Limits limits = {.seconds = 3});
 
 /// Moves every request along by a frame.
-void Poll();
+void Poll(double frame_seconds);
 
 void AbortAll();
+
+/// On the virtual clock, makes this machine take so long over each later request.
+void SetLockstepDelay(double seconds);
 
 }  // namespace nestwell::Http

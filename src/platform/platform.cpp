@@ -59,7 +59,7 @@ Failure Start(const Options& options) {
 
 void BeginFrame(double real_seconds) {
   if (Clock::IsVirtual()) Clock::Advance(TimeSpan::FromSeconds(real_seconds));
-  Http::Poll();
+  Http::Poll(real_seconds);
   frame_saves.emplace();
   Later::Run(real_seconds);
 }

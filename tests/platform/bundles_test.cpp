@@ -20,7 +20,7 @@ class BundleCache : public testing::Test {
                             [served](const ContentServer::Call&) { return ContentServer::Reply{served}; });
     if (order.url.empty()) order.url = ContentServer::Url("/primary/Room");
     Bundles::Request request(order);
-    while (!request.IsDone()) Http::Poll();
+    while (!request.IsDone()) Http::Poll(0);
     return request;
   }
 

@@ -75,7 +75,7 @@ TEST_F(Network, OnTheVirtualClockEvenASlowAnswerComesOnAFixedFrame) {
 TEST_F(Network, OnTheRealClockAFileArrivesOverFrames) {
   Clock::UseReal();
   const auto download = Http::Get(Url("//rooms/one"));
-  for (float progress = 0; !download.IsDone(); Http::Poll()) {
+  for (float progress = 0; !download.IsDone(); Http::Poll(0)) {
     ASSERT_GE(download.Progress(), progress);
     ASSERT_LT(progress = download.Progress(), 1);
   }

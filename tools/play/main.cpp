@@ -18,7 +18,8 @@ std::string CommandHelp() {
     return fmt::format("  {:<38}{}\n", usage, help);
   };
   std::string help =
-      "Commands, one a line:\n" + row("launch", "cold start in a new process on the same data folder");
+      "Commands, one a line:\n" + row("launch", "cold start in a new process on the same data folder") +
+      row("unless KEY VALUE|absent|LOW HIGH", "a deed: the steps up to `end`, unless that shows it done");
   for (const Play::Command& command : Play::AllCommands()) {
     help += row(fmt::format("{} {}", command.name, command.arguments), command.help);
   }
@@ -38,12 +39,15 @@ int main(int argc, char** argv) {
 
   App::Options options{.platform = {.virtualClock = true}};
   std::uint64_t seed = 1;
+  int kills = 0;
   std::string script_name;
   CLI::App command(
       "Plays Nestwell from a script, without a window. Saves are temporary unless --data is given.",
       "nestwell-play");
   App::AddFlags(command, options);
   command.add_option("--seed", seed, "Seed of all randomness");
+  command.add_option("--kills", kills,
+                     "Times to kill the script's last launch during its deeds, and then play that launch again");
   command.add_option("script", script_name, "The script, or - for standard input")->required();
   command.footer(CommandHelp);
   CLI11_PARSE(command, argc, argv);
@@ -55,6 +59,6 @@ int main(int argc, char** argv) {
   }
   const TemporaryFolder scratch;
   if (options.platform.dataFolder.empty()) options.platform.dataFolder = scratch.Path();
-  return Play::ScriptRunner(options, seed, script_name).Run(Play::ParseScript(*script)) ? EXIT_SUCCESS
-                                                                                        : EXIT_FAILURE;
+  Play::ScriptRunner runner(options, seed, script_name, Play::ParseScript(*script));
+  return runner.Run(kills) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -33,12 +33,7 @@ void Get(const Step& step) {
 }
 
 void Expect(const Step& step) {
-  const std::string stored = StoredText(step.Text(0));
-  const auto number = Numbers::ParseFloat(stored);
-  const bool holds = step.arguments.size() > 2
-                         ? number && *number >= step.Number(1) && *number <= step.Number(2)
-                         : stored == step.Text(1);
-  if (!holds) throw Player::Stuck(fmt::format("{} is {}", step.Text(0), stored));
+  if (!IsStored(step)) throw Player::Stuck(fmt::format("{} is {}", step.Text(0), StoredText(step.Text(0))));
 }
 
 void SetClock(const Step& step) {
@@ -59,6 +54,13 @@ constexpr Command kCommands[] = {
 };
 
 }  // namespace
+
+bool IsStored(const Step& step) {
+  const std::string stored = StoredText(step.Text(0));
+  if (step.arguments.size() <= 2) return stored == step.Text(1);
+  const auto number = Numbers::ParseFloat(stored);
+  return number && *number >= step.Number(1) && *number <= step.Number(2);
+}
 
 std::span<const Command> SaveCommands() { return kCommands; }
 

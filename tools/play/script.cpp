@@ -1,5 +1,6 @@
 #include "play/script.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <sstream>
 
@@ -59,6 +60,11 @@ std::vector<Command> AllCommands() {
   std::vector<Command> all;
   for (const auto table : tables) all.insert(all.end(), table.begin(), table.end());
   return all;
+}
+
+bool Lasts(const Step& step) {
+  return std::ranges::any_of(AllCommands(),
+                             [&](const Command& command) { return command.lasts && command.name == step.command; });
 }
 
 void Run(const Step& step) {

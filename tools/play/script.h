@@ -32,6 +32,8 @@ struct Command {
   std::string_view arguments;
   std::string_view help;
   void (*run)(const Step& step);
+  /// Whether each later launch of the script runs it again first.
+  bool lasts = false;
 };
 
 /// The tables of commands, by subject.
@@ -45,8 +47,10 @@ std::span<const Command> MonkeyCommands();
 
 std::vector<Command> AllCommands();
 
-/// Applies again what `setting` changed in the script's earlier launches.
-void RestoreSettings();
+bool Lasts(const Step& step);
+
+/// Whether the preference that the step names has the value, or lies in the range, that follows.
+bool IsStored(const Step& step);
 
 /// Throws `Player::Stuck` when the step fails.
 void Run(const Step& step);

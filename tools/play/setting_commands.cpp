@@ -1,46 +1,65 @@
-#include <fmt/core.h>
+// The world around the game: its settings, its server and its disk.
 
-#include "platform/files.h"
-#include "platform/platform.h"
+#include <csignal>
+
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include "engine/core/random.h"
+#include "platform/http.h"
 #include "platform/settings.h"
 #include "platform/strings.h"
+#include "play/faulty_server.h"
 #include "play/player.h"
 #include "play/script.h"
 
 namespace nestwell::Play {
 namespace {
 
-/// One override a line.
-std::filesystem::path KeptSettings() { return Platform::DataFolder() / "script_settings.jsonl"; }
-
-void Override(const std::string& json) {
+void Override(std::string_view key, std::string json) {
+  const auto names = Strings::Split(key, '.');
+  for (auto name = names.rbegin(); name != names.rend(); ++name)
+    json = fmt::format(R"({{"{}":{}}})", *name, json);
   if (const Failure failure = Settings::Override(json)) throw Player::Stuck(*failure);
 }
 
+std::string Quoted(const std::string& text) { return '"' + text + '"'; }
+
 void SetSetting(const Step& step) {
-  std::string json = step.Text(1);
-  if (step.arguments[1].quoted) json = '"' + json + '"';
-  const auto names = Strings::Split(step.Text(0), '.');
-  for (auto name = names.rbegin(); name != names.rend(); ++name)
-    json = fmt::format(R"({{"{}":{}}})", *name, json);
-  Override(json);
-  if (const Failure failure =
-          Files::Write(KeptSettings(), Files::Read(KeptSettings()).value_or("") + json + '\n')) {
-    throw Player::Stuck(*failure);
+  const std::string& value = step.Text(1);
+  Override(step.Text(0), step.arguments[1].quoted ? Quoted(value) : value);
+}
+
+void SetServer(const Step& step) {
+  using enum FaultyServer::Fault;
+  constexpr std::pair<std::string_view, FaultyServer::Fault> kFaults[] = {
+      {"well", None}, {"slow", None}, {"down", Down}, {"truncating", Truncating}, {"lying", Lying}};
+  for (const auto& [name, fault] : kFaults) {
+    if (name != step.Text(0)) continue;
+    Http::SetLockstepDelay(name == "slow" ? step.Number(1) : 0);
+    return Override("content_server", Quoted(FaultyServer::Serve(fault, Random::Cosmetic().Next())));
   }
+  throw Player::Stuck("a server cannot be " + step.Text(0));
+}
+
+/// Unlike a folder's permissions, the limit on the size of files binds the superuser too.
+void SetDisk(const Step& step) {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = step.Text(0) == "full" ? 0 : limit.rlim_max;
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 constexpr Command kCommands[] = {
-    {"setting", "KEY 5|true|\"text\"|{JSON}", "overrides a setting, for later launches too", SetSetting},
+    {"setting", "KEY 5|true|\"text\"|{JSON}", "overrides a setting, for later launches too", SetSetting, true},
+    {"server", "well|down|truncating|lying|slow SECONDS", "spoils every answer, for later launches too",
+     SetServer, true},
+    {"disk", "full|free", "refuses every write to a file, until the next launch", SetDisk},
 };
 
 }  // namespace
 
 std::span<const Command> SettingCommands() { return kCommands; }
-
-void RestoreSettings() {
-  for (const std::string& json : Strings::SplitTrimmed(Files::Read(KeptSettings()).value_or(""), '\n'))
-    Override(json);
-}
 
 }  // namespace nestwell::Play
