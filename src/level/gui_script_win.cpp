@@ -113,6 +113,7 @@ Task gui_script::WinRoutine() {
     OfferOnlyExit();
   AdvanceLevel();
   PayReward();
+  DynamicEvents::CountWin();
   const bool piggy_fed = FeedPiggyBank();
   ShowHideBuyBooster(false, 1);
   SessionInfo::RemoveSavedSession();

@@ -36,7 +36,8 @@ Request Send(std::string_view url, std::optional<std::string> json, Limits limit
 /// In lockstep the whole exchange falls within one frame, so the server too always sees the same time.
 void Advance(Transfer& transfer, const Pending& entry) {
   if (!Clock::IsVirtual() || !transfer.IsLoopback()) return transfer.Step();
-  if (entry.delay > entry.limit && entry.seconds >= entry.limit) return transfer.Fail("the request timed out");
+  if (entry.delay > entry.limit && entry.seconds >= entry.limit)
+    return transfer.Fail("the request timed out");
   if (entry.frames >= kLockstepFrames && entry.seconds >= entry.delay) transfer.RunToEnd();
 }
 

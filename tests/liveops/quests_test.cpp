@@ -136,7 +136,7 @@ TEST_F(Quests, EachPaysItsStarsOnceAndTheNoticeLeadsToTheScreen) {
 TEST_F(Quests, WeeklyRewardsLeftUnclaimedAreJoinedByTheNextChests) {
   kWeeklyBar.stars = 200;
   OpenScreen();
-  Player::Tap("ExitQuests");
+  QuestUI::instance->ExitQuests();
   EXPECT_EQ(QuestManager::CheckIfAnyGiftIsAvailable(), 0);
 
   kWeeklyBar.stars = 600;

@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 #include "engine/ui/button.h"
 #include "liveops/track/event_button.h"
+#include "liveops/track/event_reward_system.h"
 #include "platform/clock.h"
 #include "support/room_test.h"
 
@@ -47,6 +48,19 @@ TEST_F(SeasonalTrack, PaysEveryCheckpointThatWasPassedOnce) {
   GameConstants::CurrentChristmasLevel = 590;
   EnterChalet();
   EXPECT_FALSE(IsShown("PlayTrack"));
+}
+
+TEST_F(SeasonalTrack, PoppingACheckpointShowsItWithoutPayingAgain) {
+  GameConstants::CurrentChristmasLevel = 549 + 2;
+  EnterChalet();
+  Player::Tap("Checkpoint/Okay");
+  const auto track = EventRewardSystem::instance;
+  track->Exit();
+  const int gems = GameConstants::Gems;
+  track->PopLastCompletedLevel();
+  Player::RunSeconds(1);
+  EXPECT_TRUE(IsShown("Bubble1") && !IsShown("Bubble0"));
+  EXPECT_EQ(GameConstants::Gems, gems);
 }
 
 TEST_F(SeasonalTrack, TheOlderMenuLeadsThereOnlyInSeason) {

@@ -34,7 +34,8 @@ class Socket {
   /// Empty once the peer has hung up.
   std::string Receive() const {
     std::array<char, 1 << 16> bytes;
-    return {bytes.data(), static_cast<std::size_t>(std::max<ssize_t>(read(handle, bytes.data(), bytes.size()), 0))};
+    return {bytes.data(),
+            static_cast<std::size_t>(std::max<ssize_t>(read(handle, bytes.data(), bytes.size()), 0))};
   }
 
   void Send(std::string_view bytes) const { send(handle, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
@@ -73,7 +74,8 @@ std::string Lie(std::string body, Random& random) {
   if (body.empty() || random.Range(0, 2) == 0) {
     body = kFalseBodies[AnyIndex(kFalseBodies, random)];
   } else {
-    for (int i = 0; i < kChangedBytes; ++i) body[AnyIndex(body, random)] ^= static_cast<char>(random.Range(1, 16));
+    for (int i = 0; i < kChangedBytes; ++i)
+      body[AnyIndex(body, random)] ^= static_cast<char>(random.Range(1, 16));
   }
   return Success(kFalseDates[AnyIndex(kFalseDates, random)], body);
 }

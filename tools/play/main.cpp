@@ -46,8 +46,9 @@ int main(int argc, char** argv) {
       "nestwell-play");
   App::AddFlags(command, options);
   command.add_option("--seed", seed, "Seed of all randomness");
-  command.add_option("--kills", kills,
-                     "Times to kill the script's last launch during its deeds, and then play that launch again");
+  command.add_option(
+      "--kills", kills,
+      "Times to kill the script's last launch during its deeds, and then play that launch again");
   command.add_option("script", script_name, "The script, or - for standard input")->required();
   command.footer(CommandHelp);
   CLI11_PARSE(command, argc, argv);

@@ -63,8 +63,8 @@ std::vector<Command> AllCommands() {
 }
 
 bool Lasts(const Step& step) {
-  return std::ranges::any_of(AllCommands(),
-                             [&](const Command& command) { return command.lasts && command.name == step.command; });
+  return std::ranges::any_of(
+      AllCommands(), [&](const Command& command) { return command.lasts && command.name == step.command; });
 }
 
 void Run(const Step& step) {

@@ -81,8 +81,9 @@ bool ScriptRunner::RunKills(Steps steps, int kills) {
     if (kill.writes > 0) ++in_mid_frame;
     *memory_ = before;
     if (RunOnCopy(steps, kill)) continue;
-    fmt::print(stderr, "{}: that was kill {}, {} into the deeds\n", script_name_, number,
-               kill.writes > 0 ? fmt::format("{} writes", kill.writes) : fmt::format("{:.2f} s", kill.seconds));
+    fmt::print(
+        stderr, "{}: that was kill {}, {} into the deeds\n", script_name_, number,
+        kill.writes > 0 ? fmt::format("{} writes", kill.writes) : fmt::format("{:.2f} s", kill.seconds));
     return false;
   }
   fmt::print("{} kills, {} of them in mid-frame, over {:.1f} s and {} writes\n", kills, in_mid_frame,
@@ -156,7 +157,8 @@ void ScriptRunner::Perform(const Step& step) {
     memory_->lastEndLine = std::max(memory_->lastEndLine, step.line);
   } else if (step.command == "unless") {
     skipping_ = IsStored(step);
-    if (!skipping_ && step.line < memory_->lastEndLine) throw Player::Stuck("this was done, and has been lost");
+    if (!skipping_ && step.line < memory_->lastEndLine)
+      throw Player::Stuck("this was done, and has been lost");
   } else if (step.command == "launch") {
     App::Launch(options_.scene);
     Player::RunUntil("the first screen", App::IsReady);

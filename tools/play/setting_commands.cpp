@@ -52,7 +52,8 @@ void SetDisk(const Step& step) {
 }
 
 constexpr Command kCommands[] = {
-    {"setting", "KEY 5|true|\"text\"|{JSON}", "overrides a setting, for later launches too", SetSetting, true},
+    {"setting", "KEY 5|true|\"text\"|{JSON}", "overrides a setting, for later launches too", SetSetting,
+     true},
     {"server", "well|down|truncating|lying|slow SECONDS", "spoils every answer, for later launches too",
      SetServer, true},
     {"disk", "full|free", "refuses every write to a file, until the next launch", SetDisk},

@@ -17,9 +17,12 @@
 namespace nestwell {
 namespace {
 
+constexpr double kHideDelay = 0.3;
+
 void List(const AllRewards& step, const Ref<GiftRewardsInfo>& line, Node& container) {
-  for (const auto& [kind, amount] : step.Prizes())
-    Instantiate(line, container)->UpdateGift(kind, amount, false);
+  auto prizes = step.Prizes();
+  std::ranges::sort(prizes, {}, &EventPrize::kind);
+  for (const auto& [kind, amount] : prizes) Instantiate(line, container)->UpdateGift(kind, amount, false);
 }
 
 }  // namespace
@@ -35,10 +38,12 @@ void RewardH::ProcessReward(int curLevel) {
   headerText->SetText(fmt::format("{} {}", Term{"Events/reward"}.Translated(), rewardNum));
   atLevelText->SetText(step.rewardAtLevel);
   List(step, rewardInfo, *infoContainer);
+  if (!reached) Invoke("DelayHide", kHideDelay, [this] { DelayHide(); });
 }
 
 void RewardH::ShowRewardDetails() {
   if (std::exchange(isShowingReward, false)) {
+    rewardDetails->SetActive(true);
     rewardDetails->Play("rewardDetailsOut");
     return;
   }

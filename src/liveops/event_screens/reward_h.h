@@ -36,6 +36,8 @@ class RewardH : public Component {
   void ProcessReward(int curLevel);
   /// Opens or closes the bubble.
   void ShowRewardDetails();
+  /// Makes the next tap a closing one. A locked box does this a moment after it is drawn.
+  void DelayHide() { isShowingReward = true; }
 
   void Describe(Schema& schema) override;
 

@@ -88,7 +88,9 @@ class DynamicEvents : public Component {
   static void ShowIntro();
   /// For a session as it starts: notes whether it counts for the running event.
   static void NoteLevelStart();
-  /// For the end page of a level: counts and pays a win, and lays the event's progress over it.
+  /// For the save of a won level, once the level counter has moved: counts the win and pays its step.
+  static void CountWin();
+  /// For the end page of a level: lays the event's progress over it.
   static void FinishLevel(bool won);
   /// For leaving the level scene: forgets an event that has been completed.
   static void DropCompletedEvent();
@@ -114,6 +116,7 @@ class DynamicEvents : public Component {
 
  private:
   void OnCreate() override { ClaimInstance(instance); }
+  bool CoversThisLevel() const;
   void OnStart() override;
 
   Task GetInternetTime();
@@ -134,6 +137,9 @@ class DynamicEvents : public Component {
   bool shouldBeChecking = true;
   bool checkedEndTime = false;
   DateTime endTime;
+
+  /// A win was counted, and its end page is still to come.
+  bool win_to_show_ = false;
 };
 
 }  // namespace nestwell

@@ -1,4 +1,5 @@
 #include <iterator>
+#include <utility>
 
 #include "economy/lives/energy_manager.h"
 #include "engine/scene/scenes.h"
@@ -90,21 +91,27 @@ void DynamicEvents::NoteLevelStart() {
   if (IsRunning() && !beside_the_event) GameConstants::StartedLevelWhenEventWasRunning = 1;
 }
 
-void DynamicEvents::FinishLevel(bool won) {
+bool DynamicEvents::CoversThisLevel() const {
+  const bool accepted = eventIsRunning && EventAccepted() == 1;
+  const bool started_in_it = GameConstants::StartedLevelWhenEventWasRunning == 1 && EventComplete() != 1;
+  return currentEvent && (accepted || started_in_it);
+}
+
+void DynamicEvents::CountWin() {
   if (!instance) return;
   DynamicEvents& events = *instance;
-  if (won) events.currentLevel = GameConstants::Level;
-  const bool accepted = events.eventIsRunning && events.EventAccepted() == 1;
-  const bool started_in_it =
-      GameConstants::StartedLevelWhenEventWasRunning == 1 && events.EventComplete() != 1;
-  if (!events.currentEvent || (!accepted && !started_in_it)) return;
+  events.currentLevel = GameConstants::Level;
+  events.win_to_show_ = events.CoversThisLevel();
+  if (!events.win_to_show_) return;
+  events.completedLevels = Read(events.currentEvent, "") + 1;
+  Write(events.currentEvent, "", events.completedLevels);
+  events.PayStep(events.completedLevels);
+}
 
-  if (won) {
-    events.completedLevels = Read(events.currentEvent, "") + 1;
-    Write(events.currentEvent, "", events.completedLevels);
-    events.PayStep(events.completedLevels);
-  }
-  ShowEventScreen(events, /*after_level=*/true);
+void DynamicEvents::FinishLevel(bool won) {
+  if (!instance) return;
+  if (won ? std::exchange(instance->win_to_show_, false) : instance->CoversThisLevel())
+    ShowEventScreen(*instance, /*after_level=*/true);
 }
 
 void DynamicEvents::DropCompletedEvent() {

@@ -73,6 +73,9 @@ void EventsManager::RestoreMainLevel() {
   GameConstants::eventFolderName.clear();
 }
 
-void EventsManager::Describe(Schema& schema) { schema.Field("eventName", eventName); }
+void EventsManager::Describe(Schema& schema) {
+  schema.Field("eventName", eventName);
+  schema.Action("FinishEvent", &EventsManager::FinishEvent);
+}
 
 }  // namespace nestwell

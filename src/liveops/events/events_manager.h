@@ -19,6 +19,8 @@ class EventsManager : public Component {
 
   /// Past the last level it only leaves the level scene, for the old main menu.
   void StartEventLevel(int levelNum);
+  /// For a scene's button. There is nothing to wind up: an event ends by its clock or by its last gift.
+  static void FinishEvent() {}
 
   /// The game was closed in the middle of one of these levels.
   static bool HasInterruptedLevel();

@@ -30,6 +30,7 @@ constexpr TimeSpan kWeek = TimeSpan::FromDays(7);
 constexpr TimeSpan kFortnight = TimeSpan::FromDays(14);
 
 constexpr double kLaunchDelay = 1;
+constexpr double kRoomPollSeconds = 0.1;
 constexpr int kHudHidings = 25;
 constexpr double kHudHidingGap = 0.05;
 constexpr double kRevealGap = 0.3;
@@ -39,8 +40,8 @@ constexpr float kFlightGap = 0.2f;
 /// None during a level.
 Ref<UIManager> RoomHud() { return gui_script::ins ? nullptr : UIManager::instance; }
 
-bool IsRoomFree() {
-  return UIManager::instance && UIManager::instance->dailyLoginDone && !RoomPopups::IsAnyShowing();
+bool IsRoomBusy() {
+  return UIManager::instance && (!UIManager::instance->dailyLoginDone || RoomPopups::IsAnyShowing());
 }
 
 bool IsTimedBomb(Reward reward) {
@@ -63,7 +64,8 @@ Task ReturnUsersGift::Launch() {
     co_return;
   }
   co_await GetInternetTime();
-  while (!IsRoomFree()) co_await Seconds(RoomPopups::kPollSeconds);
+  while (!UIManager::instance) co_await Seconds(kRoomPollSeconds);
+  while (IsRoomBusy()) co_await Seconds(RoomPopups::kPollSeconds);
   Decide();
 }
 
@@ -93,6 +95,7 @@ void ReturnUsersGift::Decide() {
 }
 
 void ReturnUsersGift::Show() {
+  Log::Info("duration since last game launch save here {}", currentDateTime.ToString());
   allUnlockButtons = Gifts::HidePriceTags();
   Get<Canvas>()->SetEnabled(true);
   showingRewards = true;

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "liveops/quests/quest_ui.h"
+#include "platform/log.h"
 #include "shell/audio/audio_manager.h"
 
 namespace nestwell {
@@ -24,6 +25,7 @@ constexpr double kSecondSoundDelay = 0.5;
 }  // namespace
 
 void GiftStatus::UpdateState() {
+  Log::Info("gift status update");
   Get<Image>()->SetEnabled(!isUnlocked);
   unlockedObj->SetActive(isUnlocked);
   detailsButton->interactable = !isUnlocked;

@@ -7,6 +7,7 @@
 #include "engine/view/canvas.h"
 #include "level/gui_script.h"
 #include "liveops/calendar/daily_reward_handler.h"
+#include "liveops/event_screens/ui.h"
 #include "liveops/placeholder.h"
 #include "liveops/quests/quest_manager.h"
 #include "liveops/quests/quest_ui.h"
@@ -80,7 +81,7 @@ void QuestManager::ShowUnlockedInvoke() {
   const auto hud = UIManager::instance;
   if (!hud || ShowedQuestUnlock || screenWasOpened) return;
   if (!hud->dailyLoginDone && World::Find<DailyRewardHandler>()) return;
-  if (RoomPopups::IsAnyShowing() || Scenes::IsLoaded("EventsUI")) return;
+  if (RoomPopups::IsAnyShowing() || UI::instance) return;
   Scenes::Load("QuestUnlocked", LoadMode::Additive);
 }
 

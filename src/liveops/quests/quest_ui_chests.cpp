@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/names.h"
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
 #include "liveops/gifts/gift_rewards_info.h"
@@ -34,7 +35,6 @@ void Pay(const StarBar& bar, int multiplier) {
 }
 
 void ReportClaim(int chest, std::string_view period, int multiplier) {
-  Log::Info("claimed quest reward {}", chest);
   EventsHelper::LogEvent(fmt::format("claim{}{}{}", chest, period, multiplier > 1 ? "_2x" : ""));
 }
 
@@ -68,6 +68,7 @@ void Offer(Button& double_button, bool offered) {
 }  // namespace
 
 void QuestUI::ShowRewardsDaily() {
+  Log::Info("Showing Daily Rewards quests");
   showingUnlockAnimation = false;
   ShowOpened(kDailyBar, DailyGifts());
   ShowOpened(kWeeklyBar, WeeklyGifts());
@@ -86,14 +87,23 @@ void QuestUI::ShowRewardsWeekly() {
   CollectWeeklyChests();
   ShowOpened(kWeeklyBar, WeeklyGifts());
   if (const auto waiting = kWeeklyBar.Waiting(); !waiting.empty()) {
+    for (const auto& [kind, amount] : waiting)
+      Log::Info("quest rewards : {} quest rewards value : {}", EnumName(kind), amount);
+    rewardPanel->SetActive(true);
     OpenChest(*WeeklyGifts()[std::max(kWeeklyBar.HighestReached(), 0)], waiting, /*weekly=*/true);
   }
   if (!isGiftUnlocking) ShowAllDone();
 }
 
 void QuestUI::ShowAllDone() {
-  ShowHidedailyCompleted(kDailyBar.IsReached(kAllDailyStars));
-  ShowHideWeeklyCompleted(kWeeklyBar.IsReached(kAllWeeklyStars));
+  if (kDailyBar.IsReached(kAllDailyStars)) {
+    Log::Info("quest complete here --- daily");
+    ShowHidedailyCompleted(true);
+  }
+  if (kWeeklyBar.IsReached(kAllWeeklyStars)) {
+    Log::Info("quest complete here --- weekly");
+    ShowHideWeeklyCompleted(true);
+  }
 }
 
 void QuestUI::OpenChest(GiftStatus& chest, std::span<const ChestReward> rewards, bool weekly) {
@@ -118,6 +128,7 @@ void QuestUI::ClaimReward() {
   const int chest = kDailyBar.chests[dailyRewardClaimedLast];
   if (!kDailyBar.CanOpen(chest)) return;
   kDailyBar.Claimed(chest) = true;
+  Log::Info("claimed quest reward {}", chest);
   ReportClaim(chest, "", dailyRewardMultiplier);
   Pay(kDailyBar, std::exchange(dailyRewardMultiplier, 1));
   QuestManager::CheckIfAnyQuestIsCompleted();
@@ -125,6 +136,7 @@ void QuestUI::ClaimReward() {
 }
 
 void QuestUI::ClaimRewardWeekly() {
+  Log::Info("claimed quest reward weekly {}", kLastWeeklyChest.Get());
   ReportClaim(kLastWeeklyChest, "week", weeklyRewardMultiplier);
   Pay(kWeeklyBar, std::exchange(weeklyRewardMultiplier, 1));
   FinishClaim(*doubleRewardWeeklyButton);

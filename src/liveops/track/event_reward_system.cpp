@@ -28,7 +28,7 @@ PersistedAt<int> Collected(int level) {
 }  // namespace
 
 void EventRewardSystem::OnStart() {
-  const int lastCompletedLevel = GameConstants::CurrentChristmasLevel - 1;
+  lastCompletedLevel = GameConstants::CurrentChristmasLevel - 1;
   const bool in_room = static_cast<bool>(GameManager::instance);
   playButton->SetActive(in_room && lastCompletedLevel < kLastLevel);
   winsCountText->SetText(lastCompletedLevel - kLevelOffset);
@@ -77,6 +77,15 @@ void EventRewardSystem::CollectReward(int levelNum) {
   UpdateCheckMarks();
 }
 
+void EventRewardSystem::PopLastCompletedLevel() {
+  for (int i = 0; i < std::ssize(checkpointLevelNums); ++i) {
+    if (checkpointLevelNums[i] + 1 != lastCompletedLevel) continue;
+    ShowHideMainPanel(true);
+    if (lastPopedAnimator != checkPops.at(i)) PopOut(i);
+    CollectReward(checkpointLevelNums[i]);
+  }
+}
+
 void EventRewardSystem::UpdateCheckMarks() {
   for (std::size_t i = 0; i < checkpointLevelNums.size(); ++i) {
     for (const auto& mark : {checkMarks.at(i), ui2Checkmarks.at(i)})
@@ -118,6 +127,7 @@ void EventRewardSystem::HideGemsReceived() {
 
 void EventRewardSystem::Describe(Schema& schema) {
   schema.Field("mainPanel", mainPanel);
+  schema.Field("eventName", eventName);
   schema.Field("endLevelNum", endLevelNum);
   schema.Field("checkpointLevelNums", checkpointLevelNums);
   schema.Field("checkpointRewards", checkpointRewards);
@@ -133,6 +143,7 @@ void EventRewardSystem::Describe(Schema& schema) {
   schema.Action("ShowHideMainPanel", this, &EventRewardSystem::ShowHideMainPanel);
   schema.Action("StartGame", this, &EventRewardSystem::StartGame);
   schema.Action("PopOut", this, &EventRewardSystem::PopOut);
+  schema.Action("PopLastCompletedLevel", this, &EventRewardSystem::PopLastCompletedLevel);
   schema.Action("Exit", this, &EventRewardSystem::Exit);
   schema.Action("HideGemsReceived", this, &EventRewardSystem::HideGemsReceived);
 }

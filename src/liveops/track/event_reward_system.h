@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/graphics/sprite.h"
+#include "platform/persisted.h"
 
 namespace nestwell {
 
@@ -22,6 +24,7 @@ class EventRewardSystem : public Component {
   static inline Ref<EventRewardSystem> instance;
 
   Ref<Node> mainPanel;
+  std::string eventName;
   /// The bar is full when this level is the next.
   int endLevelNum = kLastLevel + 1;
   // An entry for each checkpoint.
@@ -41,6 +44,11 @@ class EventRewardSystem : public Component {
   static bool isRewardCollected(int levelNum);
   /// Marks that track level collected, and pays it if it is a checkpoint that was not.
   void CollectReward(int levelNum);
+  /// When the level before the last one won is a checkpoint, opens its bubble and collects it.
+  void PopLastCompletedLevel();
+  PersistedAt<int> RewardsCollectedCheckpoint() const {
+    return PersistedAt<int>("RewardsCollectedCheckpoint" + eventName);
+  }
 
   /// Showing also brings back the canvas.
   void ShowHideMainPanel(bool show);
@@ -62,6 +70,7 @@ class EventRewardSystem : public Component {
   void CollectAllUpTo(int levelNum);
   void UpdateCheckMarks();
 
+  int lastCompletedLevel = 0;
   Ref<Animator> lastPopedAnimator;
   /// What the popup has to tell.
   int gems_received_ = 0;

@@ -43,10 +43,14 @@ bool SceneObject::BuyWith(const Persisted<int>& balance) {
     return false;
   }
 
-  // The price, the furniture and its gift are saved in one frame, and so together.
+  // The price, the furniture, its gift and its counts are saved in one frame, and so together.
   isUnlocked() = true;
   balance -= costToUnlock;
-  if (HasGift()) FurnitureRewardHandler::instance->IsRewardFurniture(objectName);
+  ++GameConstants::TotalFurnitureUnlocked;
+  if (HasGift()) {
+    FurnitureRewardHandler::instance->IsRewardFurniture(objectName);
+    QuestManager::AddProgressForTask(QuestManager::AllQuests::GET_FURNITURE_BONUS, 1);
+  }
   QuestManager::AddProgressForTask(QuestManager::AllQuests::UNLOCK_FURNITURE_RANGE, 1);
   QuestManager::AddProgressForTask(QuestManager::AllQuests::SPEND_MONEY_RANGE, costToUnlock);
 
@@ -108,8 +112,6 @@ Task SceneObject::FinishPurchase() {
   // The last purchase waits for the player, whose confirmation completes the room.
   if (room->totalUnlockedObjects != room->totalNumOfObjectsToBeUnlocked) ui->ConfirmApplyOptionWithouHide();
   co_await NextFrame();
-  ++GameConstants::TotalFurnitureUnlocked;
-  co_await NextFrame();
   ui->UpdateCoinsBalance();
   co_await NextFrame();
   if (room->storyNumber == 1) EventsHelper::LogEvent(eventName);
@@ -118,7 +120,6 @@ Task SceneObject::FinishPurchase() {
 }
 
 void SceneObject::OpenGift() {
-  QuestManager::AddProgressForTask(QuestManager::AllQuests::GET_FURNITURE_BONUS, 1);
   EventsHelper::LogEvent(
       fmt::format("buy_name_bonus_{}_room{}", objectName, GameManager::instance->storyNumber));
   const auto ui = UIManager::instance;
