@@ -6,7 +6,6 @@
 #include "match3/board/slot.h"
 #include "match3/design/slot_settings.h"
 #include "match3/design/xml_fields.h"
-#include "match3/presentation/content_animator.h"
 #include "match3/rules/level_rule.h"
 #include "match3/session/project.h"
 #include "match3/session/session_info.h"
@@ -64,8 +63,6 @@ void Teleport::TeleportChip(IChip& chip, Slot& destination) {
   if (destination.block && !destination.block->CanItContainChip()) return;
   destination.SetChip(chip);
   chip.GetNode().SetLocalPosition({});
-  // It grows in as a new chip does, for the one before it has barely left the cell.
-  if (chip.animator) chip.animator->Play("Awake");
   // It counts as moving for one more frame, so the board does not settle between two jumps.
   chip.falling = true;
   chip.toLand = true;
