@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   if (std::any_of(arguments.begin() + 2, arguments.end(), [](const char* each) { return *each != '-'; }))
     first = "-runs=1";
   arguments[1] = first.data();
-  std::atexit(App::Stop);
+  std::atexit(Platform::Stop);  // not the whole game: by then some of its statics are gone
   return 0;
 }
 
