@@ -15,7 +15,7 @@ namespace {
 constexpr int kDeepest = 96;
 constexpr int kLongestRange = 1000;
 constexpr int kMostStyles = 32;
-constexpr std::size_t kBudgetBytes = 64 << 20;
+constexpr std::size_t kBudgetBytes = 12 << 20;
 
 void Append(std::vector<Element>& list, std::vector<Element> more) {
   std::move(more.begin(), more.end(), std::back_inserter(list));
