@@ -8,6 +8,8 @@
 #include "bot/trials.h"
 #include "content/slot_tags.h"
 #include "gamecore/utils.h"
+#include "levels/campaign/generator.h"
+#include "levels/campaign/table.h"
 #include "levels/flow.h"
 #include "levels/level_check.h"
 #include "levels/rating.h"
@@ -93,6 +95,7 @@ bool RateLevels(const std::vector<Entry>& levels, const Options& options) {
   const auto results = Trials::Play(levels.size() * games, trial, options.jobs);
 
   bool sound = true;
+  Table table = ParseTable(ReadSource(kTableFile));
   auto result = results.begin();
   for (const Entry& level : levels) {
     std::vector<LevelPlayer::Outcome> outcomes;
@@ -100,9 +103,11 @@ bool RateLevels(const std::vector<Entry>& levels, const Options& options) {
       sound &= IsSound(level.name, options.seed + game, *result);
       outcomes.push_back(result->outcome);
     }
-    const Rating rating = PrintRating(level, outcomes, options.winRate);
+    const Rating rating = PrintRating(level, outcomes, options.winRate.value_or(WantedWinRate(level.number)));
+    if (level.set == kCampaign && level.file.empty()) table.at(level.number).rating = rating;
     if (options.write && !level.file.empty()) sound &= Update(level.file, WithRating(level.source(), rating));
   }
+  if (options.write) sound &= Update(SourceFolder() / kTableFile, TableText(table));
   return sound;
 }
 

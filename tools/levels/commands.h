@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "levels/catalogue.h"
@@ -16,8 +17,9 @@ struct Options {
   /// For each level when rating; in all when soaking.
   int games = 40;
   std::uint64_t seed = 0;
-  double winRate = 0.6;
-  /// Whether ratings go into the source files, and the curve into the docs.
+  /// In place of the one that suits the level's number.
+  std::optional<double> winRate{};
+  /// Whether ratings go into the sources and the table, and the curve into the docs.
   bool write = false;
 };
 

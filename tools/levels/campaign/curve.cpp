@@ -5,13 +5,13 @@
 
 #include <fmt/core.h>
 
+#include "levels/campaign/generator.h"
 #include "levels/report.h"
 
 namespace nestwell::Levels {
 namespace {
 
 constexpr std::uint64_t kFirstSeed = 2'000'000;
-constexpr int kLastGentleLevel = 20;
 constexpr int kBand = 100;
 /// These are drawn one by one, so each is played often enough to say something by itself.
 constexpr int kCloseUpLevels = 140;

@@ -22,6 +22,7 @@
 namespace nestwell::Levels {
 namespace {
 
+constexpr double kGentleWinRate = 0.95;
 constexpr int kLastEarlyLevel = 100;
 constexpr double kEarlyWave[] = {0.85, 0.8, 0.7, 0.65, 0.55};
 constexpr double kLaterWave[] = {0.7, 0.6, 0.5, 0.45, 0.55, 0.4, 0.3};
@@ -217,6 +218,7 @@ class Generator {
 }  // namespace
 
 double WantedWinRate(int number) {
+  if (number <= kLastGentleLevel) return kGentleWinRate;
   const auto wave = number <= kLastEarlyLevel ? std::span<const double>(kEarlyWave) : kLaterWave;
   return wave[(number - 1) % wave.size()];
 }

@@ -5,6 +5,8 @@
 
 namespace nestwell::Levels {
 
+inline constexpr int kLastGentleLevel = 20;
+
 /// The share of games that the bot should win. It falls in waves, with an easy level after each hard one.
 double WantedWinRate(int number);
 
