@@ -7,7 +7,7 @@ from pathlib import Path
 
 SOURCES = Path(__file__).resolve().parent.parent / "src"
 INCLUDE = re.compile(r'^#include [<"](.+)[>"]', re.MULTILINE)
-NATIVE = re.compile(r"SDL|sqlite3|curl/|pango/|cairo|httplib|openssl/|zip\.h")
+NATIVE = re.compile(r"SDL|sqlite3|curl/|pango/|cairo|httplib|openssl/|zip\.h|png\.h")
 
 # What each of the lower folders may include besides itself.
 BELOW = {

@@ -36,7 +36,7 @@ void Launch(const std::string& scene = {});
 bool IsReady();
 
 /// Opens the window, launches, and returns when the player has closed it.
-[[nodiscard]] Failure PlayInWindow(const Options& options);
+[[nodiscard]] Failure PlayInWindow(const Options& options, void (*on_first_frame)() = nullptr);
 
 void Stop();
 

@@ -8,12 +8,14 @@
 
 namespace nestwell {
 
-Failure App::PlayInWindow(const Options& options) {
+Failure App::PlayInWindow(const Options& options, void (*on_first_frame)()) {
   try {
-    Window window("Nestwell", options.width, options.height, Sprite::Find("icons/window"));
-    const Mixer::Device sound;
     Random::SeedAll(std::chrono::system_clock::now().time_since_epoch().count());
     Launch(options.scene);
+    Window window("Nestwell", options.width, options.height, Sprite::Find("icons/window"), RehearseFrame);
+    RunFrameIn(window, 0);
+    if (on_first_frame != nullptr) on_first_frame();
+    const Mixer::Device sound;  // slow to open on some machines, so the picture comes first
     RunInWindow(window);
     return std::nullopt;
   } catch (const std::runtime_error& failure) {

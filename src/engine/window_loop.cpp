@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/engine.h"
+#include "engine/graphics/repaint_plan.h"
 #include "engine/graphics/window.h"
 #include "engine/input/input.h"
 #include "engine/view/screen.h"
@@ -36,17 +37,30 @@ void Handle(const WindowEvent& event) {
 
 }  // namespace
 
+void RehearseFrame() {
+  Engine::RunFrame(0, [] {
+    DrawList list;
+    View::Draw(list);
+    const auto runs = SplitIntoRuns(list, 1);
+    Picture::Prepare(RepaintPlan(Screen::Size()).Next(list, runs).Pictures());
+  });
+}
+
+void RunFrameIn(Window& window, double real_seconds) {
+  for (const WindowEvent& event : window.PollEvents()) Handle(event);
+  Screen::zoom = window.Zoom();
+  Engine::RunFrame(real_seconds, [&] {
+    DrawList list;
+    View::Draw(list);
+    window.Present(list);
+  });
+}
+
 void RunInWindow(Window& window) {
-  DrawList list;
   auto began = Steady::now();
   while (!Engine::IsQuitting()) {
     const auto previous = std::exchange(began, Steady::now());
-    for (const WindowEvent& event : window.PollEvents()) Handle(event);
-    Screen::zoom = window.Zoom();
-    Engine::RunFrame(Duration(began - previous).count(), [&] {
-      View::Draw(list);
-      window.Present(list);
-    });
+    RunFrameIn(window, Duration(began - previous).count());
     std::this_thread::sleep_until(began + Duration(1.0 / Screen::frameRate) - kPacingSlack);
   }
 }

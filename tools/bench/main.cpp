@@ -1,135 +1,37 @@
-// Prints one "name value" line for each figure. All times are of this thread's computing, so that a busy
-// machine does not change them, and each figure is taken in a fresh process.
-#include <algorithm>
-#include <ctime>
+// Prints one "name value" line for each figure. Each reading is taken in a fresh process.
 #include <optional>
-#include <vector>
 
 #include <fmt/core.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/app.h"
-#include "bot/level_player.h"
+#include "bench/figures.h"
 #include "engine/core/random.h"
-#include "engine/view/view.h"
-#include "levels/level_source.h"
-#include "match3/rules/level_rule.h"
-#include "match3/session/session_assistant.h"
-#include "match3/session/session_info.h"
 #include "platform/log.h"
 #include "platform/temporary_folder.h"
-#include "play/player.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {
 
-constexpr int kGames = 5;
-constexpr int kOpenReadings = 15;
-
-/// Full size, few colours for long cascades, and the largest mixes waiting to be made.
-constexpr std::string_view kBusyBoard = R"(
-moves 25
-colors 4
-goal colors 900 900
-goal glass
-board
-  .  .  .  .  .  .  .  .  .
-  .  K  K  .  .  .  K  B  .
-  G3 G3 G3 G3 G3 G3 G3 G3 G3
-  G3 G3 G3 G3 G3 G3 G3 G3 G3
-  .  B  B  .  .  .  K  H  .
-  G3 G3 G3 G3 G3 G3 G3 G3 G3
-  G3 G3 G3 G3 G3 G3 G3 G3 G3
-  .  R  K  .  .  .  V  B  .
-  .  .  .  .  .  .  .  .  .
-)";
-
-constexpr std::string_view kOrdinaryBoard = R"(
-moves 25
-colors 5
-goal colors 900 900
-board
-  . . . . . . . . .
-  . . . . . . . . .
-  . . . . . . . . .
-  . . . . . . . . .
-  . . . . . . . . .
-  . . . . . . . . .
-  . . . . . . . . .
-  . . . . . . . . .
-  . . . . . . . . .
-)";
-
-double CpuMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-void OpenBoard(std::string_view source) {
-  if (SessionAssistant::main) SessionAssistant::main->Discard();
-  LevelPlayer::PutOnWorkbench(Levels::ParseLevel(source));
-  LevelPlayer::OpenLevelScene();
-}
-
-/// Updating and filling the draw list, over the frames between a move and the next wait.
-double FrameCpuP99() {
-  std::vector<double> frames;
-  DrawList list;
-  for (int game = 0; game < kGames; ++game) {
-    OpenBoard(kBusyBoard);
-    LevelPlayer::PressPlay();
-    LevelPlayer::Settle();
-    const SessionInfo& session = *SessionInfo::current;
-    while (session.GetMovesCount() > 1 && session.isPlaying) {
-      if (session.rule->IsAwaitingMove()) LevelPlayer::Perform(Bot::ChooseMove().value());
-      const double start = CpuMilliseconds();
-      Player::RunFrames();
-      View::Draw(list);
-      frames.push_back(CpuMilliseconds() - start);
-    }
-  }
-  std::ranges::sort(frames);
-  return frames[frames.size() * 99 / 100];
-}
-
-/// The first time in a run, from the menu.
-double LevelOpen(int level) {
-  GameConstants::Level = level;
-  App::Launch();
-  Player::RunUntil("the menu", App::IsReady);
-  const double start = CpuMilliseconds();
-  LevelPlayer::OpenLevelScene();
-  return CpuMilliseconds() - start;
-}
-
-double HeadlessSpeedup() {
-  double played = 0;
-  double computed = 0;
-  for (int game = 0; game < kGames; ++game) {
-    OpenBoard(kOrdinaryBoard);
-    LevelPlayer::PressPlay();
-    const double start = CpuMilliseconds();
-    played += LevelPlayer::Autoplay().seconds;
-    computed += (CpuMilliseconds() - start) / 1e3;
-  }
-  return played / computed;
-}
+constexpr std::size_t kManyReadings = 15;
 
 struct Figure {
-  const char* name;
+  std::string_view name;
   double (*measure)();
   /// The middle one of so many readings is printed.
-  int readings = 1;
+  std::size_t readings = 1;
 };
 
 constexpr Figure kFigures[] = {
-    {"frame_cpu_p99_ms", FrameCpuP99},
-    {"level_open_ms", [] { return LevelOpen(1); }, kOpenReadings},
-    {"level_open_last_ms", [] { return LevelOpen(GameConstants::maxNumberOfMatch3Levels); }, kOpenReadings},
-    {"headless_speedup", HeadlessSpeedup},
+    {"frame_cpu_p99_ms", Bench::FrameCpuP99},
+    {"level_open_ms", [] { return Bench::LevelOpen(1); }, kManyReadings},
+    {"level_open_last_ms", Bench::LastLevelOpen, kManyReadings},
+    {"headless_speedup", Bench::HeadlessSpeedup},
+    {"frame_p99_ms", Bench::FrameP99},
+    {"first_frame_ratio", Bench::FirstFrameRatio, kManyReadings},
+    {"rss_over_window_mb", Bench::RssOverWindow},
+    {"rss_growth_mb", Bench::RssGrowth},
 };
 
 bool ReadHere(const Figure& figure, int channel) {
@@ -160,33 +62,46 @@ std::optional<double> ReadInNewProcess(const Figure& figure) {
   return arrived ? std::optional(value) : std::nullopt;
 }
 
-/// The figures take turns, so that those that are compared meet the same state of the machine.
+/// The figures take turns, so that those that are compared meet the same state of the machine. One that
+/// cannot be taken, as without a display, does not hold up the others.
 bool Measure(const std::vector<Figure>& figures) {
   std::vector<std::vector<double>> values(figures.size());
-  for (int round = 0; round < kOpenReadings; ++round) {
+  for (std::size_t round = 0; round < kManyReadings; ++round) {
     for (std::size_t index = 0; index < figures.size(); ++index) {
-      if (round >= figures[index].readings) continue;
-      const auto value = ReadInNewProcess(figures[index]);
-      if (!value) return false;
-      values[index].push_back(*value);
+      if (round >= figures[index].readings || values[index].size() < round) continue;
+      if (const auto value = ReadInNewProcess(figures[index])) values[index].push_back(*value);
     }
   }
+  bool passed = true;
   for (std::size_t index = 0; index < figures.size(); ++index) {
-    std::ranges::sort(values[index]);
-    fmt::print("{} {:.2f}\n", figures[index].name, values[index][values[index].size() / 2]);
+    const bool taken = values[index].size() == figures[index].readings;
+    if (taken) fmt::print("{} {:.2f}\n", figures[index].name, Bench::Percentile(values[index], 50));
+    passed &= taken;
   }
-  return true;
+  return passed;
 }
 
 }  // namespace
 }  // namespace nestwell
 
-/// Arguments, if any, name the figures to take.
 int main(int argc, char** argv) {
+  using namespace nestwell;
+
+  // Sounds are decoded and mixed, but not heard, whatever the machine has.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (argc == 3 && argv[1] == Bench::kFirstFrameFlag)
+    return Bench::ShowFirstFrame(argv[2]) ? EXIT_SUCCESS : EXIT_FAILURE;
+
   const std::vector<std::string_view> wanted(argv + 1, argv + argc);
-  std::vector<nestwell::Figure> figures;
-  for (const auto& figure : nestwell::kFigures) {
+  for (const std::string_view name : wanted) {
+    if (std::ranges::count(kFigures, name, &Figure::name) > 0) continue;
+    fmt::print("Usage: nestwell-bench [FIGURE]...\nThe last four need a display; xvfb-run will do.\n");
+    for (const Figure& figure : kFigures) fmt::print("  {}\n", figure.name);
+    return name == "--help" ? EXIT_SUCCESS : EXIT_FAILURE;
+  }
+  std::vector<Figure> figures;
+  for (const Figure& figure : kFigures) {
     if (wanted.empty() || std::ranges::count(wanted, figure.name) > 0) figures.push_back(figure);
   }
-  return !figures.empty() && nestwell::Measure(figures) ? EXIT_SUCCESS : EXIT_FAILURE;
+  return Measure(figures) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

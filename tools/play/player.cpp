@@ -20,6 +20,8 @@ constexpr float kTapShares[] = {0.5f, 0.35f, 0.65f, 0.2f, 0.8f, 0.08f, 0.92f};
 /// Pixels a frame: a button that moves faster is still on its way.
 constexpr float kRestingSpeed = 2;
 
+std::function<void()> frame_runner;
+
 bool IsBoundTo(const Node& node, std::string_view action) {
   const auto button = node.Get<Button>();
   if (!button) return false;
@@ -64,8 +66,12 @@ std::string WhyNoTap(std::string_view name) {
 
 }  // namespace
 
+FrameRunner::FrameRunner(std::function<void()> run_frame) { frame_runner = std::move(run_frame); }
+
+FrameRunner::~FrameRunner() { frame_runner = nullptr; }
+
 void RunFrames(int count) {
-  for (int i = 0; i < count; ++i) Engine::RunFrame(kFrameSeconds);
+  for (int i = 0; i < count; ++i) frame_runner ? frame_runner() : Engine::RunFrame(kFrameSeconds);
 }
 
 void RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / kFrameSeconds))); }

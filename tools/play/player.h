@@ -22,6 +22,15 @@ class Stuck : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// While it lives, the player's frames are run by this function: in a window, say.
+class FrameRunner {
+ public:
+  explicit FrameRunner(std::function<void()> run_frame);
+  ~FrameRunner();
+  FrameRunner(const FrameRunner&) = delete;
+  FrameRunner& operator=(const FrameRunner&) = delete;
+};
+
 void RunFrames(int count = 1);
 void RunSeconds(double seconds);
 /// Throws `Stuck`, naming what it waited for, when that does not come.

@@ -108,6 +108,17 @@ void RestartMusic() {
   if (!output->stream || Mix_PlayMusic(output->stream.get(), kForever) != 0) WarnUnplayable(music);
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// On a machine with no sound card ALSA prints a screenful, unless it is given a handler for its errors. The
+/// library stays loaded, or it would forget that.
+void SilenceAlsa() {
+  using Handler = decltype(&IgnoreAlsaError);
+  static void* const alsa = SDL_LoadObject("libasound.so.2");
+  void* const set_handler = alsa == nullptr ? nullptr : SDL_LoadFunction(alsa, "snd_lib_error_set_handler");
+  if (set_handler != nullptr) reinterpret_cast<int (*)(Handler)>(set_handler)(IgnoreAlsaError);
+}
+
 void Record(const Sound& sound, float volume, float pitch) {
   for (Recorder* recorder : recorders) recorder->played.push_back({sound.Name(), volume, pitch});
 }
@@ -115,6 +126,7 @@ void Record(const Sound& sound, float volume, float pitch) {
 }  // namespace
 
 Device::Device() {
+  SilenceAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
       Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, Frame::length(), kBufferFrames, nullptr, 0) != 0) {
     Log::Info("Playing without sound: {}", SDL_GetError());

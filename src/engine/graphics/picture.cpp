@@ -1,9 +1,20 @@
 #include "engine/graphics/picture.h"
 
+#include <atomic>
+#include <future>
 #include <unordered_set>
+#include <utility>
+
+#include "platform/log.h"
 
 namespace nestwell {
 namespace {
+
+/// The full-size texels of a picture with more pixels are kept only for those who ask for them.
+constexpr int kLargePixels = 1 << 20;
+constexpr std::size_t kMostDecoders = 4;
+
+std::uint64_t pictures_made = 0;
 
 /// The pictures that hold texels. Never destroyed, since static sprites may die in any order.
 std::unordered_set<Picture*>& Decoded() {
@@ -15,23 +26,66 @@ std::unordered_set<Picture*>& Decoded() {
 
 Picture::Picture(std::string name, const PngHeader& header,
                  std::function<std::shared_ptr<const Texels>()> decode)
-    : name_(std::move(name)), header_(header), decode_(std::move(decode)) {}
+    : name_(std::move(name)), header_(header), decode_(std::move(decode)), serial_(++pictures_made) {}
 
 Picture::~Picture() { Decoded().erase(this); }
 
 std::shared_ptr<const Texels> Picture::GetTexels(Rendition rendition) {
   last_use_ = CacheClock::now();
-  if (const auto made = renditions_.find(rendition); made != renditions_.end()) return made->second;
-  DropUnused();
-  Decoded().insert(this);
-  return renditions_[rendition] = Make(rendition);
+  if (!renditions_.contains(rendition)) Prepare({{this, {rendition}}});
+  return renditions_.at(rendition);
 }
 
-std::shared_ptr<const Texels> Picture::Make(Rendition rendition) {
-  if (rendition.grey) return std::make_shared<Texels>(GetTexels({rendition.halvings})->Greyed());
-  if (rendition.halvings > 0) return std::make_shared<Texels>(GetTexels()->Halved(rendition.halvings));
-  return decode_();
+std::shared_ptr<const Texels> Picture::TakeTexels(Rendition rendition) {
+  auto texels = GetTexels(rendition);
+  if (IsLarge() || rendition != Rendition{}) renditions_.erase(rendition);
+  return texels;
 }
+
+void Picture::Prepare(const Wanted& wanted) {
+  if (wanted.empty()) return;
+  DropUnused();
+  std::vector<std::pair<Picture*, std::set<Rendition>>> jobs(wanted.begin(), wanted.end());
+  std::ranges::sort(jobs, std::greater(), [](const auto& job) { return job.first->Pixels(); });
+
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t job = next++; job < jobs.size(); job = next++) jobs[job].first->Make(jobs[job].second);
+  };
+  std::vector<std::future<void>> decoders;
+  while (decoders.size() + 1 < std::min(jobs.size(), kMostDecoders)) {
+    decoders.push_back(std::async(std::launch::async, work));
+  }
+  work();
+  for (auto& decoder : decoders) decoder.get();
+  for (const auto& job : jobs) job.first->NoteUse();
+}
+
+void Picture::Make(const std::set<Rendition>& wanted) {
+  if (std::ranges::all_of(wanted, [this](Rendition each) { return renditions_.contains(each); })) return;
+  const bool was_decoded = renditions_.contains({});
+  auto& full = renditions_[{}];
+  if (!was_decoded) full = decode_();
+  if (!full) {
+    damaged_ = true;
+    full = std::make_shared<Texels>(Texels::Filled(1, 1));
+  }
+  for (const Rendition rendition : wanted) {
+    auto& texels = renditions_[rendition];
+    if (texels) continue;
+    texels = rendition.halvings > 0 ? std::make_shared<Texels>(full->Halved(rendition.halvings)) : full;
+    if (rendition.grey) texels = std::make_shared<Texels>(texels->Greyed());
+  }
+  if (IsLarge() && !was_decoded && !wanted.contains({})) renditions_.erase(Rendition{});
+}
+
+void Picture::NoteUse() {
+  last_use_ = CacheClock::now();
+  Decoded().insert(this);
+  if (damaged_ && !std::exchange(reported_, true)) Log::Warning("The picture {} is damaged", name_);
+}
+
+bool Picture::IsLarge() const { return Pixels() > kLargePixels; }
 
 void Picture::DropUnused() {
   const auto oldest = CacheClock::now() - kKeptFor;

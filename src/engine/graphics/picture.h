@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/graphics/png.h"
@@ -24,10 +25,12 @@ struct Rendition {
 class Picture {
  public:
   using CacheClock = std::chrono::steady_clock;
+  using Wanted = std::map<Picture*, std::set<Rendition>>;
   /// How long texels and textures outlive their last use.
   static constexpr std::chrono::seconds kKeptFor{10};
 
-  /// `decode` gives the full-size texels, and may be called again after they were dropped.
+  /// `decode` gives the full-size texels, or null for a damaged file. It may be called again after they were
+  /// dropped, and on any thread.
   Picture(std::string name, const PngHeader& header, std::function<std::shared_ptr<const Texels>()> decode);
   ~Picture();
   Picture(const Picture&) = delete;
@@ -37,20 +40,36 @@ class Picture {
   Vec2 Size() const { return {header_.width, header_.height}; }
   Insets Slice() const { return header_.slice; }
 
+  bool IsOpaque() const { return header_.opaque && !damaged_; }
+  /// Unlike its address, never that of an earlier picture.
+  std::uint64_t Serial() const { return serial_; }
+
   /// Never null and never empty.
   std::shared_ptr<const Texels> GetTexels(Rendition rendition = {});
 
+  /// The same for one who keeps a copy: the picture holds on to them only if that is cheap and useful.
+  std::shared_ptr<const Texels> TakeTexels(Rendition rendition);
+
+  /// Makes the texels that are about to be asked for, several pictures at a time.
+  static void Prepare(const Wanted& wanted);
   /// Frees the texels of every picture that has not been asked for them lately.
   static void DropUnused();
 
  private:
-  std::shared_ptr<const Texels> Make(Rendition rendition);
+  /// Touches nothing but this picture.
+  void Make(const std::set<Rendition>& wanted);
+  void NoteUse();
+  int Pixels() const { return header_.width * header_.height; }
+  bool IsLarge() const;
 
   std::string name_;
   PngHeader header_;
   std::function<std::shared_ptr<const Texels>()> decode_;
   std::map<Rendition, std::shared_ptr<const Texels>> renditions_;
   CacheClock::time_point last_use_;
+  std::uint64_t serial_;
+  bool damaged_ = false;
+  bool reported_ = false;
 };
 
 }  // namespace nestwell

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "engine/graphics/sprite.h"
@@ -18,9 +19,14 @@ struct PngHeader {
   int height = 0;
   /// From a text chunk "slice" right after the header chunk: "left top right bottom".
   Insets slice;
+  /// Known to hide all that lies behind it.
+  bool opaque = false;
 
   /// None for anything but the start of a PNG of a sane size.
   static std::optional<PngHeader> Read(std::string_view bytes);
 };
+
+/// Fills `pixels` as a `Bitmap` has them. False for anything but a whole PNG of just that size.
+[[nodiscard]] bool DecodePng(std::string_view bytes, std::span<std::byte> pixels);
 
 }  // namespace nestwell

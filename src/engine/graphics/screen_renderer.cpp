@@ -1,6 +1,7 @@
 #include "engine/graphics/screen_renderer.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/graphics/snapshot.h"
 
@@ -25,6 +26,12 @@ SDL_Rect ToArea(const Rect& rect, const Letterbox& fit) {
   return {bottom_left.x, top_right.y, top_right.x - bottom_left.x, bottom_left.y - top_right.y};
 }
 
+void ClearToBlack(SDL_Renderer* renderer) {
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer);
+}
+
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
   SDL_Renderer* renderer =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -42,12 +49,11 @@ Letterbox::Letterbox(Vec2 logical_size, Vec2 area)
              std::round((area.y + logical_size.y * zoom) / 2)) {}
 
 ScreenRenderer::ScreenRenderer(SDL_Window* window, Vec2 logical_size)
-    : screen_{{}, logical_size}, renderer_(CreateRenderer(window), SDL_DestroyRenderer) {}
+    : screen_{{}, logical_size},
+      renderer_(CreateRenderer(window), SDL_DestroyRenderer),
+      plan_(logical_size) {}
 
 void ScreenRenderer::Present(const DrawList& list) {
-  SDL_RenderSetClipRect(renderer_.get(), nullptr);
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(renderer_.get());
   // Only SDL's software renderer refuses this mode. It does not filter either, so we draw in its place.
   if (SDL_SetRenderDrawBlendMode(renderer_.get(), PremultipliedMode(Blend::Normal)) == 0) {
     DrawTriangles(list, Fit());
@@ -70,32 +76,88 @@ bool ScreenRenderer::HasVsync() const {
   return SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
+void ScreenRenderer::ForgetTextures() {
+  textures_.clear();
+  canvas_size_ = {};
+}
+
 void ScreenRenderer::DrawTriangles(const DrawList& list, const Letterbox& fit) {
   SDL_Renderer* renderer = renderer_.get();
-  const SDL_Rect screen = ToArea(screen_, fit);
-  const SDL_Color background = Premultiplied(list.Background().WithAlpha(1));
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
-  SDL_RenderFillRect(renderer, &screen);
+  FitCanvas();
+  const auto runs = SplitIntoRuns(list, fit.zoom);
+  const Repaint repaint = plan_.Next(list, runs);
+  PrepareTextures(runs, repaint);
+  Fill(repaint.areas, list.Background(), fit);
+  for (const Repaint::Stroke& stroke : repaint.strokes) DrawStroke(list, stroke, fit);
+  if (!canvas_) return;
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_RenderCopy(renderer, canvas_.get(), nullptr, nullptr);
+}
 
-  for (const auto& [batch, rendition, indices] : SplitIntoRuns(list, fit.zoom)) {
-    const SDL_Rect clip = ToArea(screen_.Intersection(batch.clip.value_or(screen_)), fit);
-    if (SDL_RectEmpty(&clip)) continue;
-    vertices_.clear();
-    for (const int index : indices) {
-      const auto& [position, uv, color] = list.Vertices()[index];
-      const Vec2 point = fit.ToArea(position);
-      vertices_.push_back({{point.x, point.y}, Premultiplied(color), {uv.x, 1 - uv.y}});
+/// Aims the renderer at the canvas, which starts afresh when the window has changed its size.
+void ScreenRenderer::FitCanvas() {
+  SDL_Renderer* renderer = renderer_.get();
+  glm::ivec2 size{};
+  SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
+  const bool resized = std::exchange(canvas_size_, size) != size;
+  if (resized) {
+    canvas_.reset(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+  }
+  if (canvas_ && SDL_SetRenderTarget(renderer, canvas_.get()) != 0) canvas_.reset();
+  if (canvas_ && !resized) return;
+  ClearToBlack(renderer);
+  plan_.Forget();
+}
+
+/// Keeps the textures of all that is in the list, and has the pictures decoded that the strokes lack.
+void ScreenRenderer::PrepareTextures(std::span<const DrawRun> runs, const Repaint& repaint) {
+  const auto now = Picture::CacheClock::now();
+  for (const DrawRun& run : runs) {
+    const auto& picture = run.batch.paint.sprite.GetPicture();
+    const auto cached = picture ? textures_.find({picture->Serial(), run.rendition}) : textures_.end();
+    if (cached != textures_.end()) cached->second.lastUse = now;
+  }
+  Picture::Wanted lacking;
+  for (const auto& [picture, renditions] : repaint.Pictures()) {
+    for (const Rendition rendition : renditions) {
+      if (!textures_.contains({picture->Serial(), rendition})) lacking[picture].insert(rendition);
     }
-    SDL_Texture* texture = TextureFor(batch.paint.sprite.GetPicture(), rendition);
-    if (texture != nullptr) SDL_SetTextureBlendMode(texture, PremultipliedMode(batch.paint.blend));
-    SDL_SetRenderDrawBlendMode(renderer, PremultipliedMode(batch.paint.blend));
-    SDL_RenderSetClipRect(renderer, &clip);
-    SDL_RenderGeometry(renderer, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  }
+  Picture::Prepare(lacking);
+}
+
+void ScreenRenderer::Fill(std::span<const Rect> areas, Color color, const Letterbox& fit) {
+  SDL_Renderer* renderer = renderer_.get();
+  const SDL_Color solid = Premultiplied(color.WithAlpha(1));
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, solid.r, solid.g, solid.b, solid.a);
+  for (const Rect& area : areas) {
+    const SDL_Rect pixels = ToArea(area, fit);
+    SDL_RenderFillRect(renderer, &pixels);
   }
 }
 
+void ScreenRenderer::DrawStroke(const DrawList& list, const Repaint::Stroke& stroke, const Letterbox& fit) {
+  SDL_Renderer* renderer = renderer_.get();
+  SDL_Texture* texture = TextureFor(stroke.paint.sprite.GetPicture(), stroke.rendition);
+  const SDL_Rect clip = ToArea(stroke.clip, fit);
+  if (SDL_RectEmpty(&clip)) return;
+  vertices_.clear();
+  for (const int index : stroke.indices) {
+    const auto& [position, uv, color] = list.Vertices()[index];
+    const Vec2 point = fit.ToArea(position);
+    vertices_.push_back({{point.x, point.y}, Premultiplied(color), {uv.x, 1 - uv.y}});
+  }
+  if (texture != nullptr) SDL_SetTextureBlendMode(texture, PremultipliedMode(stroke.paint.blend));
+  SDL_SetRenderDrawBlendMode(renderer, PremultipliedMode(stroke.paint.blend));
+  SDL_RenderSetClipRect(renderer, &clip);
+  SDL_RenderGeometry(renderer, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+}
+
 void ScreenRenderer::DrawSnapshot(const DrawList& list, const Letterbox& fit) {
+  ClearToBlack(renderer_.get());
   const glm::ivec2 size(screen_.Size());
   const Texture texture = Upload(size.x, size.y, Snapshot(list, size.x, size.y).pixels.data());
   const SDL_Rect screen = ToArea(screen_, fit);
@@ -104,13 +166,13 @@ void ScreenRenderer::DrawSnapshot(const DrawList& list, const Letterbox& fit) {
 
 SDL_Texture* ScreenRenderer::TextureFor(const std::shared_ptr<Picture>& picture, Rendition rendition) {
   if (!picture) return nullptr;
-  CachedTexture& cached = textures_[{picture.get(), rendition}];
-  if (cached.picture.expired()) {
-    const auto texels = picture->GetTexels(rendition);
-    cached = {Upload(texels->width, texels->height, texels->values.data()), picture};
+  const auto [cached, is_new] = textures_.try_emplace({picture->Serial(), rendition});
+  if (is_new) {
+    const auto texels = picture->TakeTexels(rendition);
+    cached->second = {Upload(texels->width, texels->height, texels->values.data()), picture,
+                      Picture::CacheClock::now()};
   }
-  cached.lastUse = Picture::CacheClock::now();
-  return cached.texture.get();
+  return cached->second.texture.get();
 }
 
 ScreenRenderer::Texture ScreenRenderer::Upload(int width, int height, const void* pixels) {

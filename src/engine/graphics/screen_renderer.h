@@ -6,7 +6,7 @@
 
 #include <SDL_render.h>
 
-#include "engine/graphics/draw_runs.h"
+#include "engine/graphics/repaint_plan.h"
 
 namespace nestwell {
 
@@ -22,7 +22,9 @@ struct Letterbox {
   Vec2 origin;
 };
 
-/// Draws lists into a window, keeping a texture for each picture in use.
+/// Draws lists into a window, keeping a texture for each picture in use. It keeps the last frame too, and
+/// paints only what has changed: without a graphics card, each layer over the whole screen costs
+/// milliseconds.
 class ScreenRenderer {
  public:
   /// Throws when the window cannot be drawn to.
@@ -33,7 +35,7 @@ class ScreenRenderer {
   bool HasVsync() const;
 
   /// For when the device has lost them.
-  void ForgetTextures() { textures_.clear(); }
+  void ForgetTextures();
 
  private:
   struct TextureDeleter {
@@ -48,6 +50,10 @@ class ScreenRenderer {
   };
 
   void DrawTriangles(const DrawList& list, const Letterbox& fit);
+  void FitCanvas();
+  void PrepareTextures(std::span<const DrawRun> runs, const Repaint& repaint);
+  void Fill(std::span<const Rect> areas, Color color, const Letterbox& fit);
+  void DrawStroke(const DrawList& list, const Repaint::Stroke& stroke, const Letterbox& fit);
   void DrawSnapshot(const DrawList& list, const Letterbox& fit);
   SDL_Texture* TextureFor(const std::shared_ptr<Picture>& picture, Rendition rendition);
   Texture Upload(int width, int height, const void* pixels);
@@ -55,7 +61,11 @@ class ScreenRenderer {
 
   Rect screen_;
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_;
-  std::map<std::pair<const Picture*, Rendition>, CachedTexture> textures_;
+  /// Holds the last frame. None where the driver cannot draw into a texture.
+  Texture canvas_;
+  glm::ivec2 canvas_size_{};
+  RepaintPlan plan_;
+  std::map<std::pair<std::uint64_t, Rendition>, CachedTexture> textures_;
   std::vector<SDL_Vertex> vertices_;
 };
 

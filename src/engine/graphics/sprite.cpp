@@ -1,7 +1,6 @@
 #include "engine/graphics/sprite.h"
 
 #include "engine/graphics/picture.h"
-#include "platform/log.h"
 #include "platform/resources.h"
 
 namespace nestwell {
@@ -15,11 +14,9 @@ struct BundledPicture {
 std::map<std::string, std::shared_ptr<Picture>, std::less<>> built_in;
 std::map<std::string, BundledPicture, std::less<>> bundled;
 
-std::shared_ptr<const Texels> Decode(std::string_view file, std::string_view bytes) {
-  if (const auto bitmap = Bitmap::FromPng(bytes))
-    return std::make_shared<Texels>(Texels::FromBitmap(*bitmap));
-  Log::Warning("The picture {} is damaged", file);
-  return std::make_shared<Texels>(Texels::Filled(1, 1));
+std::shared_ptr<const Texels> Decode(std::string_view bytes) {
+  auto texels = Texels::FromPng(bytes);
+  return texels ? std::make_shared<Texels>(std::move(*texels)) : nullptr;
 }
 
 std::shared_ptr<Picture> FindCached(std::string_view name) {
@@ -36,11 +33,11 @@ std::shared_ptr<Picture> Open(const std::string& name) {
   const auto archive = Resources::ArchiveOf(file);
   if (!archive) {
     return built_in[name] = std::make_shared<Picture>(
-               name, *header, [file] { return Decode(file, Resources::Read(file).value_or("")); });
+               name, *header, [file] { return Decode(Resources::Read(file).value_or("")); });
   }
   // With its own copy of the file, a room still on screen survives the unmounting of its bundle.
-  auto picture = std::make_shared<Picture>(name, *header,
-                                           [file, bytes = archive->at(file)] { return Decode(file, bytes); });
+  auto picture =
+      std::make_shared<Picture>(name, *header, [bytes = archive->at(file)] { return Decode(bytes); });
   bundled[name] = {picture, archive};
   return picture;
 }

@@ -1,6 +1,9 @@
 #include "engine/graphics/texels.h"
 
+#include <bit>
 #include <cstring>
+
+#include "engine/graphics/png.h"
 
 namespace nestwell {
 namespace {
@@ -9,17 +12,47 @@ constexpr glm::vec4 kLuminance{0.30f, 0.59f, 0.11f, 0};
 
 glm::vec4 Mix(glm::vec4 from, glm::vec4 to, float amount) { return from + (to - from) * amount; }
 
-/// The mean of `value(i)` over the `index`-th of `parts` equal stretches of `length` cells.
-template <class Value>
-glm::vec4 MeanOver(int index, int parts, int length, Value value) {
-  const int begin = index * length;
-  const int end = begin + length;
-  glm::vec4 sum{};
-  for (int cell = begin / parts; cell * parts < end; ++cell) {
-    const int overlap = std::min(end, (cell + 1) * parts) - std::max(begin, cell * parts);
-    sum += value(cell) * static_cast<float>(overlap);
+void Premultiply(Texels& texels) {
+  for (Texels::Texel& texel : texels.values) {
+    if (texel.a == Texels::kFull) continue;
+    const auto scaled = [opacity = texel.a](unsigned channel) { return (channel * opacity + 127) / 255; };
+    texel = {scaled(texel.r), scaled(texel.g), scaled(texel.b), texel.a};
   }
-  return sum / static_cast<float>(length);
+}
+
+/// How much of a cell lies in one stretch of a row or column.
+struct Share {
+  int cell;
+  float weight;
+};
+
+/// For each of `parts` equal stretches of `length` cells, the cells in it, with weights that add up to 1.
+std::vector<std::vector<Share>> Stretches(int parts, int length) {
+  std::vector<std::vector<Share>> stretches(parts);
+  for (int index = 0; index < parts; ++index) {
+    const int begin = index * length;
+    const int end = begin + length;
+    for (int cell = begin / parts; cell * parts < end; ++cell) {
+      const int overlap = std::min(end, (cell + 1) * parts) - std::max(begin, cell * parts);
+      stretches[index].push_back({cell, static_cast<float>(overlap) / static_cast<float>(length)});
+    }
+  }
+  return stretches;
+}
+
+// The compiler's own vectors, in which a texel's four channels are worked on at once.
+using Channels = float __attribute__((ext_vector_type(4)));
+using WholeChannels = int __attribute__((ext_vector_type(4)));
+using PackedChannels = std::uint8_t __attribute__((ext_vector_type(4)));
+
+Channels Unpack(Texels::Texel texel) {
+  return __builtin_convertvector(__builtin_convertvector(std::bit_cast<PackedChannels>(texel), WholeChannels),
+                                 Channels);
+}
+
+Texels::Texel Pack(Channels channels) {
+  const auto whole = __builtin_convertvector(channels + 0.5f, WholeChannels);
+  return std::bit_cast<Texels::Texel>(__builtin_convertvector(whole, PackedChannels));
 }
 
 }  // namespace
@@ -32,11 +65,16 @@ Texels Texels::FromBitmap(const Bitmap& bitmap) {
   Texels texels = Filled(bitmap.width, bitmap.height);
   std::copy_n(bitmap.pixels.data(), std::min(bitmap.pixels.size(), texels.values.size() * sizeof(Texel)),
               reinterpret_cast<std::uint8_t*>(texels.values.data()));
-  for (Texel& texel : texels.values) {
-    if (texel.a == kFull) continue;
-    const float opacity = texel.a / kFull;
-    texel = Round(glm::vec4(texel) * glm::vec4(opacity, opacity, opacity, 1));
-  }
+  Premultiply(texels);
+  return texels;
+}
+
+std::optional<Texels> Texels::FromPng(std::string_view bytes) {
+  const auto header = PngHeader::Read(bytes);
+  if (!header) return std::nullopt;
+  Texels texels = Filled(header->width, header->height);
+  if (!DecodePng(bytes, std::as_writable_bytes(std::span(texels.values)))) return std::nullopt;
+  if (!header->opaque) Premultiply(texels);
   return texels;
 }
 
@@ -75,11 +113,18 @@ glm::vec4 Texels::Sample(Vec2 uv) const {
 Texels Texels::Halved(int times) const {
   const auto halve = [times](int side) { return ((side - 1) >> times) + 1; };
   Texels small = Filled(halve(width), halve(height));
+  const auto rows = Stretches(small.height, height);
+  const auto columns = Stretches(small.width, width);
+  std::vector<Channels> line;
   for (int y = 0; y < small.height; ++y) {
+    line.assign(width, 0);
+    for (const auto [row, weight] : rows[y]) {
+      for (int x = 0; x < width; ++x) line[x] += Unpack(At(x, row)) * weight;
+    }
     for (int x = 0; x < small.width; ++x) {
-      small.At(x, y) = Round(MeanOver(y, small.height, height, [&](int row) {
-        return MeanOver(x, small.width, width, [&](int column) { return glm::vec4(At(column, row)); });
-      }));
+      Channels mean = 0;
+      for (const auto [column, weight] : columns[x]) mean += line[column] * weight;
+      small.At(x, y) = Pack(mean);
     }
   }
   return small;

@@ -22,6 +22,7 @@ struct Texels {
 
   static Texels Filled(int width, int height, Texel value = {});
   static Texels FromBitmap(const Bitmap& bitmap);
+  static std::optional<Texels> FromPng(std::string_view bytes);
   Bitmap ToBitmap() const;
 
   /// The nearest texel to channels that run from 0 to `kFull`.

@@ -1,8 +1,10 @@
 #include "engine/graphics/window.h"
 
+#include <future>
 #include <stdexcept>
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "engine/graphics/screen_renderer.h"
 
@@ -16,24 +18,34 @@ using WindowHandle = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
   throw std::runtime_error("Cannot open a window: " + reason);
 }
 
-/// Keeps SDL's video running.
-struct Video {
-  Video() {
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen(SDL_GetError());
-  }
-  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-};
-
 /// With no display SDL falls back on a driver that shows nothing, and the game would seem to hang.
 bool FellBackToNoDisplay() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   return SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr && (driver == "offscreen" || driver == "dummy");
 }
 
+/// The CPU driver takes and frees megabytes in small blocks each frame, which must not go back to the system
+/// every time. Large pictures should, when they are dropped.
+void TuneAllocator() {
+  constexpr int kMegabyte = 1 << 20;
+  mallopt(M_TRIM_THRESHOLD, 32 * kMegabyte);
+  mallopt(M_MMAP_THRESHOLD, 2 * kMegabyte);
+}
+
+/// Keeps SDL's video running.
+struct Video {
+  Video() {
+    TuneAllocator();
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen(SDL_GetError());
+    if (FellBackToNoDisplay()) FailToOpen("no display was found");
+  }
+  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
 WindowHandle OpenWindow(const std::string& title, glm::ivec2 size) {
-  if (FellBackToNoDisplay()) FailToOpen("no display was found");
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // nothing uses one
   WindowHandle window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                        size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
                       SDL_DestroyWindow);
@@ -78,17 +90,25 @@ std::optional<WindowEvent> Translate(const SDL_Event& event, const Letterbox& fi
 }  // namespace
 
 struct Window::Native {
-  Native(const std::string& title, glm::ivec2 size)
-      : logicalSize(size), window(OpenWindow(title, size)), renderer(window.get(), size) {}
+  Native(const std::string& title, glm::ivec2 size, const std::function<void()>& meanwhile)
+      : logicalSize(size),
+        sideWork(std::async(std::launch::async, meanwhile)),
+        window(OpenWindow(title, size)),
+        renderer(window.get(), size) {
+    sideWork.get();
+  }
 
   Vec2 logicalSize;
   Video video;
+  /// Starts after the video, which changes the locale for a moment.
+  std::future<void> sideWork;
   WindowHandle window;
   ScreenRenderer renderer;
 };
 
-Window::Window(const std::string& title, int width, int height, const Sprite& icon)
-    : native_(std::make_unique<Native>(title, glm::ivec2(width, height))) {
+Window::Window(const std::string& title, int width, int height, const Sprite& icon,
+               const std::function<void()>& meanwhile)
+    : native_(std::make_unique<Native>(title, glm::ivec2(width, height), meanwhile)) {
   if (icon) SetIcon(native_->window.get(), icon.GetPicture()->GetTexels()->ToBitmap());
 }
 
@@ -99,7 +119,9 @@ void Window::Present(const DrawList& list) { native_->renderer.Present(list); }
 std::vector<WindowEvent> Window::PollEvents() {
   std::vector<WindowEvent> events;
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
-    if (event.type == SDL_RENDER_DEVICE_RESET) native_->renderer.ForgetTextures();
+    if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) {
+      native_->renderer.ForgetTextures();
+    }
     // The pointer moves in the window's points, which a dense display divides into several pixels.
     glm::ivec2 points{};
     SDL_GetWindowSize(native_->window.get(), &points.x, &points.y);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,8 +23,11 @@ struct WindowEvent {
 /// The game's window. Its logical size never changes: resizing scales the picture and adds bars.
 class Window {
  public:
-  /// Throws `std::runtime_error`, with a message for the player, when no window can be opened.
-  Window(const std::string& title, int width, int height, const Sprite& icon = {});
+  /// Throws `std::runtime_error`, with a message for the player, when no window can be opened. Loading the
+  /// graphics driver takes a while; `meanwhile` runs beside it, on another thread, and is waited for.
+  Window(
+      const std::string& title, int width, int height, const Sprite& icon = {},
+      const std::function<void()>& meanwhile = [] {});
   ~Window();
 
   void Present(const DrawList& list);

@@ -32,6 +32,13 @@ TEST(Typesetter, ShrinksBeforeItBreaksAWordAndBreaksBeforeItOverflows) {
   EXPECT_TRUE(Measure("Wohnzimmer", style, {word.x * 0.4f, word.y * 0.6f}).overflows);
 }
 
+TEST(Typesetter, KoreanWrapsAtSpacesUnlessAWordCannotFit) {
+  const TextStyle style{.size = 40, .minSize = 40, .wrap = true};
+  const Vec2 word = Measure("안녕하세요", style, {}).size;
+  EXPECT_EQ(Measure("안녕하세요 안녕하세요", style, {word.x * 1.7f, 0}).size, word * Vec2(1, 2));
+  EXPECT_FALSE(Measure("안녕하세요", style, {word.x * 0.7f, 0}).overflows);
+}
+
 TEST(Typesetter, ArabicStartsOnTheRightAndKeepsItsDigitsInOrder) {
   const TextStyle style{.align = TextAlign::Left};
   EXPECT_LT(Render("Level", style, {600, 60}, 1).rect.max.x, 300);

@@ -74,6 +74,22 @@ bool IsTall(const PangoGlyphItem* run) {
   return script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_THAI;
 }
 
+/// Unicode lets a line end after any Korean syllable, but readers expect it to end at a space.
+void KeepKoreanWordsWhole(const std::string& text, PangoAttrList* attributes) {
+  for (std::size_t begin = 0, end = 0; begin < text.size(); begin = end + 1) {
+    end = std::min(text.find_first_of(" \n", begin), text.size());
+    bool korean = false;
+    for (const char* at = &text[begin]; at < text.data() + end; at = g_utf8_next_char(at)) {
+      korean |= g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_HANGUL;
+    }
+    if (!korean) continue;
+    PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+    whole->start_index = begin;
+    whole->end_index = end;
+    pango_attr_list_insert(attributes, whole);
+  }
+}
+
 /// The share of the free space that lies before the text, for either kind of alignment.
 template <class Align>
 float ShareBefore(Align align) {
@@ -88,8 +104,12 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box, 
       text_(ReadText(text, style)),
       layout_(CreateLayout(language), g_object_unref) {
   pango_layout_set_text(layout_.get(), text_.plain.c_str(), -1);
-  ApplyLooks(language);
-  ShrinkToFit();
+  ApplyLooks(language, Words::Whole);
+  if (!ShrinkToFit()) {
+    // Only now, with no smaller size left, may a word be broken.
+    ApplyLooks(language, Words::Breakable);
+    metrics_.overflows = !TrySize(std::min(style.minSize, style.size));
+  }
   PlaceRuns();
 }
 
@@ -106,8 +126,10 @@ Rect TextLayout::SpriteRect(const RichText::Look& look) {
   return {{0, bottom}, {size.x, bottom + size.y}};
 }
 
-void TextLayout::ApplyLooks(std::string_view language) {
+void TextLayout::ApplyLooks(std::string_view language, Words words) {
+  pango_layout_set_wrap(layout_.get(), words == Words::Whole ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR);
   PangoAttrList* attributes = pango_attr_list_new();
+  if (words == Words::Whole) KeepKoreanWordsWhole(text_.plain, attributes);
   pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
   if (language == "ko") KeepWordsWhole(attributes, text_.plain);
   for (std::size_t i = 0; i < text_.spans.size(); ++i) {
@@ -132,22 +154,17 @@ void TextLayout::ApplyLooks(std::string_view language) {
   pango_attr_list_unref(attributes);
 }
 
-void TextLayout::ShrinkToFit() {
+bool TextLayout::ShrinkToFit() {
   float too_big = style_.size;
-  if (TrySize(too_big)) return;
+  if (TrySize(too_big)) return true;
 
   float fitting = std::min(style_.minSize, style_.size);
-  if (!TrySize(fitting)) {
-    // Only now, with no smaller size left, may a word be broken.
-    pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
-    metrics_.overflows = !TrySize(fitting);
-    return;
-  }
+  if (!TrySize(fitting)) return false;
   for (int step = 0; step < kShrinkSteps; ++step) {
     const float size = (fitting + too_big) / 2;
     (TrySize(size) ? fitting : too_big) = size;
   }
-  TrySize(fitting);
+  return TrySize(fitting);
 }
 
 bool TextLayout::TrySize(float size) {

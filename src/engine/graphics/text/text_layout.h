@@ -44,8 +44,11 @@ class TextLayout {
     float baseline;  ///< down from the top of the text
   };
 
-  void ApplyLooks(std::string_view language);
-  void ShrinkToFit();
+  enum class Words { Whole, Breakable };
+
+  void ApplyLooks(std::string_view language, Words words);
+  /// False when not even the smallest size fits.
+  bool ShrinkToFit();
   /// Breaks the lines for a font size and says whether they fit.
   bool TrySize(float size);
   void PlaceRuns();

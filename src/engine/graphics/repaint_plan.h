@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/graphics/draw_runs.h"
+
+namespace nestwell {
+
+/// What turns the last frame into the next: areas to fill with the background, then strokes in order.
+struct Repaint {
+  struct Stroke {
+    const Paint& paint;
+    Rendition rendition;
+    Rect clip;
+    std::vector<int> indices;
+  };
+
+  std::vector<Rect> areas;
+  std::vector<Stroke> strokes;
+
+  Picture::Wanted Pictures() const;
+};
+
+/// Compares each frame with the one before, tile by tile, so that a renderer which keeps its picture need not
+/// draw what has not changed, lies off the screen, or is hidden behind something opaque.
+class RepaintPlan {
+ public:
+  explicit RepaintPlan(Vec2 screen_size);
+
+  /// Changing the picture is what costs a driver most, so shapes that share one are brought together where
+  /// nothing in between overlaps them.
+  Repaint Next(const DrawList& list, std::span<const DrawRun> runs);
+
+  /// For when the last frame is lost: the next is painted whole.
+  void Forget() { shown_.clear(); }
+
+ private:
+  /// A quad or a triangle.
+  struct Shape {
+    const DrawRun* run;
+    std::span<const int> indices;
+    Rect bounds;
+    Rect clip;
+  };
+
+  struct Tile {
+    /// Of all that shows in the tile.
+    std::uint64_t digest = 0;
+    /// The shapes before this one are hidden here.
+    std::size_t floor = 0;
+  };
+
+  struct Block {
+    Rect area;
+    std::size_t floor;
+  };
+
+  /// Shapes, by their numbers, that are drawn in one go.
+  struct Group {
+    std::vector<std::size_t> shapes;
+    Rect bounds;
+  };
+
+  void AddShapes(const DrawList& list, const DrawRun& run);
+  void Stamp(const Rect& bounds, std::uint64_t digest, bool opaque);
+  Rect AreaOf(int column, int row) const;
+  std::vector<Block> ChangedBlocks() const;
+  bool ShowsIn(const Block& block, std::size_t shape) const;
+  void Join(std::vector<Group>& groups, std::size_t number) const;
+  void AddStroke(Repaint& repaint, const Group& group, const Block& block) const;
+
+  Rect screen_;
+  glm::ivec2 grid_;
+  std::vector<Shape> shapes_;
+  std::vector<Tile> tiles_;
+  std::vector<Tile> shown_;
+};
+
+}  // namespace nestwell

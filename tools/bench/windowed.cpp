@@ -1,0 +1,187 @@
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/app.h"
+#include "bench/figures.h"
+#include "engine/audio/mixer.h"
+#include "engine/engine.h"
+#include "engine/graphics/window.h"
+#include "engine/view/screen.h"
+#include "engine/window_loop.h"
+#include "platform/temporary_folder.h"
+#include "play/player.h"
+#include "play/script.h"
+
+namespace nestwell::Bench {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr double kKilobytesPerMegabyte = 1024;
+constexpr const char* kThisProgram = "/proc/self/exe";
+
+constexpr std::string_view kArrival = R"(
+set termsOfService 1
+set TutorialComplete 1
+set TutorialPlayMatch3Complete 1
+set TutorialBluePrintComplete 1
+set dirtCleaned 1
+set letterPurchased 1
+set wallDemolished 1
+set Level 9
+set Coins 5000
+open Story1
+)";
+
+constexpr std::string_view kTour = R"(
+wait 1
+buy FloorLamp
+buy Couch 2
+wait 1
+tap OpenStore
+until Store
+wait 1
+drag 1000 400 300 400
+wait 2
+back
+gone Store
+tap PlayLevel
+until LevelSelectedPopup
+autoplay
+tap ExitToRoom
+until Story1
+wait 3
+)";
+
+constexpr std::string_view kTrip = R"(
+tap PlayLevel
+until LevelSelectedPopup
+tap ExitBeforeStarting
+until Story1
+)";
+
+void Run(std::string_view script) {
+  for (const Play::Step& step : Play::ParseScript(script)) Play::Run(step);
+}
+
+/// The game's window and sound, for scripts to play in.
+class Stage {
+ public:
+  void RunShownFrame() { RunFrameIn(window_, Player::kFrameSeconds); }
+
+ private:
+  Window window_{"Nestwell", Screen::Width(), Screen::Height()};
+  Mixer::Device sound_;
+};
+
+/// At the game's own pace, since what it caches ages by the clock. Gives the time that each frame took.
+std::vector<double> TakeTour() {
+  Stage stage;
+  std::vector<double> frames;
+  const Player::FrameRunner runner([&] {
+    const auto began = Steady::now();
+    stage.RunShownFrame();
+    frames.push_back(Milliseconds(Steady::now() - began).count());
+    std::this_thread::sleep_until(began + std::chrono::duration<double>(Player::kFrameSeconds));
+  });
+  Run(kArrival);
+  frames.clear();
+  Run(kTour);
+  return frames;
+}
+
+/// `field` is "VmRSS:" for now, and "VmHWM:" for the peak.
+double ResidentMegabytes(std::string_view field, const std::string& process = "self") {
+  std::ifstream status("/proc/" + process + "/status");
+  double kilobytes = 0;
+  for (std::string word; status >> word;) {
+    if (word == field && status >> kilobytes) return kilobytes / kKilobytesPerMegabyte;
+  }
+  throw std::runtime_error("the system does not tell how much memory is used");
+}
+
+struct Opening {
+  double milliseconds;
+  double megabytes;
+};
+
+/// Runs a program that stops itself once its first frame is shown.
+Opening Open(std::vector<std::string> command) {
+  std::vector<char*> words;
+  for (std::string& word : command) words.push_back(word.data());
+  words.push_back(nullptr);
+
+  const auto began = Steady::now();
+  pid_t child = 0;
+  int status = 0;
+  if (posix_spawn(&child, words[0], nullptr, nullptr, words.data(), environ) != 0 ||
+      waitpid(child, &status, WUNTRACED) < 0 || !WIFSTOPPED(status)) {
+    throw std::runtime_error(command[0] + " showed no frame");
+  }
+  const Opening opening{Milliseconds(Steady::now() - began).count(),
+                        ResidentMegabytes("VmHWM:", std::to_string(child))};
+  kill(child, SIGCONT);
+  waitpid(child, nullptr, 0);
+  return opening;
+}
+
+Opening OpenEmptyWindow() {
+  return Open({std::filesystem::read_symlink(kThisProgram).replace_filename("nestwell-empty-window")});
+}
+
+}  // namespace
+
+double FrameP99() { return Percentile(TakeTour(), 99); }
+
+double RssOverWindow() {
+  TakeTour();
+  return ResidentMegabytes("VmHWM:") - OpenEmptyWindow().megabytes;
+}
+
+double RssGrowth() {
+  constexpr int kWarmUpTrips = 20;
+  constexpr int kTrips = 200;
+  constexpr int kFramesPerShown = 20;  // showing them all would take a quarter of an hour
+
+  Stage stage;
+  int frame = 0;
+  const Player::FrameRunner runner([&] {
+    ++frame % kFramesPerShown == 0 ? stage.RunShownFrame() : Engine::RunFrame(Player::kFrameSeconds);
+  });
+  const auto after_trips = [](int trips) {
+    for (int trip = 0; trip < trips; ++trip) Run(kTrip);
+    Player::RunSeconds(2);
+    return ResidentMegabytes("VmRSS:");
+  };
+  Run(kArrival);
+  const double before = after_trips(kWarmUpTrips);
+  return after_trips(kTrips) - before;
+}
+
+double FirstFrameRatio() {
+  const TemporaryFolder data;
+  const double empty = OpenEmptyWindow().milliseconds;
+  const auto self = std::filesystem::read_symlink(kThisProgram);
+  return Open({self, std::string(kFirstFrameFlag), data.Path()}).milliseconds / empty;
+}
+
+bool ShowFirstFrame(std::string_view data_folder) {
+  const App::Options options{.platform = {.dataFolder = data_folder}};
+  if (App::Start(options)) return false;
+  const Failure failure = App::PlayInWindow(options, [] {
+    raise(SIGSTOP);
+    Engine::Quit();
+  });
+  App::Stop();
+  return !failure;
+}
+
+}  // namespace nestwell::Bench
