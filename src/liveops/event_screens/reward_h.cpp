@@ -41,6 +41,8 @@ void RewardH::ProcessReward(int curLevel) {
   if (!reached) Invoke("DelayHide", kHideDelay, [this] { DelayHide(); });
 }
 
+void RewardH::DelayHide() { isShowingReward = rewardDetails->GetNode().IsActive(); }
+
 void RewardH::ShowRewardDetails() {
   if (std::exchange(isShowingReward, false)) {
     rewardDetails->SetActive(true);

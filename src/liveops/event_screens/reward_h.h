@@ -36,8 +36,9 @@ class RewardH : public Component {
   void ProcessReward(int curLevel);
   /// Opens or closes the bubble.
   void ShowRewardDetails();
-  /// Makes the next tap a closing one. A locked box does this a moment after it is drawn.
-  void DelayHide() { isShowingReward = true; }
+  /// If the bubble is open, makes the next tap a closing one. A locked box does this a moment after it is
+  /// drawn.
+  void DelayHide();
 
   void Describe(Schema& schema) override;
 
