@@ -45,18 +45,6 @@ RichText ReadText(std::string_view text, const TextStyle& style) {
   return style.rich ? RichText::Parse(valid.get(), style.size) : RichText{valid.get()};
 }
 
-/// Pango would break Korean after any syllable, but it reads better broken at its blanks.
-void KeepWordsWhole(PangoAttrList* attributes, std::string_view text) {
-  for (std::size_t begin = 0; begin < text.size();) {
-    const std::size_t end = std::min(text.find_first_of(" \n", begin), text.size());
-    PangoAttribute* word = pango_attr_allow_breaks_new(FALSE);
-    word->start_index = static_cast<guint>(begin);
-    word->end_index = static_cast<guint>(end);
-    pango_attr_list_insert(attributes, word);
-    begin = end + 1;
-  }
-}
-
 std::vector<PangoGlyphItem*> RunsOf(const PangoLayoutLine* line) {
   std::vector<PangoGlyphItem*> runs;
   for (const GSList* link = line->runs; link != nullptr; link = link->next) {
@@ -131,7 +119,6 @@ void TextLayout::ApplyLooks(std::string_view language, Words words) {
   PangoAttrList* attributes = pango_attr_list_new();
   if (words == Words::Whole) KeepKoreanWordsWhole(text_.plain, attributes);
   pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
-  if (language == "ko") KeepWordsWhole(attributes, text_.plain);
   for (std::size_t i = 0; i < text_.spans.size(); ++i) {
     const auto& [begin, look] = text_.spans[i];
     const auto add = [&](PangoAttribute* attribute) {
