@@ -4,8 +4,8 @@
 
 #include "app/app.h"
 #include "platform/log.h"
-#include "platform/numbers.h"
-#include "platform/strings.h"
+#include "platform/text/numbers.h"
+#include "platform/text/strings.h"
 
 namespace nestwell::App {
 namespace {

@@ -15,7 +15,7 @@
 #include "level/gui_script.h"
 #include "liveops/clock/internet_time.h"
 #include "liveops/quests/quest_manager.h"
-#include "platform/clock.h"
+#include "platform/time/clock.h"
 #include "screens/room/ui_particle_handler.h"
 #include "screens/room/ui_story_canvas_handler.h"
 #include "shell/game_constants.h"

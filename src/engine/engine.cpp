@@ -8,9 +8,9 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
-#include "platform/other_apps.h"
+#include "platform/device/other_apps.h"
 #include "platform/platform.h"
-#include "platform/prefs.h"
+#include "platform/saves/prefs.h"
 
 namespace nestwell::Engine {
 namespace {

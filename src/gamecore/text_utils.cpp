@@ -4,8 +4,8 @@
 
 #include <fmt/core.h>
 
-#include "platform/numbers.h"
-#include "platform/strings.h"
+#include "platform/text/numbers.h"
+#include "platform/text/strings.h"
 
 namespace nestwell::inline Quorvin::inline GameCore::Utils {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/core/time.h"
-#include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/time/clock.h"
 
 namespace nestwell::inline Quorvin::inline GameCore {
 

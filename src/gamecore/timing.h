@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/task.h"
-#include "platform/date_time.h"
+#include "platform/time/date_time.h"
 
 namespace nestwell::inline Quorvin::inline GameCore {
 

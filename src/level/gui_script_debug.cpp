@@ -12,7 +12,7 @@
 #include "match3/session/project.h"
 #include "match3/session/session_assistant.h"
 #include "match3/session/session_info.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 #include "shell/analytics/glint_analytics.h"
 #include "shell/debug/debug_panel.h"
 #include "shell/game_constants.h"

@@ -12,7 +12,7 @@
 #include "match3/session/level_assistant.h"
 #include "match3/session/session_info.h"
 #include "platform/log.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 #include "shell/analytics/events_helper.h"
 
 namespace nestwell {

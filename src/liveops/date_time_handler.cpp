@@ -1,7 +1,7 @@
 #include "liveops/date_time_handler.h"
 
 #include "platform/log.h"
-#include "platform/prefs.h"
+#include "platform/saves/prefs.h"
 
 namespace nestwell {
 namespace {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
-#include "platform/date_time.h"
+#include "platform/time/date_time.h"
 
 namespace nestwell {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/ui/text.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 
 namespace nestwell {
 

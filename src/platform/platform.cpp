@@ -4,15 +4,15 @@
 
 #include <fmt/core.h>
 
-#include "platform/clock.h"
-#include "platform/http.h"
-#include "platform/later.h"
-#include "platform/localization.h"
-#include "platform/prefs.h"
+#include "platform/net/http.h"
+#include "platform/saves/prefs.h"
 #include "platform/services/ad_network.h"
+#include "platform/services/later.h"
 #include "platform/services/remote_settings.h"
 #include "platform/settings.h"
 #include "platform/temporary_folder.h"
+#include "platform/text/localization.h"
+#include "platform/time/clock.h"
 
 namespace nestwell::Platform {
 namespace {

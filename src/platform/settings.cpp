@@ -9,7 +9,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/resources.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 
 namespace nestwell::Settings {
 namespace {

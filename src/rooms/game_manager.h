@@ -8,7 +8,7 @@
 #include "economy/rewards.h"
 #include "engine/core/component.h"
 #include "engine/graphics/sprite.h"
-#include "platform/persisted.h"
+#include "platform/saves/persisted.h"
 
 namespace nestwell {
 

@@ -5,12 +5,12 @@
 #include <fnmatch.h>
 #include <httplib.h>
 
-#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
+#include "platform/time/clock.h"
 
 namespace nestwell::ContentServer {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "platform/persisted.h"
+#include "platform/saves/persisted.h"
 
 namespace nestwell {
 

@@ -5,9 +5,9 @@
 
 #include "economy/lives/energy_manager.h"
 #include "engine/view/screen.h"
-#include "platform/clock.h"
-#include "platform/device.h"
+#include "platform/device/device.h"
 #include "platform/log.h"
+#include "platform/time/clock.h"
 
 namespace nestwell {
 namespace {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/core/component.h"
-#include "platform/persisted.h"
+#include "platform/saves/persisted.h"
 
 namespace nestwell {
 
@@ -131,10 +131,10 @@ class GameConstants : public Component {
 
   // Gifts.
   static constexpr Persisted<int> FurnitureRewardAvailable{"FurnitureRewardAvailable", 0};
-  /// An ERewardType.
+  /// An AllFurnitureRewards.
   static constexpr Persisted<int> FurnitureRewardAvailableType{"FurnitureRewardAvailableType", 0};
   static constexpr Persisted<int> FurnitureRewardAvailableCount{"FurnitureRewardAvailableCount", 0};
-  /// An ERewardType, or -1.
+  /// An AllFurnitureRewards, or -1.
   static constexpr Persisted<int> FurnitureRewardUnclaimed{"FurnitureRewardUnclaimed", -1};
   static constexpr Persisted<int> FurnitureRewardUnclaimedValue{"FurnitureRewardUnclaimedValue", 0};
 

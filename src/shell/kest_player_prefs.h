@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
-#include "platform/persisted.h"
+#include "platform/saves/persisted.h"
 
 namespace nestwell {
 

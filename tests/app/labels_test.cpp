@@ -12,8 +12,8 @@
 #include "engine/ui/text.h"
 #include "engine/view/canvas.h"
 #include "level/widgets/dina_label.h"
-#include "platform/localization.h"
-#include "platform/strings.h"
+#include "platform/text/localization.h"
+#include "platform/text/strings.h"
 #include "support/game_test.h"
 
 namespace nestwell {

@@ -1,7 +1,7 @@
 // What each mechanic does to a small board, before and after a save.
 #include <gmock/gmock.h>
 
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 #include "support/board_test.h"
 
 namespace nestwell {

@@ -1,7 +1,7 @@
 #include "economy/lives/energy_manager.h"
 
-#include "platform/clock.h"
-#include "platform/prefs.h"
+#include "platform/saves/prefs.h"
+#include "platform/time/clock.h"
 #include "support/game_test.h"
 
 namespace nestwell {

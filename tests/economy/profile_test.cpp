@@ -2,8 +2,8 @@
 #include "gamecore/text_utils.h"
 #include "liveops/kit_clock/true_time.h"
 #include "match3/kit/reference.h"
-#include "platform/prefs.h"
-#include "platform/strings.h"
+#include "platform/saves/prefs.h"
+#include "platform/text/strings.h"
 #include "support/game_test.h"
 
 namespace nestwell {

@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/journal.h"
+#include "platform/services/journal.h"
 #include "shell/game_constants.h"
 
 namespace nestwell {

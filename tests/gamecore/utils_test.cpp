@@ -12,8 +12,8 @@
 #include "gamecore/pair.h"
 #include "gamecore/text_utils.h"
 #include "gamecore/timing.h"
-#include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/time/clock.h"
 
 namespace nestwell {
 namespace {

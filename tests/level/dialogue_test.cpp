@@ -6,7 +6,7 @@
 #include "level/dialogue/dialogue_helper.h"
 #include "level/dialogue/slot_highlight.h"
 #include "match3/board/slot.h"
-#include "platform/xml.h"
+#include "platform/text/xml.h"
 #include "support/board_test.h"
 
 namespace nestwell {

@@ -17,8 +17,8 @@
 #include "match3/board/slot_content.h"
 #include "match3/design/level_design.h"
 #include "match3/rules/level_rule.h"
-#include "platform/clock.h"
 #include "platform/settings.h"
+#include "platform/time/clock.h"
 #include "shell/game_constants.h"
 #include "support/board_test.h"
 

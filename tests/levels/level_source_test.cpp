@@ -7,7 +7,7 @@
 #include "levels/level_check.h"
 #include "levels/notation.h"
 #include "levels/rating.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 
 namespace nestwell::Levels {
 namespace {

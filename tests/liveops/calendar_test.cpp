@@ -4,7 +4,7 @@
 #include "liveops/liveops_test.h"
 #include "liveops/quests/quest_manager.h"
 #include "liveops/remote/update_manager.h"
-#include "platform/device.h"
+#include "platform/device/device.h"
 #include "platform/settings.h"
 
 namespace nestwell {

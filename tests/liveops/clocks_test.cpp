@@ -5,8 +5,8 @@
 #include "liveops/offers/daily_rewards_manager.h"
 #include "liveops/quests/quest_manager.h"
 #include "liveops/quests/quest_ui.h"
-#include "platform/clock.h"
-#include "platform/device.h"
+#include "platform/device/device.h"
+#include "platform/time/clock.h"
 #include "server/content_server.h"
 
 namespace nestwell {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/prefs.h"
+#include "platform/saves/prefs.h"
 
 namespace nestwell {
 namespace {

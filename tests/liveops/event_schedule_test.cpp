@@ -3,7 +3,7 @@
 #include "liveops/events/dynamic_events.h"
 #include "liveops/events/events_manager.h"
 #include "liveops/liveops_test.h"
-#include "platform/clock.h"
+#include "platform/time/clock.h"
 #include "server/content_server.h"
 
 namespace nestwell {

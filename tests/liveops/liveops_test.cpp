@@ -10,8 +10,8 @@
 #include "engine/ui/image.h"
 #include "liveops/gifts/return_users_gift.h"
 #include "liveops/quests/quest_manager.h"
-#include "platform/clock.h"
 #include "platform/product.h"
+#include "platform/time/clock.h"
 
 namespace nestwell {
 namespace {

@@ -7,7 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "economy/rewards.h"
-#include "platform/date_time.h"
+#include "platform/time/date_time.h"
 #include "support/room_test.h"
 
 namespace nestwell {

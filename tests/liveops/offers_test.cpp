@@ -2,7 +2,7 @@
 
 #include "liveops/liveops_test.h"
 #include "liveops/offers/daily_rewards_ui.h"
-#include "platform/device.h"
+#include "platform/device/device.h"
 
 namespace nestwell {
 namespace {

@@ -5,7 +5,7 @@
 #include "liveops/quests/quest_manager.h"
 #include "liveops/quests/quest_ui.h"
 #include "liveops/quests/stored_list.h"
-#include "platform/device.h"
+#include "platform/device/device.h"
 #include "support/warnings.h"
 
 namespace nestwell {

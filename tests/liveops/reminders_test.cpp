@@ -1,9 +1,9 @@
 #include "economy/lives/energy_manager.h"
 #include "engine/engine.h"
 #include "liveops/liveops_test.h"
-#include "platform/clock.h"
-#include "platform/local_notifications.h"
+#include "platform/device/local_notifications.h"
 #include "platform/settings.h"
+#include "platform/time/clock.h"
 
 namespace nestwell {
 namespace {

@@ -3,7 +3,7 @@
 #include "liveops/gifts/return_users_gift.h"
 #include "liveops/liveops_test.h"
 #include "liveops/quests/quest_manager.h"
-#include "platform/device.h"
+#include "platform/device/device.h"
 #include "rooms/rewards/furniture_reward_handler.h"
 
 namespace nestwell {

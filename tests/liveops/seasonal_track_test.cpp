@@ -2,7 +2,7 @@
 #include "engine/ui/button.h"
 #include "liveops/track/event_button.h"
 #include "liveops/track/event_reward_system.h"
-#include "platform/clock.h"
+#include "platform/time/clock.h"
 #include "support/room_test.h"
 
 namespace nestwell {

@@ -10,7 +10,7 @@
 #include "match3/kit/localization_assistant.h"
 #include "match3/kit/object_tag.h"
 #include "match3/kit/set_sprite_color.h"
-#include "platform/prefs.h"
+#include "platform/saves/prefs.h"
 #include "support/game_test.h"
 
 namespace nestwell {

@@ -9,7 +9,7 @@
 #include "level/question.h"
 #include "match3/board/slot.h"
 #include "match3/session/project.h"
-#include "platform/prefs.h"
+#include "platform/saves/prefs.h"
 #include "shell/game_constants.h"
 #include "support/board_test.h"
 

@@ -12,8 +12,8 @@
 #include "match3/session/level_assistant.h"
 #include "match3/session/project.h"
 #include "match3/session/session_assistant.h"
-#include "platform/prefs.h"
-#include "platform/strings.h"
+#include "platform/saves/prefs.h"
+#include "platform/text/strings.h"
 #include "shell/game_constants.h"
 #include "support/board_test.h"
 

@@ -24,7 +24,7 @@
 #include "match3/session/control_assistant.h"
 #include "match3/session/level_assistant.h"
 #include "match3/session/session_assistant.h"
-#include "platform/localization.h"
+#include "platform/text/localization.h"
 #include "shell/game_constants.h"
 #include "shell/online/leaderboard.h"
 #include "shell/online/online.h"

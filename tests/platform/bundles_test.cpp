@@ -1,8 +1,8 @@
-#include "platform/bundles.h"
+#include "platform/net/bundles.h"
 
 #include <gmock/gmock.h>
 
-#include "platform/device.h"
+#include "platform/device/device.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "server/content_server.h"

@@ -1,8 +1,8 @@
-#include "platform/crypto.h"
+#include "platform/net/crypto.h"
 
 #include <gmock/gmock.h>
 
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 
 namespace nestwell {
 namespace {

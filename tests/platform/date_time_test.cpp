@@ -1,12 +1,12 @@
-#include "platform/date_time.h"
+#include "platform/time/date_time.h"
 
 #include <cstdlib>
 #include <ctime>
 
 #include <gtest/gtest.h>
 
-#include "platform/clock.h"
 #include "platform/platform.h"
+#include "platform/time/clock.h"
 
 namespace nestwell {
 namespace {

@@ -1,13 +1,13 @@
-#include "platform/device.h"
+#include "platform/device/device.h"
 
 #include <cstdlib>
 
 #include <gmock/gmock.h>
 
+#include "platform/device/links.h"
 #include "platform/files.h"
-#include "platform/journal.h"
-#include "platform/links.h"
 #include "platform/platform.h"
+#include "platform/services/journal.h"
 
 namespace nestwell {
 namespace {

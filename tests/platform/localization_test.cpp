@@ -1,9 +1,9 @@
-#include "platform/localization.h"
+#include "platform/text/localization.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/resources.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 
 namespace nestwell {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/prefs.h"
+#include "platform/saves/prefs.h"
 
 #include <cmath>
 #include <csignal>
@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include "platform/files.h"
-#include "platform/persisted.h"
 #include "platform/platform.h"
+#include "platform/saves/persisted.h"
 #include "platform/temporary_folder.h"
 #include "support/warnings.h"
 

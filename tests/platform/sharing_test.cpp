@@ -1,4 +1,4 @@
-#include "platform/sharing.h"
+#include "platform/device/sharing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/xml.h"
+#include "platform/text/xml.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/view/screen.h"
+#include "platform/device/sharing.h"
 #include "platform/files.h"
 #include "platform/platform.h"
-#include "platform/sharing.h"
 #include "support/room_test.h"
 #include "support/warnings.h"
 

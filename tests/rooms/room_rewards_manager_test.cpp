@@ -4,9 +4,9 @@
 
 #include <fmt/core.h>
 
-#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "platform/time/clock.h"
 #include "rooms/rewards/furniture_reward_handler.h"
 #include "server/content_server.h"
 #include "support/game_test.h"

@@ -1,5 +1,5 @@
 #include "economy/lives/energy_manager.h"
-#include "platform/clock.h"
+#include "platform/time/clock.h"
 #include "support/room_test.h"
 
 namespace nestwell {

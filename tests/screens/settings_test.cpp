@@ -8,8 +8,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "platform/files.h"
-#include "platform/localization.h"
 #include "platform/platform.h"
+#include "platform/text/localization.h"
 #include "shell/legacy/settingss.h"
 #include "support/menu_test.h"
 

@@ -4,15 +4,15 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/clock.h"
-#include "platform/device.h"
+#include "platform/device/device.h"
 #include "platform/files.h"
-#include "platform/http.h"
+#include "platform/net/http.h"
 #include "platform/platform.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
-#include "platform/strings.h"
 #include "platform/temporary_folder.h"
+#include "platform/text/strings.h"
+#include "platform/time/clock.h"
 
 namespace nestwell {
 namespace {

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "platform/journal.h"
+#include "platform/services/journal.h"
 #include "shell/analytics/events_helper.h"
 #include "shell/analytics/glint_analytics.h"
 #include "shell/game_constants.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/view/screen.h"
-#include "platform/clock.h"
 #include "platform/settings.h"
+#include "platform/time/clock.h"
 #include "shell/kest_player_prefs.h"
 
 namespace nestwell {

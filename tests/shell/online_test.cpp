@@ -9,7 +9,7 @@
 #include "level/question.h"
 #include "match3/design/level_design.h"
 #include "match3/session/level_assistant.h"
-#include "platform/device.h"
+#include "platform/device/device.h"
 #include "shell/game_constants.h"
 #include "shell/online/leaderboard.h"
 #include "support/game_test.h"

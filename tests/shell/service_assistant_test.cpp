@@ -3,8 +3,8 @@
 #include "economy/profile/current_user.h"
 #include "level/question.h"
 #include "match3/kit/ui_assistant.h"
-#include "platform/clock.h"
-#include "platform/prefs.h"
+#include "platform/saves/prefs.h"
+#include "platform/time/clock.h"
 #include "support/game_test.h"
 
 namespace nestwell {

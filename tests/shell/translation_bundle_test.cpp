@@ -1,10 +1,10 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "platform/crypto.h"
 #include "platform/files.h"
-#include "platform/localization.h"
+#include "platform/net/crypto.h"
 #include "platform/platform.h"
+#include "platform/text/localization.h"
 #include "server/content_server.h"
 #include "shell/dont_destroy.h"
 #include "shell/game_constants.h"

@@ -5,7 +5,7 @@
 #include "levels/level_source.h"
 #include "match3/kit/ui_assistant.h"
 #include "match3/rules/level_rule.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 
 namespace nestwell {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/journal.h"
-#include "platform/prefs.h"
+#include "platform/saves/prefs.h"
+#include "platform/services/journal.h"
 #include "shell/game_constants.h"
 #include "support/game_test.h"
 

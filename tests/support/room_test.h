@@ -6,8 +6,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/text.h"
-#include "platform/journal.h"
-#include "platform/strings.h"
+#include "platform/services/journal.h"
+#include "platform/text/strings.h"
 #include "play/decorator.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/scene_object.h"

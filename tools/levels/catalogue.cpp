@@ -12,7 +12,7 @@
 #include "levels/random_level.h"
 #include "levels/source_line.h"
 #include "platform/files.h"
-#include "platform/numbers.h"
+#include "platform/text/numbers.h"
 #include "shell/game_constants.h"
 
 namespace nestwell::Levels {

@@ -4,8 +4,8 @@
 
 #include "levels/cell_source.h"
 #include "levels/notation.h"
-#include "platform/strings.h"
-#include "platform/xml.h"
+#include "platform/text/strings.h"
+#include "platform/text/xml.h"
 
 namespace nestwell::Levels {
 namespace {

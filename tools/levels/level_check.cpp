@@ -13,7 +13,7 @@
 #include "match3/board/slot_content.h"
 #include "match3/rules/goals/level_goal.h"
 #include "match3/rules/level_rule.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 
 namespace nestwell::Levels {
 namespace {

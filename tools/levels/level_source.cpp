@@ -12,7 +12,7 @@
 #include "levels/dialogue_source.h"
 #include "levels/flow.h"
 #include "levels/notation.h"
-#include "platform/xml.h"
+#include "platform/text/xml.h"
 
 namespace nestwell::Levels {
 namespace {

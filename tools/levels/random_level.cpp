@@ -11,7 +11,7 @@
 #include "levels/cell_source.h"
 #include "levels/level_check.h"
 #include "levels/level_source.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 
 namespace nestwell::Levels {
 namespace {

@@ -8,7 +8,7 @@
 #include "gamecore/utils.h"
 #include "levels/notation.h"
 #include "match3/design/level_design.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 
 namespace nestwell::Levels {
 namespace {

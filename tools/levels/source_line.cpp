@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "gamecore/format_error.h"
-#include "platform/numbers.h"
-#include "platform/strings.h"
+#include "platform/text/numbers.h"
+#include "platform/text/strings.h"
 
 namespace nestwell::Levels {
 

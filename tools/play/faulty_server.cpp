@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "engine/core/random.h"
-#include "platform/clock.h"
+#include "platform/time/clock.h"
 #include "server/embedded_server.h"
 
 namespace nestwell::FaultyServer {

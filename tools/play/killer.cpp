@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "engine/core/time.h"
-#include "platform/later.h"
+#include "platform/services/later.h"
 
 namespace nestwell::Killer {
 namespace {

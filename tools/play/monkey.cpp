@@ -14,9 +14,9 @@
 #include "engine/view/view.h"
 #include "match3/rules/level_rule.h"
 #include "match3/session/session_info.h"
-#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/time/clock.h"
 #include "play/player.h"
 #include "play/script.h"
 

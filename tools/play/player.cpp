@@ -10,7 +10,7 @@
 #include "engine/ui/text.h"
 #include "engine/view/screen.h"
 #include "engine/view/view.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 
 namespace nestwell::Player {
 namespace {

@@ -1,8 +1,8 @@
 #include <fmt/core.h>
 
-#include "platform/clock.h"
-#include "platform/numbers.h"
-#include "platform/prefs.h"
+#include "platform/saves/prefs.h"
+#include "platform/text/numbers.h"
+#include "platform/time/clock.h"
 #include "play/player.h"
 #include "play/script.h"
 

@@ -6,8 +6,8 @@
 
 #include <fmt/core.h>
 
-#include "platform/numbers.h"
-#include "platform/strings.h"
+#include "platform/text/numbers.h"
+#include "platform/text/strings.h"
 #include "play/player.h"
 
 namespace nestwell::Play {

@@ -11,9 +11,9 @@
 #include <unistd.h>
 
 #include "engine/core/random.h"
-#include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/temporary_folder.h"
+#include "platform/time/clock.h"
 #include "play/player.h"
 
 namespace nestwell::Play {

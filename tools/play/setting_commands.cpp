@@ -6,9 +6,9 @@
 #include <sys/resource.h>
 
 #include "engine/core/random.h"
-#include "platform/http.h"
+#include "platform/net/http.h"
 #include "platform/settings.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 #include "play/faulty_server.h"
 #include "play/player.h"
 #include "play/script.h"

@@ -5,7 +5,7 @@
 #include "engine/view/screen.h"
 #include "engine/view/view.h"
 #include "platform/files.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 #include "play/player.h"
 #include "play/script.h"
 

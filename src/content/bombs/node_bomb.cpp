@@ -5,7 +5,7 @@
 #include "level/gui_script.h"
 #include "match3/board/slot.h"
 #include "match3/session/session_info.h"
-#include "platform/prefs.h"
+#include "platform/saves/prefs.h"
 
 namespace nestwell {
 namespace {

@@ -11,7 +11,7 @@
 #include "match3/rules/level_rule.h"
 #include "match3/session/control_assistant.h"
 #include "match3/session/session_info.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 
 namespace nestwell {
 namespace {

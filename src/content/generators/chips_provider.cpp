@@ -3,7 +3,7 @@
 #include "gamecore/utils.h"
 #include "match3/board/field_assistant.h"
 #include "match3/design/xml_fields.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 
 namespace nestwell {
 namespace {

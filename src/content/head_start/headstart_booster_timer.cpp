@@ -2,7 +2,7 @@
 
 #include "liveops/clock/internet_time.h"
 #include "platform/log.h"
-#include "platform/persisted.h"
+#include "platform/saves/persisted.h"
 
 namespace nestwell {
 namespace {

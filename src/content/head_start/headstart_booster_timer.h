@@ -5,7 +5,7 @@
 
 #include "engine/core/component.h"
 #include "liveops/date_time_handler.h"
-#include "platform/date_time.h"
+#include "platform/time/date_time.h"
 
 namespace nestwell {
 

@@ -9,7 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "platform/log.h"
 #include "platform/settings.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 #include "shell/game_constants.h"
 
 namespace nestwell {

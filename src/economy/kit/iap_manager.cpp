@@ -3,7 +3,7 @@
 #include "engine/core/schema.h"
 #include "engine/ui/text.h"
 #include "platform/log.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 
 namespace nestwell {
 

@@ -4,9 +4,9 @@
 
 #include "engine/core/schema.h"
 #include "liveops/date_time_handler.h"
-#include "platform/clock.h"
 #include "platform/log.h"
-#include "platform/persisted.h"
+#include "platform/saves/persisted.h"
+#include "platform/time/clock.h"
 #include "shell/game_constants.h"
 
 namespace nestwell {

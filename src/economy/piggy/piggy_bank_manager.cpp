@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "economy/rewards.h"
-#include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/time/clock.h"
 #include "shell/game_constants.h"
 
 namespace nestwell {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "platform/date_time.h"
+#include "platform/time/date_time.h"
 
 namespace nestwell {
 

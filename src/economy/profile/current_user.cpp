@@ -5,7 +5,7 @@
 #include "economy/profile/profile_assistant.h"
 #include "engine/core/names.h"
 #include "liveops/kit_clock/true_time.h"
-#include "platform/device.h"
+#include "platform/device/device.h"
 #include "shell/analytics/glint_analytics.h"
 #include "shell/game_constants.h"
 

@@ -3,9 +3,9 @@
 #include "economy/profile/current_user.h"
 #include "gamecore/text_utils.h"
 #include "platform/log.h"
-#include "platform/numbers.h"
-#include "platform/persisted.h"
-#include "platform/xml.h"
+#include "platform/saves/persisted.h"
+#include "platform/text/numbers.h"
+#include "platform/text/xml.h"
 
 namespace nestwell {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <pugixml.hpp>
 
-#include "platform/numbers.h"
+#include "platform/text/numbers.h"
 
 namespace nestwell {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
 #include "liveops/quests/quest_manager.h"
-#include "platform/device.h"
+#include "platform/device/device.h"
 #include "platform/log.h"
 #include "shell/game_constants.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/field.h"
 #include "platform/log.h"
 #include "platform/resources.h"
-#include "platform/xml.h"
+#include "platform/text/xml.h"
 
 namespace nestwell {
 namespace {

@@ -5,7 +5,7 @@
 #include <fmt/core.h>
 
 #include "platform/resources.h"
-#include "platform/xml.h"
+#include "platform/text/xml.h"
 
 namespace nestwell {
 namespace {

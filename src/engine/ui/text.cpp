@@ -4,7 +4,7 @@
 #include "engine/core/schema.h"
 #include "engine/ui/effect_hooks.h"
 #include "engine/view/screen.h"
-#include "platform/localization.h"
+#include "platform/text/localization.h"
 
 namespace nestwell {
 namespace {

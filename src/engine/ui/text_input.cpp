@@ -5,7 +5,7 @@
 #include "engine/input/gesture.h"
 #include "engine/input/input.h"
 #include "engine/ui/text.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 
 namespace nestwell {
 

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "gamecore/maths/number_pair.h"
-#include "platform/numbers.h"
+#include "platform/text/numbers.h"
 
 namespace nestwell::inline Quorvin::inline GameCore {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/geometry.h"
 #include "gamecore/maths/number_pair.h"
-#include "platform/numbers.h"
+#include "platform/text/numbers.h"
 
 namespace nestwell::inline Quorvin::inline GameCore {
 namespace {

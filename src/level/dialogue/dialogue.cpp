@@ -7,7 +7,7 @@
 #include "match3/session/project.h"
 #include "match3/session/session_info.h"
 #include "platform/log.h"
-#include "platform/xml.h"
+#include "platform/text/xml.h"
 
 namespace nestwell {
 namespace {

@@ -1,6 +1,6 @@
 #include "level/dialogue/script_fields.h"
 
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 
 namespace nestwell::ScriptFields {
 

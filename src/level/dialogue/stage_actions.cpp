@@ -9,7 +9,7 @@
 #include "level/dialogue/speech_bubble.h"
 #include "level/gui_script.h"
 #include "match3/session/session_info.h"
-#include "platform/numbers.h"
+#include "platform/text/numbers.h"
 
 namespace nestwell {
 

@@ -5,7 +5,7 @@
 #include "engine/core/schema.h"
 #include "engine/ui/text.h"
 #include "match3/session/session_info.h"
-#include "platform/numbers.h"
+#include "platform/text/numbers.h"
 #include "shell/game_constants.h"
 
 namespace nestwell {

@@ -11,7 +11,7 @@
 #include "match3/kit/item_counter.h"
 #include "match3/kit/reference.h"
 #include "platform/product.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 #include "shell/game_constants.h"
 
 namespace nestwell {

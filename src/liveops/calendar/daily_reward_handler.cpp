@@ -11,7 +11,7 @@
 #include "liveops/date_time_handler.h"
 #include "liveops/remote/update_manager.h"
 #include "liveops/room_popups.h"
-#include "platform/clock.h"
+#include "platform/time/clock.h"
 #include "rooms/hud/ui_manager.h"
 #include "shell/game_constants.h"
 

@@ -5,8 +5,8 @@
 
 #include "engine/core/component.h"
 #include "liveops/calendar/daily_bonus_data.h"
-#include "platform/date_time.h"
-#include "platform/persisted.h"
+#include "platform/saves/persisted.h"
+#include "platform/time/date_time.h"
 
 namespace nestwell {
 

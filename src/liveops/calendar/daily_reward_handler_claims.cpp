@@ -9,7 +9,7 @@
 #include "liveops/gifts/gifts.h"
 #include "liveops/quests/quest_manager.h"
 #include "liveops/reminders/kest_notification_handler.h"
-#include "platform/device.h"
+#include "platform/device/device.h"
 #include "rooms/hud/ui_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/game_constants.h"

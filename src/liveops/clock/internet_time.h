@@ -1,7 +1,7 @@
 #pragma once
 
 #include "liveops/clock/network_clock.h"
-#include "platform/clock.h"
+#include "platform/time/clock.h"
 
 namespace nestwell {
 

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "engine/core/task.h"
-#include "platform/date_time.h"
-#include "platform/http.h"
+#include "platform/net/http.h"
+#include "platform/time/date_time.h"
 
 namespace nestwell {
 

@@ -8,10 +8,10 @@
 #include "level/gui_script.h"
 #include "liveops/clock/server_time.h"
 #include "liveops/events/events_manager.h"
-#include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
+#include "platform/time/clock.h"
 #include "server/content_server.h"
 #include "shell/game_constants.h"
 

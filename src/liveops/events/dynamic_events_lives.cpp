@@ -1,7 +1,7 @@
 #include <utility>
 
 #include "liveops/events/dynamic_events.h"
-#include "platform/clock.h"
+#include "platform/time/clock.h"
 #include "shell/game_constants.h"
 
 namespace nestwell {

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log.h"
-#include "platform/numbers.h"
-#include "platform/strings.h"
+#include "platform/text/numbers.h"
+#include "platform/text/strings.h"
 
 namespace nestwell {
 namespace {

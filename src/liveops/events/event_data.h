@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "liveops/gifts/reward_kind.h"
-#include "platform/date_time.h"
+#include "platform/time/date_time.h"
 
 namespace nestwell {
 

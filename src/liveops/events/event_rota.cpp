@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "liveops/events/dynamic_events.h"
-#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/resources.h"
+#include "platform/time/clock.h"
 #include "server/content_server.h"
 
 namespace nestwell::EventRota {

@@ -4,7 +4,7 @@
 
 #include "economy/rewards.h"
 #include "engine/core/component.h"
-#include "platform/date_time.h"
+#include "platform/time/date_time.h"
 
 namespace nestwell {
 

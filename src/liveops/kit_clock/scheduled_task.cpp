@@ -4,7 +4,7 @@
 
 #include "engine/core/guard.h"
 #include "liveops/kit_clock/true_time.h"
-#include "platform/numbers.h"
+#include "platform/text/numbers.h"
 
 namespace nestwell {
 

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "engine/core/ref.h"
-#include "platform/date_time.h"
+#include "platform/time/date_time.h"
 
 namespace pugi {
 class xml_node;

@@ -6,8 +6,8 @@
 #include "engine/core/time.h"
 #include "liveops/kit_clock/scheduled_task.h"
 #include "match3/kit/item_counter.h"
-#include "platform/clock.h"
 #include "platform/log.h"
+#include "platform/time/clock.h"
 #include "shell/debug/debug_panel.h"
 
 namespace nestwell {

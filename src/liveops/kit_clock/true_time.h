@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "gamecore/mono_behaviour_assistant.h"
-#include "platform/date_time.h"
+#include "platform/time/date_time.h"
 
 namespace nestwell {
 

@@ -8,9 +8,9 @@
 #include "engine/core/time.h"
 #include "liveops/clock/server_time.h"
 #include "liveops/offers/daily_rewards_ui.h"
-#include "platform/clock.h"
-#include "platform/device.h"
+#include "platform/device/device.h"
 #include "platform/log.h"
+#include "platform/time/clock.h"
 
 namespace nestwell {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "platform/date_time.h"
-#include "platform/persisted.h"
+#include "platform/saves/persisted.h"
+#include "platform/time/date_time.h"
 
 namespace nestwell {
 

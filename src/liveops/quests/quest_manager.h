@@ -7,7 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/graphics/sprite.h"
 #include "liveops/quests/star_bar.h"
-#include "platform/date_time.h"
+#include "platform/time/date_time.h"
 
 namespace nestwell {
 

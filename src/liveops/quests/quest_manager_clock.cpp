@@ -1,7 +1,7 @@
 #include "engine/core/node.h"
 #include "liveops/clock/server_time.h"
 #include "liveops/quests/quest_manager.h"
-#include "platform/clock.h"
+#include "platform/time/clock.h"
 #include "shell/game_constants.h"
 
 namespace nestwell {

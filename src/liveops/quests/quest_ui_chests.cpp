@@ -10,7 +10,7 @@
 #include "liveops/quests/quest_button.h"
 #include "liveops/quests/quest_manager.h"
 #include "liveops/quests/quest_ui.h"
-#include "platform/device.h"
+#include "platform/device/device.h"
 #include "platform/log.h"
 
 namespace nestwell {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "liveops/gifts/reward_kind.h"
-#include "platform/persisted.h"
+#include "platform/saves/persisted.h"
 
 namespace nestwell {
 

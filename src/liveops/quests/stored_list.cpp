@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/log.h"
-#include "platform/prefs.h"
-#include "platform/strings.h"
+#include "platform/saves/prefs.h"
+#include "platform/text/strings.h"
 
 namespace nestwell::StoredList {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "liveops/clock/network_clock.h"
-#include "platform/persisted.h"
+#include "platform/saves/persisted.h"
 
 namespace nestwell {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/text.h"
 #include "liveops/events/events_manager.h"
 #include "liveops/track/event_reward_system.h"
-#include "platform/prefs.h"
+#include "platform/saves/prefs.h"
 
 namespace nestwell {
 namespace {

@@ -6,7 +6,7 @@
 #include "match3/board/slot.h"
 #include "match3/session/project.h"
 #include "match3/session/session_info.h"
-#include "platform/prefs.h"
+#include "platform/saves/prefs.h"
 
 namespace nestwell {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "gamecore/format_error.h"
 #include "gamecore/utils.h"
-#include "platform/numbers.h"
-#include "platform/strings.h"
-#include "platform/xml.h"
+#include "platform/text/numbers.h"
+#include "platform/text/strings.h"
+#include "platform/text/xml.h"
 
 namespace nestwell::XmlFields {
 namespace {

@@ -6,11 +6,11 @@
 #include "engine/ui/button.h"
 #include "gamecore/utils.h"
 #include "match3/kit/item_counter.h"
-#include "platform/device.h"
-#include "platform/localization.h"
+#include "platform/device/device.h"
 #include "platform/log.h"
 #include "platform/resources.h"
-#include "platform/xml.h"
+#include "platform/text/localization.h"
+#include "platform/text/xml.h"
 #include "shell/game_constants.h"
 
 namespace nestwell {

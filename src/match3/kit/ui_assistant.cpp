@@ -13,7 +13,7 @@
 #include "level/panel.h"
 #include "match3/kit/audio_assistant.h"
 #include "platform/log.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 #include "shell/analytics/glint_analytics.h"
 #include "shell/game_constants.h"
 

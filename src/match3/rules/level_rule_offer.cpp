@@ -12,7 +12,7 @@
 #include "match3/rules/level_rule.h"
 #include "match3/session/session_info.h"
 #include "platform/log.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 #include "shell/game_constants.h"
 
 namespace nestwell {

@@ -4,7 +4,7 @@
 #include "engine/core/schema.h"
 #include "match3/kit/item_counter.h"
 #include "platform/settings.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 
 namespace nestwell {
 namespace {

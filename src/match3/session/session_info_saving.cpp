@@ -16,9 +16,9 @@
 #include "match3/session/session_assistant.h"
 #include "match3/session/session_info.h"
 #include "platform/log.h"
-#include "platform/prefs.h"
-#include "platform/strings.h"
-#include "platform/xml.h"
+#include "platform/saves/prefs.h"
+#include "platform/text/strings.h"
+#include "platform/text/xml.h"
 #include "shell/game_constants.h"
 
 namespace nestwell {

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/settings.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 #include "server/content_server.h"
 
 namespace nestwell::Accounts {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/http.h"
+#include "platform/net/http.h"
 
 /// The social sign-in, and the backend that keeps a signed-in player's records, both reached on the content
 /// server. Nothing is sent until one of these is called.

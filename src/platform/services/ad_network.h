@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/analytics.h"
+#include "platform/services/analytics.h"
 
 namespace nestwell {
 

@@ -8,11 +8,11 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/files.h"
-#include "platform/http.h"
-#include "platform/later.h"
 #include "platform/log.h"
+#include "platform/net/http.h"
 #include "platform/platform.h"
-#include "platform/strings.h"
+#include "platform/services/later.h"
+#include "platform/text/strings.h"
 
 namespace nestwell::RemoteSettings {
 namespace {

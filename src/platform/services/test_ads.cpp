@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "platform/device.h"
-#include "platform/later.h"
+#include "platform/device/device.h"
 #include "platform/log.h"
+#include "platform/services/later.h"
 #include "platform/settings.h"
 
 namespace nestwell {

@@ -5,14 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/crypto.h"
-#include "platform/device.h"
-#include "platform/later.h"
+#include "platform/device/device.h"
 #include "platform/log.h"
+#include "platform/net/crypto.h"
 #include "platform/resources.h"
+#include "platform/services/later.h"
 #include "platform/services/purchase_ledger.h"
 #include "platform/settings.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 
 namespace nestwell::TestStore {
 namespace {

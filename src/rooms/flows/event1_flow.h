@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/audio/sound.h"
-#include "platform/persisted.h"
+#include "platform/saves/persisted.h"
 #include "rooms/flows/room_flow.h"
 
 namespace nestwell {

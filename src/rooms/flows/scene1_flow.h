@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/persisted.h"
+#include "platform/saves/persisted.h"
 #include "rooms/flows/room_flow.h"
 
 namespace nestwell {

@@ -9,7 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "liveops/quests/quest_manager.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 #include "rooms/game_manager.h"
 #include "rooms/hud/ui_manager.h"
 #include "screens/loaders/ui_loading_handler2.h"

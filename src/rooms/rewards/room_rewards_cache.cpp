@@ -2,12 +2,12 @@
 #include <array>
 #include <utility>
 
-#include "platform/crypto.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/net/crypto.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 #include "rooms/rewards/room_rewards_manager.h"
 
 namespace nestwell {

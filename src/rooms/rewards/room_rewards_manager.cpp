@@ -7,10 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/schema.h"
-#include "platform/clock.h"
-#include "platform/http.h"
 #include "platform/log.h"
+#include "platform/net/http.h"
 #include "platform/resources.h"
+#include "platform/time/clock.h"
 #include "rooms/rewards/furniture_reward_handler.h"
 #include "server/content_server.h"
 

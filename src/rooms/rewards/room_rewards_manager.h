@@ -6,7 +6,7 @@
 
 #include "economy/rewards.h"
 #include "engine/core/component.h"
-#include "platform/persisted.h"
+#include "platform/saves/persisted.h"
 
 namespace nestwell {
 

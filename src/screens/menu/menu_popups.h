@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/persisted.h"
+#include "platform/saves/persisted.h"
 #include "screens/menu/menu_screen.h"
 
 namespace nestwell {

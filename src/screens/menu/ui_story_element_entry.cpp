@@ -3,7 +3,7 @@
 #include "engine/core/node.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "platform/clock.h"
+#include "platform/time/clock.h"
 #include "screens/menu/menu_popups.h"
 #include "screens/menu/ui_menu_canvas_handler.h"
 #include "screens/menu/ui_story_element.h"

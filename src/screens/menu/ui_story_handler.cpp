@@ -7,7 +7,7 @@
 #include "engine/core/schema.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/scroll_view.h"
-#include "platform/device.h"
+#include "platform/device/device.h"
 #include "platform/log.h"
 #include "screens/loaders/ui_loading_handler1.h"
 #include "screens/loaders/ui_loading_handler2.h"

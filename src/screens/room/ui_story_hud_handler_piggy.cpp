@@ -4,7 +4,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/node.h"
 #include "engine/ui/text.h"
-#include "platform/date_time.h"
+#include "platform/time/date_time.h"
 #include "rooms/hud/ui_manager.h"
 #include "screens/room/ui_story_hud_handler.h"
 #include "shell/dont_destroy.h"

@@ -6,7 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
-#include "platform/localization.h"
+#include "platform/text/localization.h"
 #include "screens/menu/ui_menu_canvas_handler.h"
 #include "screens/menu/ui_story_handler.h"
 #include "screens/room/ui_story_canvas_handler.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/schema.h"
 #include "engine/ui/text.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 #include "shell/game_constants.h"
 #include "shell/language/text_anchor.h"
 

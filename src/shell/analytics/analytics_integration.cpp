@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/schema.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 
 namespace nestwell {
 

@@ -1,8 +1,8 @@
 #include "shell/analytics/events_helper.h"
 
 #include "engine/core/names.h"
-#include "platform/analytics.h"
 #include "platform/log.h"
+#include "platform/services/analytics.h"
 #include "shell/game_constants.h"
 
 namespace nestwell {

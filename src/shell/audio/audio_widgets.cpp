@@ -3,7 +3,7 @@
 #include "engine/core/schema.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
-#include "platform/prefs.h"
+#include "platform/saves/prefs.h"
 #include "shell/audio/audio_manager.h"
 
 namespace nestwell {

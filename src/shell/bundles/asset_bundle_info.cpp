@@ -1,7 +1,7 @@
 #include "shell/bundles/asset_bundle_info.h"
 
 #include "engine/core/schema.h"
-#include "platform/bundles.h"
+#include "platform/net/bundles.h"
 #include "platform/settings.h"
 #include "server/content_server.h"
 

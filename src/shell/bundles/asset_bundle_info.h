@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/persisted.h"
+#include "platform/saves/persisted.h"
 
 namespace nestwell {
 

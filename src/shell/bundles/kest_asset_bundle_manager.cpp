@@ -6,8 +6,8 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
-#include "platform/numbers.h"
-#include "platform/strings.h"
+#include "platform/text/numbers.h"
+#include "platform/text/strings.h"
 #include "shell/language/load_language_source.h"
 
 namespace nestwell::KestAssetBundleManager {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/bundles.h"
+#include "platform/net/bundles.h"
 
 /// Loads bundles by name, from a folder or a server, and keeps the state of each. On a server, the text
 /// manifest beside a bundle says which file is current. Every request is answered once, by one of its two

@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/view/group.h"
-#include "platform/device.h"
+#include "platform/device/device.h"
 #include "platform/platform.h"
 
 namespace nestwell {

@@ -2,8 +2,8 @@
 
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
-#include "platform/localization.h"
-#include "platform/strings.h"
+#include "platform/text/localization.h"
+#include "platform/text/strings.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/game_constants.h"
 

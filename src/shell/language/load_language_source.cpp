@@ -1,10 +1,10 @@
 #include "shell/language/load_language_source.h"
 
 #include "engine/core/schema.h"
-#include "platform/localization.h"
 #include "platform/log.h"
 #include "platform/services/remote_settings.h"
 #include "platform/settings.h"
+#include "platform/text/localization.h"
 #include "shell/bundles/asset_bundle_info.h"
 #include "shell/game_constants.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "platform/persisted.h"
+#include "platform/saves/persisted.h"
 #include "shell/bundles/kest_asset_bundle_manager.h"
 
 namespace nestwell {

@@ -2,8 +2,8 @@
 
 #include "engine/core/schema.h"
 #include "engine/ui/text.h"
-#include "platform/localization.h"
 #include "platform/log.h"
+#include "platform/text/localization.h"
 
 namespace nestwell {
 

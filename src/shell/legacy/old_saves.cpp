@@ -6,9 +6,9 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
-#include "platform/numbers.h"
 #include "platform/platform.h"
-#include "platform/prefs.h"
+#include "platform/saves/prefs.h"
+#include "platform/text/numbers.h"
 #include "shell/kest_player_prefs.h"
 
 namespace nestwell::OldSaves {

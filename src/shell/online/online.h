@@ -11,7 +11,7 @@
 #include "economy/profile/user_match3.h"
 #include "engine/graphics/sprite.h"
 #include "gamecore/mono_behaviour_assistant.h"
-#include "platform/date_time.h"
+#include "platform/time/date_time.h"
 
 namespace nestwell {
 

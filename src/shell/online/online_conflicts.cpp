@@ -4,7 +4,7 @@
 #include "level/question.h"
 #include "liveops/kit_clock/true_time.h"
 #include "match3/kit/localization_assistant.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 #include "shell/online/online.h"
 
 namespace nestwell {

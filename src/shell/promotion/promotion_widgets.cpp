@@ -3,7 +3,7 @@
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/ui/image.h"
-#include "platform/links.h"
+#include "platform/device/links.h"
 #include "shell/game_constants.h"
 #include "shell/sharing/game_links.h"
 

@@ -9,10 +9,10 @@
 #include "match3/kit/localization_assistant.h"
 #include "match3/kit/ui_assistant.h"
 #include "match3/session/project.h"
-#include "platform/clock.h"
-#include "platform/links.h"
-#include "platform/numbers.h"
-#include "platform/persisted.h"
+#include "platform/device/links.h"
+#include "platform/saves/persisted.h"
+#include "platform/text/numbers.h"
+#include "platform/time/clock.h"
 #include "shell/analytics/glint_analytics.h"
 
 namespace nestwell {

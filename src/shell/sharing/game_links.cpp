@@ -1,8 +1,8 @@
 #include "shell/sharing/game_links.h"
 
-#include "platform/links.h"
+#include "platform/device/links.h"
 #include "platform/settings.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 
 namespace nestwell::GameLinks {
 namespace {

@@ -1,12 +1,12 @@
 #include "shell/sharing/game_share.h"
 
+#include "platform/device/sharing.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/product.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
-#include "platform/sharing.h"
 
 namespace nestwell::GameShare {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/core/schema.h"
 #include "engine/ui/button.h"
+#include "platform/device/sharing.h"
 #include "platform/log.h"
-#include "platform/sharing.h"
 #include "shell/analytics/glint_analytics.h"
 #include "shell/sharing/game_share.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/graphics/sprite.h"
-#include "platform/persisted.h"
+#include "platform/saves/persisted.h"
 
 namespace nestwell {
 

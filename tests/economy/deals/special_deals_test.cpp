@@ -1,7 +1,7 @@
 #include "economy/deals/special_deals.h"
 
 #include "economy/deals/special_deals_ui.h"
-#include "platform/clock.h"
+#include "platform/time/clock.h"
 #include "support/shop_test.h"
 
 namespace nestwell {

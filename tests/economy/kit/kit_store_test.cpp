@@ -3,8 +3,8 @@
 #include "economy/kit/iap_manager.h"
 #include "economy/profile/current_user.h"
 #include "match3/kit/ui_assistant.h"
-#include "platform/localization.h"
 #include "platform/services/test_ads.h"
+#include "platform/text/localization.h"
 #include "support/shop_test.h"
 #include "support/warnings.h"
 

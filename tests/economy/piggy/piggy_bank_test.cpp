@@ -1,5 +1,5 @@
 #include "economy/piggy/piggy_bank_manager.h"
-#include "platform/clock.h"
+#include "platform/time/clock.h"
 #include "support/shop_test.h"
 
 namespace nestwell {

@@ -6,7 +6,7 @@
 #include "economy/store/store.h"
 #include "engine/core/actions.h"
 #include "engine/ui/scroll_view.h"
-#include "platform/clock.h"
+#include "platform/time/clock.h"
 #include "support/shop_test.h"
 
 namespace nestwell {

@@ -4,8 +4,8 @@
 #include "economy/piggy/piggy_bank_manager.h"
 #include "liveops/remote/remote_config.h"
 #include "liveops/remote/update_manager.h"
-#include "platform/clock.h"
-#include "platform/device.h"
+#include "platform/device/device.h"
+#include "platform/time/clock.h"
 #include "server/content_server.h"
 #include "support/shop_test.h"
 

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "gamecore/format_error.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 
 namespace nestwell {
 namespace {

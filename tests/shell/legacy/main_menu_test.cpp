@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/scenes.h"
-#include "platform/clock.h"
 #include "platform/settings.h"
+#include "platform/time/clock.h"
 #include "screens/widgets/ui_text_type_writer.h"
 #include "shell/legacy/level_select.h"
 #include "support/menu_test.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/scenes.h"
-#include "platform/device.h"
+#include "platform/device/device.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/services/accounts.h"

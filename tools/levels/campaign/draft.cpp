@@ -6,7 +6,7 @@
 
 #include "gamecore/format_error.h"
 #include "gamecore/utils.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 
 namespace nestwell::Levels {
 namespace {

@@ -9,7 +9,7 @@
 #include "levels/campaign/mechanics.h"
 #include "levels/notation.h"
 #include "levels/rating.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 #include "shell/game_constants.h"
 
 namespace nestwell::Levels {

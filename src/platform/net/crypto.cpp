@@ -1,4 +1,4 @@
-#include "platform/crypto.h"
+#include "platform/net/crypto.h"
 
 #include <memory>
 #include <stdexcept>

@@ -1,8 +1,8 @@
-#include "platform/date_time.h"
+#include "platform/time/date_time.h"
 
 #include <date/date.h>
 
-#include "platform/clock.h"
+#include "platform/time/clock.h"
 
 namespace nestwell {
 namespace {

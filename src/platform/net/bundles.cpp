@@ -1,13 +1,13 @@
-#include "platform/bundles.h"
+#include "platform/net/bundles.h"
 
 #include <algorithm>
 
-#include "platform/bundle_archive.h"
-#include "platform/crypto.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/net/bundle_archive.h"
+#include "platform/net/crypto.h"
 #include "platform/platform.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 
 namespace nestwell::Bundles {
 namespace {

@@ -1,14 +1,14 @@
-#include "platform/journal.h"
+#include "platform/services/journal.h"
 
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/platform.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
+#include "platform/time/clock.h"
 
 namespace nestwell::Journal {
 namespace {

@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/prefs.h"
+#include "platform/saves/prefs.h"
 
 namespace nestwell {
 

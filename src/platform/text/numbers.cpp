@@ -1,11 +1,11 @@
-#include "platform/numbers.h"
+#include "platform/text/numbers.h"
 
 #include <charconv>
 #include <cmath>
 
 #include <fmt/core.h>
 
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 
 namespace nestwell::Numbers {
 namespace {

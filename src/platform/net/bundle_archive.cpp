@@ -1,11 +1,11 @@
-#include "platform/bundle_archive.h"
+#include "platform/net/bundle_archive.h"
 
 #include <algorithm>
 
 #include <zip.h>
 
 #include "platform/files.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 
 namespace nestwell::BundleArchive {
 namespace {

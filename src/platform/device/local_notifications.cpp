@@ -1,10 +1,10 @@
-#include "platform/local_notifications.h"
+#include "platform/device/local_notifications.h"
 
 #include <algorithm>
 
-#include "platform/clock.h"
-#include "platform/journal.h"
+#include "platform/services/journal.h"
 #include "platform/settings.h"
+#include "platform/time/clock.h"
 
 namespace nestwell::LocalNotifications {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <curl/curl.h>
 
-#include "platform/http.h"
+#include "platform/net/http.h"
 
 namespace nestwell::Http {
 

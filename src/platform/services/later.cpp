@@ -1,4 +1,4 @@
-#include "platform/later.h"
+#include "platform/services/later.h"
 
 #include <exception>
 #include <utility>

@@ -1,9 +1,9 @@
-#include "platform/analytics.h"
+#include "platform/services/analytics.h"
 
 #include <utility>
 
-#include "platform/device.h"
-#include "platform/journal.h"
+#include "platform/device/device.h"
+#include "platform/services/journal.h"
 
 namespace nestwell::Analytics {
 namespace {

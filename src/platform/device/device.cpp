@@ -1,18 +1,18 @@
-#include "platform/device.h"
+#include "platform/device/device.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 #include <SDL_cpuinfo.h>
 
-#include "platform/clock.h"
-#include "platform/crypto.h"
 #include "platform/files.h"
-#include "platform/localization.h"
 #include "platform/log.h"
+#include "platform/net/crypto.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
-#include "platform/strings.h"
+#include "platform/text/localization.h"
+#include "platform/text/strings.h"
+#include "platform/time/clock.h"
 
 namespace nestwell::Device {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/date_time.h"
+#include "platform/time/date_time.h"
 
 /// The wall clocks of the device and of the embedded server: the only source of dates in the game.
 /// They follow the machine's, or are virtual and move only when told. Safe to read from any thread.

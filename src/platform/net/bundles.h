@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/http.h"
+#include "platform/net/http.h"
 #include "platform/resources.h"
 
 /// Content bundles and their cache in the data folder. A bundle is known by the last segment of its address,

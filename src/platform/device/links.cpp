@@ -1,16 +1,16 @@
-#include "platform/links.h"
+#include "platform/device/links.h"
 
 #include <algorithm>
 
 #include <SDL_error.h>
 #include <SDL_misc.h>
 
-#include "platform/journal.h"
+#include "platform/device/other_apps.h"
 #include "platform/log.h"
-#include "platform/other_apps.h"
 #include "platform/platform.h"
+#include "platform/services/journal.h"
 #include "platform/settings.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
 
 namespace nestwell::Links {
 namespace {

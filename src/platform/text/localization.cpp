@@ -1,4 +1,4 @@
-#include "platform/localization.h"
+#include "platform/text/localization.h"
 
 #include <algorithm>
 #include <map>
@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log.h"
-#include "platform/persisted.h"
 #include "platform/resources.h"
-#include "platform/strings.h"
+#include "platform/saves/persisted.h"
+#include "platform/text/strings.h"
 
 namespace nestwell::Localization {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/http_transfer.h"
+#include "platform/net/http_transfer.h"
 
 #include <algorithm>
 #include <utility>
@@ -6,8 +6,8 @@
 #include <arpa/inet.h>
 #include <fmt/core.h>
 
-#include "platform/device.h"
-#include "platform/strings.h"
+#include "platform/device/device.h"
+#include "platform/text/strings.h"
 
 namespace nestwell::Http {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/sharing.h"
+#include "platform/device/sharing.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -7,11 +7,11 @@
 #include <fmt/core.h>
 #include <glib.h>
 
+#include "platform/device/other_apps.h"
 #include "platform/files.h"
-#include "platform/journal.h"
-#include "platform/other_apps.h"
 #include "platform/platform.h"
-#include "platform/strings.h"
+#include "platform/services/journal.h"
+#include "platform/text/strings.h"
 
 namespace nestwell {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <fmt/core.h>
 
-#include "platform/date_time.h"
-#include "platform/strings.h"
+#include "platform/text/strings.h"
+#include "platform/time/date_time.h"
 
 namespace nestwell {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/date_time.h"
+#include "platform/time/date_time.h"
 
 /// Reminders that the system shows at a set time. The desktop keeps them while the game runs, and writes to
 /// the journal "notifications" what is scheduled, shown and cancelled.

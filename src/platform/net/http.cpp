@@ -1,11 +1,11 @@
-#include "platform/http.h"
+#include "platform/net/http.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/http_transfer.h"
-#include "platform/strings.h"
+#include "platform/net/http_transfer.h"
+#include "platform/text/strings.h"
+#include "platform/time/clock.h"
 
 namespace nestwell::Http {
 namespace {

@@ -1,10 +1,10 @@
-#include "platform/prefs.h"
+#include "platform/saves/prefs.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "platform/log.h"
-#include "platform/prefs_file.h"
+#include "platform/saves/prefs_file.h"
 
 namespace nestwell::Prefs {
 namespace {

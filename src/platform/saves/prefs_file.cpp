@@ -1,4 +1,4 @@
-#include "platform/prefs_file.h"
+#include "platform/saves/prefs_file.h"
 
 #include <cerrno>
 #include <cstring>

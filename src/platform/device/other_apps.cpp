@@ -1,4 +1,4 @@
-#include "platform/other_apps.h"
+#include "platform/device/other_apps.h"
 
 #include <utility>
 
