@@ -12,6 +12,7 @@
 #include "bench/figures.h"
 #include "engine/audio/mixer.h"
 #include "engine/engine.h"
+#include "engine/graphics/picture.h"
 #include "engine/graphics/window.h"
 #include "engine/view/screen.h"
 #include "engine/window_loop.h"
@@ -147,7 +148,6 @@ double RssOverWindow() {
 }
 
 double RssGrowth() {
-  constexpr int kWarmUpTrips = 20;
   constexpr int kTrips = 200;
   constexpr int kFramesPerShown = 20;  // showing them all would take a quarter of an hour
 
@@ -162,7 +162,9 @@ double RssGrowth() {
     return ResidentMegabytes("VmRSS:");
   };
   Run(kArrival);
-  const double before = after_trips(kWarmUpTrips);
+  // The pictures of the start-up must have aged away, or their going would hide a leak.
+  for (const auto warm = Steady::now() + 2 * Picture::kKeptFor; Steady::now() < warm;) Run(kTrip);
+  const double before = after_trips(1);
   return after_trips(kTrips) - before;
 }
 

@@ -11,7 +11,7 @@ namespace nestwell {
 namespace {
 
 /// The full-size texels of a picture with more pixels are kept only for those who ask for them.
-constexpr int kLargePixels = 1 << 20;
+constexpr int kLargePixels = 800'000;
 constexpr std::size_t kMostDecoders = 4;
 
 std::uint64_t pictures_made = 0;
@@ -44,7 +44,7 @@ std::shared_ptr<const Texels> Picture::TakeTexels(Rendition rendition) {
 
 void Picture::Prepare(const Wanted& wanted) {
   if (wanted.empty()) return;
-  DropUnused();
+  DropUnusedSince(CacheClock::now() - kKeptFor);
   std::vector<std::pair<Picture*, std::set<Rendition>>> jobs(wanted.begin(), wanted.end());
   std::ranges::sort(jobs, std::greater(), [](const auto& job) { return job.first->Pixels(); });
 
@@ -87,8 +87,7 @@ void Picture::NoteUse() {
 
 bool Picture::IsLarge() const { return Pixels() > kLargePixels; }
 
-void Picture::DropUnused() {
-  const auto oldest = CacheClock::now() - kKeptFor;
+void Picture::DropUnusedSince(CacheClock::time_point oldest) {
   std::erase_if(Decoded(), [oldest](Picture* picture) {
     if (picture->last_use_ >= oldest) return false;
     picture->renditions_.clear();

@@ -40,6 +40,8 @@ class Picture {
   Vec2 Size() const { return {header_.width, header_.height}; }
   Insets Slice() const { return header_.slice; }
 
+  /// A backdrop, a wall or the like.
+  bool IsLarge() const;
   bool IsOpaque() const { return header_.opaque && !damaged_; }
   /// Unlike its address, never that of an earlier picture.
   std::uint64_t Serial() const { return serial_; }
@@ -52,15 +54,14 @@ class Picture {
 
   /// Makes the texels that are about to be asked for, several pictures at a time.
   static void Prepare(const Wanted& wanted);
-  /// Frees the texels of every picture that has not been asked for them lately.
-  static void DropUnused();
+  /// Frees the texels of every picture that has not been asked for them since then.
+  static void DropUnusedSince(CacheClock::time_point oldest);
 
  private:
   /// Touches nothing but this picture.
   void Make(const std::set<Rendition>& wanted);
   void NoteUse();
   int Pixels() const { return header_.width * header_.height; }
-  bool IsLarge() const;
 
   std::string name_;
   PngHeader header_;

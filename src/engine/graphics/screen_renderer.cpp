@@ -3,10 +3,15 @@
 #include <stdexcept>
 #include <utility>
 
+#include <malloc.h>
+
 #include "engine/graphics/snapshot.h"
 
 namespace nestwell {
 namespace {
+
+/// What was seen or made ready this lately may well belong to the screen that is coming.
+constexpr std::chrono::seconds kGlimpse{1};
 
 SDL_BlendMode PremultipliedMode(Blend blend) {
   const SDL_BlendFactor kept =
@@ -61,8 +66,7 @@ void ScreenRenderer::Present(const DrawList& list) {
     DrawSnapshot(list, Fit());
   }
   SDL_RenderPresent(renderer_.get());
-  DropUnusedTextures();
-  Picture::DropUnused();
+  DropUnusedSince(Picture::CacheClock::now() - Picture::kKeptFor);
 }
 
 Letterbox ScreenRenderer::Fit() const {
@@ -124,6 +128,11 @@ void ScreenRenderer::PrepareTextures(std::span<const DrawRun> runs, const Repain
       if (!textures_.contains({picture->Serial(), rendition})) lacking[picture].insert(rendition);
     }
   }
+  // A large picture means a new screen, and what the old one leaves goes first.
+  if (std::ranges::any_of(lacking, [](const auto& entry) { return entry.first->IsLarge(); })) {
+    DropUnusedSince(now - kGlimpse);
+    malloc_trim(0);
+  }
   Picture::Prepare(lacking);
 }
 
@@ -183,8 +192,8 @@ ScreenRenderer::Texture ScreenRenderer::Upload(int width, int height, const void
   return texture;
 }
 
-void ScreenRenderer::DropUnusedTextures() {
-  const auto oldest = Picture::CacheClock::now() - Picture::kKeptFor;
+void ScreenRenderer::DropUnusedSince(Picture::CacheClock::time_point oldest) {
+  Picture::DropUnusedSince(oldest);
   std::erase_if(textures_, [oldest](const auto& entry) {
     return entry.second.picture.expired() || entry.second.lastUse < oldest;
   });

@@ -57,7 +57,7 @@ class ScreenRenderer {
   void DrawSnapshot(const DrawList& list, const Letterbox& fit);
   SDL_Texture* TextureFor(const std::shared_ptr<Picture>& picture, Rendition rendition);
   Texture Upload(int width, int height, const void* pixels);
-  void DropUnusedTextures();
+  void DropUnusedSince(Picture::CacheClock::time_point oldest);
 
   Rect screen_;
   std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_;

@@ -46,9 +46,13 @@ struct Video {
 
 WindowHandle OpenWindow(const std::string& title, glm::ivec2 size) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // nothing uses one
-  WindowHandle window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                       size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-                      SDL_DestroyWindow);
+  const auto open = [&](Uint32 flags) {
+    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                            flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  };
+  // The renderer would close a window that is not made for OpenGL, and open another.
+  WindowHandle window(open(SDL_WINDOW_OPENGL), SDL_DestroyWindow);
+  if (!window) window.reset(open(0));
   if (!window) FailToOpen(SDL_GetError());
   return window;
 }
