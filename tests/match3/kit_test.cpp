@@ -67,7 +67,7 @@ TEST_F(Kit, PhrasesFollowTheSelectorRoundTheList) {
   EXPECT_EQ(LocalizationAssistant::Phrase("hi"), "mae");
   EXPECT_EQ(LocalizationAssistant::Phrase("short"), "short");
   Player::Tap("Next");
-  EXPECT_EQ(LocalizationAssistant::Phrase("level"), "Level");
+  EXPECT_EQ(LocalizationAssistant::Phrase("level"), "Level {level}");
 }
 
 TEST_F(Kit, TagsOfAnySceneAreFoundUntilDestroyed) {
