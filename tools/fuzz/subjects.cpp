@@ -20,6 +20,7 @@
 #include "liveops/events/event_data.h"
 #include "liveops/remote/remote_config.h"
 #include "match3/design/level_design.h"
+#include "match3/design/xml_fields.h"
 #include "match3/kit/ui_assistant.h"
 #include "match3/session/session_info.h"
 #include "platform/files.h"
@@ -116,9 +117,12 @@ Samples SavedLevels() {
   return saves;
 }
 
+// The level scene reads only the folder of the level that is due, so the save's level is made due before the
+// scene, which reads all of the save, is loaded.
 void ResumeLevel(std::string_view save) {
   try {
-    GameConstants::Level = SessionInfo::FromXml(save)->level();
+    pugi::xml_document document;
+    GameConstants::Level = XmlFields::Int(XmlFields::Parse(save, document), "level_number");
   } catch (const FormatError&) {
     return Player::RunFrames();
   }
