@@ -47,11 +47,16 @@ constexpr int kSampleLevels[] = {1,  33,  46,  52,  58,  64,  70,  76,  82, 88,
                                  94, 103, 113, 140, 174, 210, 260, 546, 730};
 /// Long enough for a board to be built and to start moving.
 constexpr double kTrialSeconds = 3;
+/// Enough for a dialogue to wait for a move and go on after it.
+constexpr int kDialogueMoves = 2;
+/// Enough for matches, falls and the goals' counts.
+constexpr int kLevelMoves = 2;
 /// Long enough for the room's managers to have fetched and shown what they fetch.
 constexpr double kRoomSeconds = 0.5;
 /// Far enough on that events, quests and the store are all open.
 constexpr int kSeasonedLevel = 22;
 constexpr const char* kRoom = "Story1";
+constexpr const char* kLevelScene = "Game";
 constexpr std::size_t kFewTexts = 20;
 
 std::string Served(const std::string& path) {
@@ -129,7 +134,7 @@ void ResumeLevel(std::string_view save) {
   GameConstants::MiddleOfGame = 1;
   Prefs::SetString(SessionInfo::sessionSaveKey, save);
   Prefs::SetString(SessionInfo::sessionCheckSumKey, Utils::CheckSumText(save));
-  Scenes::Load("Game");
+  Scenes::Load(kLevelScene);
   Player::RunSeconds(kTrialSeconds);
 }
 
@@ -139,12 +144,17 @@ Samples LevelFiles() {
   return files;
 }
 
-void PlayDesign(const LevelDesign& design) {
+/// With no moves, waits a while instead.
+void PlayDesign(const LevelDesign& design, int moves = 0) {
   try {
     LevelPlayer::PutOnWorkbench(design);
     OpenLevel(LevelPlayer::kWorkbenchLevel);
     LevelPlayer::PressPlay();
-    Player::RunSeconds(kTrialSeconds);
+    if (moves > 0) {
+      LevelPlayer::Autoplay({.mostMoves = moves});
+    } else {
+      Player::RunSeconds(kTrialSeconds);
+    }
   } catch (const Player::Stuck&) {
     // Only a level that the game has turned down, going back to the list, is no fault.
     if (!UIAssistant::main->IsCurrentPage("LevelList")) throw;
@@ -154,7 +164,7 @@ void PlayDesign(const LevelDesign& design) {
 
 void PlayLevelFile(std::string_view file) {
   try {
-    PlayDesign(LevelDesign::FromXml(file));
+    PlayDesign(LevelDesign::FromXml(file), kLevelMoves);
   } catch (const FormatError&) {
     Player::RunFrames();
   }
@@ -173,7 +183,7 @@ void ReadProfile(std::string_view text) {
   if (!profile) return;
   SetUpPlayer();
   UserUtils::WriteProfileOnDevice(*profile);
-  Relaunch(kRoom);
+  Relaunch(kLevelScene);  // whose map, lives and boosters are the profile's
   Player::RunSeconds(kRoomSeconds);
 }
 
@@ -193,8 +203,12 @@ LevelParameter& ScriptOf(LevelDesign& design) {
   throw std::logic_error("the level has no dialogue");
 }
 
+// Those of the campaign, and one with the actions that it lacks.
 Samples Dialogues() {
-  Samples scripts;
+  Samples scripts{
+      R"x(<actions><ActionSettings hints="0" keyPath="first_swap"/><ActionCharacter prefab="Host" corner="1" pose="smile"/>
+      <ActionSay localized="1" key="swap"/><ActionDelay>0.5</ActionDelay><ActionHelper slots="(1, 2);(1, 3)" looping="1"/>
+      <ActionAddBomb prefab="SimpleBomb" slots="(4, 4)"/><ActionWaitNextMove skip="1"/></actions>)x"};
   for (const int level : kSampleLevels) {
     LevelDesign design = LevelDesign::FromXml(LevelFile(level));
     try {
@@ -209,7 +223,7 @@ Samples Dialogues() {
 void PlayDialogue(std::string_view script) {
   LevelDesign design = DialogueHost().Clone();
   ScriptOf(design).Text = script;
-  PlayDesign(design);
+  PlayDesign(design, kDialogueMoves);  // the bot taps each speech away, as a player would
 }
 
 /// A bundle's files, as the game uses them once it has unpacked them.
