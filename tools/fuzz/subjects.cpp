@@ -19,6 +19,7 @@
 #include "liveops/events/dynamic_events.h"
 #include "liveops/events/event_data.h"
 #include "liveops/remote/remote_config.h"
+#include "match3/board/slot.h"
 #include "match3/design/level_design.h"
 #include "match3/design/xml_fields.h"
 #include "match3/kit/ui_assistant.h"
@@ -156,8 +157,9 @@ void PlayDesign(const LevelDesign& design, int moves = 0) {
       Player::RunSeconds(kTrialSeconds);
     }
   } catch (const Player::Stuck&) {
-    // Only a level that the game has turned down, going back to the list, is no fault.
-    if (!UIAssistant::main->IsCurrentPage("LevelList")) throw;
+    // No fault: the game has turned the level down and gone back to the list, or the level's dialogue forbids
+    // the cells of every move that the bot can see, which its script is free to do.
+    if (!UIAssistant::main->IsCurrentPage("LevelList") && !Slot::interactive) throw;
     Player::RunFrames();
   }
 }
