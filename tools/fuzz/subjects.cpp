@@ -8,11 +8,13 @@
 #include "app/app.h"
 #include "bot/level_player.h"
 #include "economy/profile/current_user.h"
+#include "engine/core/world.h"
 #include "engine/engine.h"
 #include "engine/graphics/png.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/texels.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
 #include "gamecore/format_error.h"
 #include "gamecore/text_utils.h"
 #include "level/dialogue/dialogue.h"
@@ -255,10 +257,11 @@ Samples TranslationFiles() {
   return {nlohmann::ordered_json{{"English", source.at("English")}}.dump(), few.dump()};
 }
 
-// Laid over the built-in texts, and shown by every label of the room and its HUD.
+// Laid over the built-in texts, and set by every label of the room and its HUD, as drawing them would.
 void ReadTexts(std::string_view json) {
   if (Localization::UpdateTexts(json)) return;
-  Player::RunFrames(2);
+  Player::RunFrames();
+  for (const Ref<Text>& label : World::FindAll<Text>()) std::ignore = label->Measure();
   Localization::Reload();
 }
 
