@@ -138,7 +138,16 @@ TEST_F(OlderMenu, TheBackKeyClosesWhatIsOpenAndThenAsksWhetherToQuit) {
   EXPECT_FALSE(IsShown("ExitPanel"));
 
   Player::Tap("OpenSettings");
+  for (const char* screen : {"ShoHideCredits(true)", "SelectLanguage", "MoreGames"}) {
+    Player::Tap(screen);
+    Player::Back();
+    Player::RunSeconds(0.5);
+    EXPECT_TRUE(IsShown("SettingsPanel")) << screen;
+  }
   Player::Back();
+  Player::RunSeconds(0.5);
+  EXPECT_FALSE(IsShown("SettingsPanel"));
+  EXPECT_TRUE(IsShown("PlayButton"));
   EXPECT_FALSE(IsShown("ExitPanel"));
 }
 
