@@ -21,10 +21,11 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Win coins in match-3 levels and furnish c
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
-# What is needed to play besides the libraries, which are found from the program itself.
+# What is needed to play besides the libraries, which cmake/package_depends.cmake finds from the program itself.
 file(STRINGS scripts/packages.txt play_packages REGEX " play$")
 list(TRANSFORM play_packages REPLACE " +play$" "")
 list(JOIN play_packages ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+set(CPACK_NESTWELL_PROGRAM ${CMAKE_BINARY_DIR}/nestwell)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_depends.cmake)
 include(CPack)

@@ -1,7 +1,11 @@
+#include <chrono>
+
 #include "economy/profile/current_user.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/ui/text.h"
 #include "engine/view/camera.h"
 #include "engine/view/screen.h"
+#include "engine/view/view.h"
 #include "level/coins/score_calculator.h"
 #include "level/hud/score_stars.h"
 #include "level/map/level_button.h"
@@ -80,6 +84,18 @@ TEST_F(CoinCalculator, ARollReplacesTheLevelsEarlierOne) {
   Player::Tap("NextNextLevel");
   EXPECT_EQ(World::Find<ScoreCalculator>()->levelCounter, 3990);
   EXPECT_NEAR(total() / 3990.0, 637, 3);
+}
+
+// All 3,990 rows are in its list, but only those in view are set and drawn: setting them all took a second.
+TEST_F(CoinCalculator, DrawsItsLongListInAFractionOfAFrame) {
+  Launch("ScoreCalculator");
+  Player::Tap("AutoGenerate");
+  DrawList list;
+  View::Draw(list);
+  const auto began = std::chrono::steady_clock::now();
+  View::Draw(list);
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(100));
+  EXPECT_LT(list.Batches().size(), 100u);
 }
 
 }  // namespace

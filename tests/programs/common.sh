@@ -3,7 +3,7 @@ set -euo pipefail
 build=$1
 PATH=$build:$PATH
 scratch=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; chmod -R u+w "$scratch"; rm -rf "$scratch"' EXIT
 cd "$scratch"
 
 fail() {

@@ -27,6 +27,18 @@ void AddWarpedQuad(DrawList& list, const Placement& placement, const Paint& pain
   list.AddTriangles(placement, paint, vertices, indices);
 }
 
+/// Whether the label could show within its clip. Its text may spill from its box, so the box counts as twice
+/// its size. One farther off, as a row far down a long scrolled list, is not set at all: setting is what a
+/// label costs.
+bool MayShow(const Placement& placement, const Rect& box) {
+  if (!placement.clip) return true;
+  const Rect seen = placement.toScreen.Bounds(box);
+  const Vec2 spill = seen.Size() * 0.5f;
+  const Rect& clip = *placement.clip;
+  return seen.max.x + spill.x >= clip.min.x && seen.min.x - spill.x <= clip.max.x &&
+         seen.max.y + spill.y >= clip.min.y && seen.min.y - spill.y <= clip.max.y;
+}
+
 /// Japanese, Korean and the two kinds of Chinese draw some of the same characters differently.
 void FollowLanguage() { Typesetter::SetLanguage(Localization::CurrentLanguage().code); }
 
@@ -85,6 +97,7 @@ void Text::Draw(DrawList& list, const Placement& placement, const ViewState& sta
   TextStyle painted = style;
   painted.color = color.WithAlpha(1);
   const Rect box = GetNode().LocalRect();
+  if (!MayShow(placement, box)) return;
   const auto [sprite, rect] =
       Typesetter::Render(GetText(), painted, box.Size(), Screen::Scale() * Screen::zoom, visibleCharacters);
   if (!sprite) return;

@@ -120,6 +120,12 @@ void LevelSelect::Back() {
   Scenes::Load(KestPlayerPrefs::kFirstScene);
 }
 
+// The back key does what the back button does, while it shows; the seasonal track closes itself first.
+void LevelSelect::OnBack() {
+  if (eventStats && eventStats->IsActive()) return;
+  if (backButton && backButton->IsActiveInScene()) Back();
+}
+
 void LevelSelect::Describe(Schema& schema) {
   Component::Describe(schema);
   schema.Field("chapterNumber", chapterNumber);

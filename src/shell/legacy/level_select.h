@@ -49,6 +49,7 @@ class LevelSelect : public Component {
  private:
   void OnCreate() override { instance = this; }
   void OnStart() override;
+  void OnBack() override;
 
   void OpenCurrentStage();
 };

@@ -125,6 +125,20 @@ void MainMenu::OnStart() {
   for (const auto& object : objectsToHideOnFirstLaunch) object->SetActive(false);
 }
 
+// As on the game's own menu: the back key closes what is open, and on the bare menu asks whether to quit.
+void MainMenu::OnBack() {
+  // The scenes that open over it, by the names they load under. Each has its own way out.
+  constexpr std::string_view kScreensOnTop[] = {"Events", "Settings", "Language", "MoreGames"};
+  if (std::ranges::any_of(kScreensOnTop, Scenes::IsLoaded)) return;
+  if (adLoadingPanel->IsActive() || characterIntroPanel->IsActive()) return;
+  for (const Ref<Node>& popup : {exitPanel, completeVezoreFirstForChristmasEventPanel, permissionPopUp}) {
+    if (popup->IsActive()) return popup->SetActive(false);
+  }
+  if (syncPanel->IsActive()) return ShowSync(false);
+  if (selectStoryPanel->IsActive()) return ShowSelectStory(false);
+  exitPanel->SetActive(true);
+}
+
 // From the last chapter down, so that the strip ends on the earliest one that opens.
 void MainMenu::ShowChapterLocks(bool at_start) {
   for (int i = kLockedChapters - 1; i >= 0; --i) {

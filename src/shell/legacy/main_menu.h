@@ -72,6 +72,7 @@ class MainMenu : public Component {
   void OnEnable() override;
   void OnDisable() override { ScreenshotFinishedSaving.Disconnect(this); }
   void OnStart() override;
+  void OnBack() override;
 
   static void ScreenshotSaved();
   void ShowChapterLocks(bool at_start);

@@ -12,6 +12,9 @@ class MoreGames : public Component {
   void ExitMoreGames();
 
   void Describe(Schema& schema) override;
+
+ private:
+  void OnBack() override { ExitMoreGames(); }
 };
 
 }  // namespace nestwell

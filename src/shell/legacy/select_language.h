@@ -23,6 +23,7 @@ class SelectLanguage : public Component {
 
  private:
   void OnStart() override { UpdateButtons(); }
+  void OnBack() override { Exit(); }
 };
 
 }  // namespace nestwell

@@ -136,6 +136,15 @@ void Settingss::ExitSettings() {
   Get<Canvas>()->SetEnabled(false);
 }
 
+// The back key closes the panel on top, or else the screen. The language and game lists close themselves.
+void Settingss::OnBack() {
+  if (!Get<Canvas>()->IsEnabled() || Scenes::IsLoaded("Language") || Scenes::IsLoaded("MoreGames")) return;
+  for (const Ref<Node>& panel : {sharePanel, creditsPanel, promoCodePanel}) {
+    if (panel->IsActive()) return Swap(panel, false);
+  }
+  ExitSettings();
+}
+
 void Settingss::Describe(Schema& schema) {
   Component::Describe(schema);
   schema.Field("settingsPanel", settingsPanel);

@@ -61,6 +61,7 @@ class Settingss : public Component {
  private:
   void OnCreate() override { instance = this; }
   void OnStart() override;
+  void OnBack() override;
 
   /// Shows either the panel or the main one.
   void Swap(Ref<Node> panel, bool show) const;

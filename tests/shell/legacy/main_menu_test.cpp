@@ -126,6 +126,43 @@ TEST_F(OlderMenu, ItsButtonsComeBackAfterEachScreenOnTop) {
   AwaitScene("Event01");
 }
 
+TEST_F(OlderMenu, TheBackKeyClosesWhatIsOpenAndThenAsksWhetherToQuit) {
+  Launch("MainMenu");
+  Player::Back();
+  EXPECT_TRUE(IsShown("ExitPanel"));
+  Player::Back();
+  EXPECT_FALSE(IsShown("ExitPanel"));
+  Player::Tap("PlayButton");
+  Player::Back();
+  EXPECT_TRUE(IsShown("PlayButton"));
+  EXPECT_FALSE(IsShown("ExitPanel"));
+
+  Player::Tap("OpenSettings");
+  for (const char* screen : {"ShoHideCredits(true)", "SelectLanguage", "MoreGames"}) {
+    Player::Tap(screen);
+    Player::Back();
+    Player::RunSeconds(0.5);
+    EXPECT_TRUE(IsShown("SettingsPanel")) << screen;
+  }
+  Player::Back();
+  Player::RunSeconds(0.5);
+  EXPECT_FALSE(IsShown("SettingsPanel"));
+  EXPECT_TRUE(IsShown("PlayButton"));
+  EXPECT_FALSE(IsShown("ExitPanel"));
+}
+
+TEST_F(OlderMenu, TheBackKeyLeavesAStageSelectUnlessItsTrackIsOpen) {
+  Clock::Set(*DateTime::Parse("2018-12-25T12:00:00Z"));
+  Launch("LevelSelectChristmas");
+  Player::Tap("ShowTrail");
+  Player::Back();
+  Player::RunSeconds(0.6);
+  EXPECT_FALSE(IsShown("Trail"));
+  EXPECT_EQ(Scenes::MainName(), "LevelSelectChristmas");
+  Player::Back();
+  AwaitScene("Menu");
+}
+
 TEST_F(OlderMenu, AStageSelectOpensOnTheLatestStageAndTypesItsStoryOnce) {
   LevelSelect::StageComplete(1, 4) = 1;
   GameConstants::ZirUnlocked = 1;

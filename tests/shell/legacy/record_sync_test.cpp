@@ -192,6 +192,22 @@ INSTANTIATE_TEST_SUITE_P(
                     Outage{"Unreadable", "Device", "read", {"<html>"}},
                     Outage{"ReadOnly", "Device", "write", {.status = 500}}));
 
+class RecordSyncOffline : public RecordSync, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RecordSyncOffline, AnAnswerThatNeverComesChangesNeitherSide) {
+  SignInToConflict();
+  const Records records = OnServer();
+  Device::SetOnline(false);
+  Player::Tap(std::string(GetParam()) + "/Keep");
+  AwaitMenu();
+  ExpectDeviceUntouched();
+  Device::SetOnline(true);
+  EXPECT_EQ(OnServer(), records);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RecordSyncOffline, testing::Values("Cloud", "Device"),
+                         [](const auto& keep) { return std::string(keep.param); });
+
 TEST_F(RecordSync, AFailedUploadDoesNotCountAsSynced) {
   Player::Tap("SignIn");
   AwaitMenu();
