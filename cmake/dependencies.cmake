@@ -11,6 +11,8 @@ find_package(Threads REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(window REQUIRED IMPORTED_TARGET sdl2)
-pkg_check_modules(media REQUIRED IMPORTED_TARGET sdl2 libpng SDL2_mixer pangocairo fontconfig glib-2.0)
+pkg_check_modules(media REQUIRED IMPORTED_TARGET sdl2 libpng pangocairo fontconfig glib-2.0)
+# Its headers only: the game loads the library when it opens the sound device.
+pkg_check_modules(mixer REQUIRED SDL2_mixer)
 pkg_check_modules(storage REQUIRED IMPORTED_TARGET sqlite3 libzip libcrypto zlib)
 pkg_check_modules(network REQUIRED IMPORTED_TARGET libcurl cpp-httplib libssl)

@@ -96,6 +96,15 @@ class BakeTest(unittest.TestCase):
         self.assertEqual(struct.unpack(">II", png[16:24]), (20, 10))
         self.assertEqual(png[33:54], b"\0\0\0\x0dtEXtslice\x001 2 3 4")
 
+    def test_a_large_picture_gets_a_copy_at_half_its_size(self) -> None:
+        for name, (width, height) in (("large", (1001, 801)), ("small", (1000, 800))):
+            size = f'width="{width}" height="{height}"'
+            self.write(f"art/{name}.svg", f'<svg xmlns="http://www.w3.org/2000/svg" {size}></svg>')
+        copy = self.baked("res/art/large.half.png")
+        self.assertEqual(struct.unpack(">II", copy[16:24]), (501, 401))
+        self.assertTrue((self.folders.build / "res/art/small.png").exists())
+        self.assertFalse((self.folders.build / "res/art/small.half.png").exists())
+
     def test_an_effect_starts_at_once_and_has_its_peak_and_length(self) -> None:
         self.write("audio/a.synth", "peak -6\nlength 0.5\nat 0.3 synth 2 sine 440 vol 0.1")
         samples = self.samples("res/audio/a.ogg")

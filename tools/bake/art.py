@@ -13,6 +13,10 @@ from .job import BakeError, Folders, Job, Outputs, run_tool
 PALETTE = "art/palette.css"
 SHARED = "art/shared.svg"
 PNG_HEADER_SIZE = 33  # the signature and the IHDR chunk
+# Pictures with more pixels, backdrops and walls, are drawn halved on a small screen. The game decodes their copy
+# at half size for that, which has a quarter of the pixels to unpack.
+HALF_COPY_PIXELS = 800_000
+HALF_COPY_SUFFIX = ".half"
 
 ROOT = re.compile(r"<svg\b[^>]*>")
 # <use href="gem.svg"/> draws another picture; <use href="gift.svg#teal"/> draws one of its variants.
@@ -28,9 +32,10 @@ def jobs(folders: Folders) -> Iterator[Job]:
             yield Job(source, partial(_bake, source, folders), [*common, *_linked_pictures(source)])
 
 
-def rasterise(svg: str, zoom: float = 1) -> bytes:
-    """The PNG of a self-contained SVG document."""
-    return run_tool("rsvg-convert", f"--zoom={zoom}", stdin=svg.encode())
+def rasterise(svg: str, zoom: float = 1, size: tuple[int, int] | None = None) -> bytes:
+    """The PNG of a self-contained SVG document, at `zoom` or stretched to `size`."""
+    scale = [f"--width={size[0]}", f"--height={size[1]}"] if size else [f"--zoom={zoom}"]
+    return run_tool("rsvg-convert", *scale, stdin=svg.encode())
 
 
 def with_shared_definitions(svg: str, assets: Path) -> str:
@@ -56,10 +61,17 @@ def _bake(source: Path, folders: Folders) -> Outputs:
     root = ElementTree.parse(source).getroot()
     outputs = {}
     for hue in root.get("data-variants", "").split() or [""]:
-        png = rasterise(with_shared_definitions(_assemble(source, hue), folders.assets))
+        document = with_shared_definitions(_assemble(source, hue), folders.assets)
+        png = rasterise(document)
         if borders := root.get("data-slice"):
             png = _with_slice(png, borders)
-        outputs[f"res/{folders.name(source)}{'_' if hue else ''}{hue}.png"] = png
+        name = f"res/{folders.name(source)}{'_' if hue else ''}{hue}"
+        outputs[f"{name}.png"] = png
+        width, height = struct.unpack(">II", png[16:24])
+        if width * height > HALF_COPY_PIXELS:
+            # The size of the game's own halving, so that either can stand for the other.
+            half = ((width + 1) // 2, (height + 1) // 2)
+            outputs[f"{name}{HALF_COPY_SUFFIX}.png"] = rasterise(document, size=half)
     return outputs
 
 

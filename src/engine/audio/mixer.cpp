@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include <SDL.h>
@@ -27,6 +28,57 @@ constexpr Uint64 kMinRepeatMilliseconds = 30;
 /// A left and a right sample.
 using Frame = glm::vec<2, Sint16>;
 
+/// SDL_mixer, found when the device opens. Linked to the program, it and the dozen libraries that it needs
+/// would be loaded before anything else could start, and slow the first picture.
+struct Library {
+  decltype(&Mix_OpenAudioDevice) OpenAudioDevice;
+  decltype(&Mix_AllocateChannels) AllocateChannels;
+  decltype(&Mix_CloseAudio) CloseAudio;
+  decltype(&Mix_Quit) Quit;
+  decltype(&Mix_LoadWAV_RW) LoadWAV_RW;
+  decltype(&Mix_FreeChunk) FreeChunk;
+  decltype(&Mix_LoadMUS_RW) LoadMUS_RW;
+  decltype(&Mix_FreeMusic) FreeMusic;
+  decltype(&Mix_PlayMusic) PlayMusic;
+  decltype(&Mix_VolumeMusic) VolumeMusic;
+  decltype(&Mix_PlayChannelTimed) PlayChannelTimed;
+  decltype(&Mix_HaltChannel) HaltChannel;
+  decltype(&Mix_GroupAvailable) GroupAvailable;
+  decltype(&Mix_GroupOldest) GroupOldest;
+};
+
+constexpr const char* kLibraryFile = "libSDL2_mixer-2.0.so.0";
+
+/// None where the library is missing or lacks a function, with the reason in SDL's error.
+std::optional<Library> OpenLibrary() {
+  static void* const handle = SDL_LoadObject(kLibraryFile);  // stays loaded, as the device may open again
+  if (handle == nullptr) return std::nullopt;
+  Library library{};
+  bool complete = true;
+  const auto find = [&]<typename Function>(Function& function, const char* name) {
+    function = reinterpret_cast<Function>(SDL_LoadFunction(handle, name));
+    complete &= function != nullptr;
+  };
+  find(library.OpenAudioDevice, "Mix_OpenAudioDevice");
+  find(library.AllocateChannels, "Mix_AllocateChannels");
+  find(library.CloseAudio, "Mix_CloseAudio");
+  find(library.Quit, "Mix_Quit");
+  find(library.LoadWAV_RW, "Mix_LoadWAV_RW");
+  find(library.FreeChunk, "Mix_FreeChunk");
+  find(library.LoadMUS_RW, "Mix_LoadMUS_RW");
+  find(library.FreeMusic, "Mix_FreeMusic");
+  find(library.PlayMusic, "Mix_PlayMusic");
+  find(library.VolumeMusic, "Mix_VolumeMusic");
+  find(library.PlayChannelTimed, "Mix_PlayChannelTimed");
+  find(library.HaltChannel, "Mix_HaltChannel");
+  find(library.GroupAvailable, "Mix_GroupAvailable");
+  find(library.GroupOldest, "Mix_GroupOldest");
+  return complete ? std::optional(library) : std::nullopt;
+}
+
+/// Set while the device is open.
+std::optional<Library> mix;
+
 struct Effect {
   std::vector<Frame> frames;
   Uint64 nextStart = 0;
@@ -42,7 +94,7 @@ struct Output {
   std::map<std::string, Effect> effects;
   std::array<Voice, kVoices> voices;
   std::string musicBytes;
-  std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream{nullptr, Mix_FreeMusic};
+  std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream{nullptr, mix->FreeMusic};
 };
 
 std::unique_ptr<Output> output;
@@ -61,7 +113,7 @@ void WarnUnplayable(const Sound& sound) { Log::Warning("Cannot play {}: {}", sou
 std::vector<Frame> Decode(const Sound& sound) {
   const std::string bytes = Resources::Read(sound.File()).value_or("");
   const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(
-      Mix_LoadWAV_RW(StreamOver(bytes), SDL_TRUE), Mix_FreeChunk);
+      mix->LoadWAV_RW(StreamOver(bytes), SDL_TRUE), mix->FreeChunk);
   if (!chunk) {
     WarnUnplayable(sound);
     return {};
@@ -82,9 +134,9 @@ std::vector<Frame> Resample(std::span<const Frame> frames, double pitch) {
 
 /// A silent channel, or else the one that has played longest, cut short.
 int TakeChannel() {
-  const int idle = Mix_GroupAvailable(-1);
-  const int channel = idle >= 0 ? idle : std::max(Mix_GroupOldest(-1), 0);
-  Mix_HaltChannel(channel);
+  const int idle = mix->GroupAvailable(-1);
+  const int channel = idle >= 0 ? idle : std::max(mix->GroupOldest(-1), 0);
+  mix->HaltChannel(channel);
   return channel;
 }
 
@@ -96,16 +148,16 @@ void StartVoice(std::vector<Frame> frames, float volume) {
   voice.chunk = {.abuf = reinterpret_cast<Uint8*>(voice.frames.data()),
                  .alen = static_cast<Uint32>(voice.frames.size() * sizeof(Frame)),
                  .volume = static_cast<Uint8>(Level(volume))};
-  Mix_PlayChannel(channel, &voice.chunk, 0);
+  mix->PlayChannelTimed(channel, &voice.chunk, 0, kForever);
 }
 
 void RestartMusic() {
   output->stream.reset();
   if (!music) return;
   output->musicBytes = Resources::Read(music.File()).value_or("");
-  output->stream.reset(Mix_LoadMUS_RW(StreamOver(output->musicBytes), SDL_TRUE));
-  Mix_VolumeMusic(Level(music_volume));
-  if (!output->stream || Mix_PlayMusic(output->stream.get(), kForever) != 0) WarnUnplayable(music);
+  output->stream.reset(mix->LoadMUS_RW(StreamOver(output->musicBytes), SDL_TRUE));
+  mix->VolumeMusic(Level(music_volume));
+  if (!output->stream || mix->PlayMusic(output->stream.get(), kForever) != 0) WarnUnplayable(music);
 }
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -127,22 +179,25 @@ void Record(const Sound& sound, float volume, float pitch) {
 
 Device::Device() {
   SilenceAlsa();
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, Frame::length(), kBufferFrames, nullptr, 0) != 0) {
+  mix = OpenLibrary();
+  if (!mix || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+      mix->OpenAudioDevice(kSampleRate, AUDIO_S16SYS, Frame::length(), kBufferFrames, nullptr, 0) != 0) {
     Log::Info("Playing without sound: {}", SDL_GetError());
+    mix.reset();
     return;
   }
-  Mix_AllocateChannels(kVoices);
+  mix->AllocateChannels(kVoices);
   output = std::make_unique<Output>();
   RestartMusic();
 }
 
 Device::~Device() {
   if (output) {
-    Mix_HaltChannel(-1);
+    mix->HaltChannel(-1);
     output.reset();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix->CloseAudio();
+    mix->Quit();
+    mix.reset();
   }
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -170,7 +225,7 @@ void PlayMusic(const Sound& sound, float volume) {
 
 void SetMusicVolume(float volume) {
   music_volume = volume;
-  if (output) Mix_VolumeMusic(Level(volume));
+  if (output) mix->VolumeMusic(Level(volume));
 }
 
 const Sound& Music() { return music; }

@@ -24,9 +24,12 @@ std::unordered_set<Picture*>& Decoded() {
 
 }  // namespace
 
-Picture::Picture(std::string name, const PngHeader& header,
-                 std::function<std::shared_ptr<const Texels>()> decode)
-    : name_(std::move(name)), header_(header), decode_(std::move(decode)), serial_(++pictures_made) {}
+Picture::Picture(std::string name, const PngHeader& header, Decoder decode, Decoder decode_half)
+    : name_(std::move(name)),
+      header_(header),
+      decode_(std::move(decode)),
+      decode_half_(std::move(decode_half)),
+      serial_(++pictures_made) {}
 
 Picture::~Picture() { Decoded().erase(this); }
 
@@ -63,20 +66,31 @@ void Picture::Prepare(const Wanted& wanted) {
 
 void Picture::Make(const std::set<Rendition>& wanted) {
   if (std::ranges::all_of(wanted, [this](Rendition each) { return renditions_.contains(each); })) return;
-  const bool was_decoded = renditions_.contains({});
-  auto& full = renditions_[{}];
-  if (!was_decoded) full = decode_();
-  if (!full) {
+  // What the others are made from: the full size, or the half copy while nothing wants more.
+  const bool from_half = decode_half_ && !renditions_.contains({}) &&
+                         std::ranges::all_of(wanted, [](Rendition each) { return each.halvings > 0; });
+  const Rendition source{.halvings = from_half ? 1 : 0};
+  const bool was_decoded = renditions_.contains(source);
+  auto& base = renditions_[source];
+  if (!was_decoded) base = from_half ? DecodeHalf() : decode_();
+  if (!base) {
     damaged_ = true;
-    full = std::make_shared<Texels>(Texels::Filled(1, 1));
+    base = std::make_shared<Texels>(Texels::Filled(1, 1));
   }
   for (const Rendition rendition : wanted) {
     auto& texels = renditions_[rendition];
     if (texels) continue;
-    texels = rendition.halvings > 0 ? std::make_shared<Texels>(full->Halved(rendition.halvings)) : full;
+    const int halvings = rendition.halvings - source.halvings;
+    texels = halvings > 0 ? std::make_shared<Texels>(base->Halved(halvings)) : base;
     if (rendition.grey) texels = std::make_shared<Texels>(texels->Greyed());
   }
-  if (IsLarge() && !was_decoded && !wanted.contains({})) renditions_.erase(Rendition{});
+  if (IsLarge() && !was_decoded && !wanted.contains(source)) renditions_.erase(source);
+}
+
+std::shared_ptr<const Texels> Picture::DecodeHalf() const {
+  if (auto half = decode_half_()) return half;
+  const auto full = decode_();  // a damaged copy need not spoil a sound original
+  return full ? std::make_shared<Texels>(full->Halved(1)) : nullptr;
 }
 
 void Picture::NoteUse() {

@@ -29,9 +29,12 @@ class Picture {
   /// How long texels and textures outlive their last use.
   static constexpr std::chrono::seconds kKeptFor{10};
 
+  using Decoder = std::function<std::shared_ptr<const Texels>()>;
+
   /// `decode` gives the full-size texels, or null for a damaged file. It may be called again after they were
-  /// dropped, and on any thread.
-  Picture(std::string name, const PngHeader& header, std::function<std::shared_ptr<const Texels>()> decode);
+  /// dropped, and on any thread. So may `decode_half`, where a copy at half the size was made beforehand: it
+  /// then stands in for the full size in every halved rendition.
+  Picture(std::string name, const PngHeader& header, Decoder decode, Decoder decode_half = {});
   ~Picture();
   Picture(const Picture&) = delete;
   Picture& operator=(const Picture&) = delete;
@@ -60,12 +63,14 @@ class Picture {
  private:
   /// Touches nothing but this picture.
   void Make(const std::set<Rendition>& wanted);
+  std::shared_ptr<const Texels> DecodeHalf() const;
   void NoteUse();
   int Pixels() const { return header_.width * header_.height; }
 
   std::string name_;
   PngHeader header_;
-  std::function<std::shared_ptr<const Texels>()> decode_;
+  Decoder decode_;
+  Decoder decode_half_;
   std::map<Rendition, std::shared_ptr<const Texels>> renditions_;
   CacheClock::time_point last_use_;
   std::uint64_t serial_;

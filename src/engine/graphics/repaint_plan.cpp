@@ -93,7 +93,10 @@ Repaint RepaintPlan::Next(const DrawList& list, std::span<const DrawRun> runs) {
       Join(groups, shape);
   }
   Repaint repaint;
-  for (const Block& block : blocks) repaint.areas.push_back(block.area);
+  for (const Block& block : blocks) {
+    repaint.areas.push_back(block.area);
+    if (!block.base.covered) repaint.bare.push_back(block.area);
+  }
   for (const Group& group : groups) {
     for (const Block& block : blocks) AddStroke(repaint, group, block);
   }
@@ -134,7 +137,8 @@ void RepaintPlan::Stamp(const Rect& bounds, std::uint64_t digest, bool opaque) {
         // Arithmetic leaves the edge of a backdrop a hair short of the screen's.
         constexpr float kHair = 0.01f;
         const Rect needed = screen_.Intersection(Grown(AreaOf(column, row), kRoundingMargin));
-        if (needed.Intersection(Grown(bounds, kHair)) == needed) tile = {.floor = shapes_.size()};
+        if (needed.Intersection(Grown(bounds, kHair)) == needed)
+          tile = {.floor = shapes_.size(), .covered = true};
       }
       Stir(tile.digest, digest);
     }
@@ -155,12 +159,12 @@ std::vector<RepaintPlan::Block> RepaintPlan::ChangedBlocks() const {
     };
     for (int column = 0; column < grid_.x; ++column) {
       if (!changed(column)) continue;
-      Block stretch{AreaOf(column, row), tile(column).floor};
-      while (column + 1 < grid_.x && changed(column + 1) && tile(column + 1).floor == stretch.floor) {
+      Block stretch{AreaOf(column, row), tile(column)};
+      while (column + 1 < grid_.x && changed(column + 1) && tile(column + 1).SameFloor(stretch.base)) {
         stretch.area.max = AreaOf(++column, row).max;
       }
       const auto below = std::ranges::find_if(blocks, [&](const Block& block) {
-        return block.floor == stretch.floor && block.area.min.x == stretch.area.min.x &&
+        return block.base.SameFloor(stretch.base) && block.area.min.x == stretch.area.min.x &&
                block.area.max == Vec2(stretch.area.max.x, stretch.area.min.y);
       });
       if (below == blocks.end()) {
@@ -174,7 +178,7 @@ std::vector<RepaintPlan::Block> RepaintPlan::ChangedBlocks() const {
 }
 
 bool RepaintPlan::ShowsIn(const Block& block, std::size_t shape) const {
-  return shape >= block.floor && Overlap(shapes_[shape].bounds, Grown(block.area, kRoundingMargin));
+  return shape >= block.base.floor && Overlap(shapes_[shape].bounds, Grown(block.area, kRoundingMargin));
 }
 
 /// Moves the shape back to the last group of its kind, unless it would pass under something on the way.

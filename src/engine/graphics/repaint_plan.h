@@ -17,7 +17,10 @@ struct Repaint {
     std::vector<int> indices;
   };
 
+  /// Where the new frame differs from the last.
   std::vector<Rect> areas;
+  /// Those of them in which the background shows: the rest lie under something opaque.
+  std::vector<Rect> bare;
   std::vector<Stroke> strokes;
 
   Picture::Wanted Pictures() const;
@@ -50,11 +53,15 @@ class RepaintPlan {
     std::uint64_t digest = 0;
     /// The shapes before this one are hidden here.
     std::size_t floor = 0;
+    /// By the shape at the floor, which is opaque.
+    bool covered = false;
+
+    bool SameFloor(const Tile& other) const { return floor == other.floor && covered == other.covered; }
   };
 
   struct Block {
     Rect area;
-    std::size_t floor;
+    Tile base;
   };
 
   /// Shapes, by their numbers, that are drawn in one go.

@@ -91,7 +91,7 @@ void ScreenRenderer::DrawTriangles(const DrawList& list, const Letterbox& fit) {
   const auto runs = SplitIntoRuns(list, fit.zoom);
   const Repaint repaint = plan_.Next(list, runs);
   PrepareTextures(runs, repaint);
-  Fill(repaint.areas, list.Background(), fit);
+  Fill(repaint.bare, list.Background(), fit);
   for (const Repaint::Stroke& stroke : repaint.strokes) DrawStroke(list, stroke, fit);
   if (!canvas_) return;
   SDL_SetRenderTarget(renderer, nullptr);

@@ -11,12 +11,19 @@ struct BundledPicture {
   std::weak_ptr<const Resources::Archive> archive;
 };
 
+/// Beside a large built-in picture, the bake leaves a copy at half its size.
+constexpr const char* kHalfCopyEnding = ".half.png";
+
 std::map<std::string, std::shared_ptr<Picture>, std::less<>> built_in;
 std::map<std::string, BundledPicture, std::less<>> bundled;
 
 std::shared_ptr<const Texels> Decode(std::string_view bytes) {
   auto texels = Texels::FromPng(bytes);
   return texels ? std::make_shared<Texels>(std::move(*texels)) : nullptr;
+}
+
+Picture::Decoder DecoderOf(std::string file) {
+  return [file = std::move(file)] { return Decode(Resources::Read(file).value_or("")); };
 }
 
 std::shared_ptr<Picture> FindCached(std::string_view name) {
@@ -32,8 +39,9 @@ std::shared_ptr<Picture> Open(const std::string& name) {
 
   const auto archive = Resources::ArchiveOf(file);
   if (!archive) {
-    return built_in[name] = std::make_shared<Picture>(
-               name, *header, [file] { return Decode(Resources::Read(file).value_or("")); });
+    const std::string half = "art/" + name + kHalfCopyEnding;
+    return built_in[name] = std::make_shared<Picture>(name, *header, DecoderOf(file),
+                                                      Resources::Exists(half) ? DecoderOf(half) : nullptr);
   }
   // With its own copy of the file, a room still on screen survives the unmounting of its bundle.
   auto picture =

@@ -111,9 +111,13 @@ struct Window::Native {
 };
 
 Window::Window(const std::string& title, int width, int height, const Sprite& icon,
-               const std::function<void()>& meanwhile)
-    : native_(std::make_unique<Native>(title, glm::ivec2(width, height), meanwhile)) {
-  if (icon) SetIcon(native_->window.get(), icon.GetPicture()->GetTexels()->ToBitmap());
+               const std::function<void()>& meanwhile) {
+  Bitmap icon_pixels;
+  native_ = std::make_unique<Native>(title, glm::ivec2(width, height), [&] {
+    meanwhile();
+    if (icon) icon_pixels = icon.GetPicture()->GetTexels()->ToBitmap();
+  });
+  if (icon) SetIcon(native_->window.get(), std::move(icon_pixels));
 }
 
 Window::~Window() = default;

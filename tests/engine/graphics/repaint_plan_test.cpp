@@ -13,12 +13,24 @@ constexpr int kWidth = 190;
 constexpr int kHeight = 130;
 constexpr Rect kScreen{{0, 0}, {kWidth, kHeight}};
 
-/// Does the repaint over `kept`, as the window does.
+constexpr Color kPoison{1, 0, 1, 1};
+
+float Share(std::span<const Rect> areas) {
+  float area = 0;
+  for (const Rect& each : areas) area += each.Size().x * each.Size().y;
+  return area / (kWidth * kHeight);
+}
+
+/// Does the repaint over `kept`, as the window does. Where the background is not filled, whatever the
+/// window held before would show through a gap: here, a colour that nothing else has.
 void PaintOver(Texels& kept, RepaintPlan& plan, const DrawList& list) {
   const auto runs = SplitIntoRuns(list, 1);
   const Repaint repaint = plan.Next(list, runs);
   DrawList strokes;
   strokes.Clear(list.Background());
+  for (const Rect& area : repaint.areas) {
+    if (std::ranges::find(repaint.bare, area) == repaint.bare.end()) strokes.AddQuad({}, {}, area, kPoison);
+  }
   for (const Repaint::Stroke& stroke : repaint.strokes) {
     strokes.AddTriangles({.clip = stroke.clip}, stroke.paint, list.Vertices(), stroke.indices);
   }
@@ -74,19 +86,20 @@ TEST(RepaintPlan, RepaintingTheLastFrameGivesTheWholeNewOne) {
 
 TEST(RepaintPlan, WhatIsStillOrHiddenIsNotPaintedAgain) {
   RepaintPlan plan(kScreen.Size());
-  const auto painted_area = [&](float x, Color cover) {
+  // The shares of the screen that are painted again, and filled with the background first.
+  const auto painted = [&](float x, Color cover) {
     DrawList list;
     list.AddQuad({}, {}, {{x, 10}, {x + 5, 15}});
     list.AddQuad({}, {}, kScreen, cover);
-    float area = 0;
-    for (const Rect& each : plan.Next(list, SplitIntoRuns(list, 1)).areas)
-      area += each.Size().x * each.Size().y;
-    return area / (kWidth * kHeight);
+    const Repaint repaint = plan.Next(list, SplitIntoRuns(list, 1));
+    return std::pair(Share(repaint.areas), Share(repaint.bare));
   };
-  EXPECT_EQ(painted_area(10, kWhite), 1);
-  EXPECT_EQ(painted_area(20, kWhite), 0);
-  EXPECT_EQ(painted_area(20, kWhite.WithAlpha(0.5f)), 1);
-  EXPECT_LT(painted_area(10, kWhite.WithAlpha(0.5f)), 0.1f);
+  EXPECT_EQ(painted(10, kWhite), std::pair(1.0f, 0.0f));
+  EXPECT_EQ(painted(20, kWhite), std::pair(0.0f, 0.0f));
+  EXPECT_EQ(painted(20, kWhite.WithAlpha(0.5f)), std::pair(1.0f, 1.0f));
+  const auto [area, bare] = painted(10, kWhite.WithAlpha(0.5f));
+  EXPECT_LT(area, 0.1f);
+  EXPECT_EQ(bare, area);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/graphics/picture.h"
 #include "platform/resources.h"
 
 namespace nestwell {
@@ -49,6 +50,29 @@ TEST(Sprite, ABundledPictureIsFoundWhileMountedAndDrawsWhileHeld) {
   EXPECT_EQ(sprite.ColorAt({1, 1}), (Color{1, 0, 0, 1}));
   EXPECT_EQ(sprite.ColorAt({0, 0}), (Color{0, 0, 1, 0.2f}));
   EXPECT_EQ(sprite.ColorAt({0.5f, 1.01f}), kClear);
+}
+
+TEST(Picture, HalvedRenditionsComeFromTheHalfCopyAndTheFullSizeFromTheOriginal) {
+  constexpr Texels::Texel kRed{255, 0, 0, 255};
+  constexpr Texels::Texel kGreen{0, 255, 0, 255};
+  int originals = 0;
+  int copies = 0;
+  const auto original = [&] {
+    ++originals;
+    return std::make_shared<Texels>(Texels::Filled(4, 2, kRed));
+  };
+  Picture picture("test", {4, 2}, original, [&] {
+    ++copies;
+    return std::make_shared<Texels>(Texels::Filled(2, 1, kGreen));
+  });
+  EXPECT_EQ(picture.GetTexels({.halvings = 2})->values, std::vector{kGreen});
+  EXPECT_EQ(picture.GetTexels({.halvings = 1, .grey = true})->width, 2);
+  EXPECT_EQ(std::pair(originals, copies), std::pair(0, 1));
+  EXPECT_EQ(picture.GetTexels()->values.front(), kRed);
+  EXPECT_EQ(std::pair(originals, copies), std::pair(1, 1));
+
+  Picture damaged_copy("test", {4, 2}, original, [] { return nullptr; });
+  EXPECT_EQ(damaged_copy.GetTexels({.halvings = 1})->values, std::vector(2, kRed));
 }
 
 }  // namespace
