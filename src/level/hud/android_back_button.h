@@ -10,7 +10,8 @@ class AndroidBackButton final : public Component {
   void OnBack() override;
 };
 
-/// The back key on a panel of the level screen with a close button of its own: it presses that button.
+/// The back key on a panel of the level screen with a way out of its own, a close or a home button: it
+/// presses that button.
 class BackKeyCloses final : public Component {
  private:
   void OnBack() override;
