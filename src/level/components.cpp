@@ -39,6 +39,7 @@ void RegisterLevelComponents() {
   Register<AndroidBackButton>();
   Register<AnimationSpeed>();
   Register<BackButtonHelper>();
+  Register<BackKeyCloses>();
   Register<BoosterButton>();
   Register<BoosterMenu>();
   Register<BoosterPanel>();

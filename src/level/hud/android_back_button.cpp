@@ -22,4 +22,9 @@ void AndroidBackButton::OnBack() {
   for (const auto& booster : World::FindAll<BoosterButton>()) booster->HideBuyPanel();
 }
 
+void BackKeyCloses::OnBack() {
+  if (Store::instance) return;
+  Get<Button>()->onClick.Emit();
+}
+
 }  // namespace nestwell

@@ -10,6 +10,13 @@ class AndroidBackButton final : public Component {
   void OnBack() override;
 };
 
+/// The back key on a panel of the level screen with a way out of its own, a close or a home button: it
+/// presses that button.
+class BackKeyCloses final : public Component {
+ private:
+  void OnBack() override;
+};
+
 /// Marks a screen on which the back key deliberately does nothing.
 class BackButtonHelper final : public Component {};
 

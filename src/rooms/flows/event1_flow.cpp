@@ -59,7 +59,6 @@ void Event1Flow::ShowEventStats() const {
 bool Event1Flow::ShowHideButtonPop(const std::string& pop) {
   if (open_pop_ && open_pop_->name != pop && open_pop_->IsActiveInScene()) TogglePop(*open_pop_);
   const bool out = RoomFlow::ShowHideButtonPop(pop);
-  open_pop_ = out ? prompts->GetNode().Find(pop) : Ref<Node>();
   if (out) open_pop_->Parent()->BringToFront();
   return out;
 }

@@ -46,8 +46,6 @@ class Event1Flow : public RoomFlow {
   bool ShowHideButtonPop(const std::string& pop) override;
 
   void PlayMusic() const;
-
-  Ref<Node> open_pop_;
 };
 
 }  // namespace nestwell

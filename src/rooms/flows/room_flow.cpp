@@ -63,7 +63,17 @@ void RoomFlow::ShowUISoon() { Invoke("ShowUI", kHudDelay, &ShowUI); }
 
 bool RoomFlow::ShowHideButtonPop(const std::string& pop) {
   AudioManager::PlayOneShot(AudioManager::AllSounds::BUYFURNITURE);
-  return TogglePop(*prompts->GetNode().Find(pop));
+  const Ref<Node> node = prompts->GetNode().Find(pop);
+  const bool opens = TogglePop(*node);
+  open_pop_ = opens ? node : Ref<Node>();
+  return opens;
+}
+
+bool RoomFlow::CloseOpenPop() {
+  // A task that was done meanwhile has put its pop-out away.
+  if (!open_pop_ || !open_pop_->IsActiveInScene() || !IsPopOpen(*open_pop_)) return false;
+  ShowHideButtonPop(open_pop_->name);
+  return true;
 }
 
 void RoomFlow::Describe(Schema& schema) {

@@ -19,6 +19,8 @@ class RoomFlow : public Component {
 
   /// Gives the screen to the HUD, unless a screen is using it.
   static void ShowUI();
+  /// Closes the task's pop-out that is open, if one is; true if it closed one.
+  bool CloseOpenPop();
 
   void Describe(Schema& schema) override;
 
@@ -29,6 +31,9 @@ class RoomFlow : public Component {
   /// Opens or closes the pop-out at that path below `prompts`; true when it opens.
   virtual bool ShowHideButtonPop(const std::string& pop);
   void ShowUISoon();
+
+  /// The pop-out that the last tap opened, until a tap closes it.
+  Ref<Node> open_pop_;
 };
 
 }  // namespace nestwell

@@ -45,8 +45,10 @@ bool PopOutButton::IsSubButtonShown() const {
 
 void PopOutButton::Describe(Schema& schema) { schema.Field("buyButtonAnim", buyButtonAnim); }
 
+bool IsPopOpen(const Node& pop) { return pop.scale.x >= kClosedBelowScale; }
+
 bool TogglePop(Node& pop) {
-  const bool opens = pop.scale.x < kClosedBelowScale;
+  const bool opens = !IsPopOpen(pop);
   pop.SetActive(true);
   pop.Get<Animator>()->Play(opens ? kPopOut : kPopIn);
   return opens;

@@ -15,6 +15,8 @@ class PopOutButton : public Component {
 
   /// Closes it at once, with no animation.
   void HideSubButton();
+  /// Its second button is out, or on its way.
+  bool IsSubButtonShown() const;
 
   void Describe(Schema& schema) override;
 
@@ -22,11 +24,12 @@ class PopOutButton : public Component {
   /// On top of its siblings, and towards the middle of the screen.
   void PopOut();
   void PopIn();
-  bool IsSubButtonShown() const;
 };
 
 /// Opens the pop-out of a scripted task's button if it is closed, and closes it otherwise; true for the
 /// first.
 bool TogglePop(Node& pop);
+/// Whether such a pop-out is open, or opening.
+bool IsPopOpen(const Node& pop);
 
 }  // namespace nestwell

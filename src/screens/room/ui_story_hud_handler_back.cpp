@@ -1,11 +1,14 @@
 #include "economy/piggy/piggy_bank_ui.h"
 #include "engine/core/node.h"
+#include "engine/core/world.h"
 #include "engine/scene/scenes.h"
 #include "liveops/calendar/daily_reward_handler.h"
 #include "liveops/gifts/return_users_gift.h"
 #include "liveops/remote/update_manager.h"
 #include "liveops/track/event_reward_system.h"
+#include "rooms/flows/room_flow.h"
 #include "rooms/hud/ui_manager.h"
+#include "rooms/slots/unlock_button.h"
 #include "screens/room/ui_story_hud_handler.h"
 #include "shell/game_constants.h"
 
@@ -16,6 +19,18 @@ void ClosePiggyBank(PiggyBankUI& panel) {
   if (panel.youReceivedPopup->IsActive() || panel.storeFailedPopup->IsActive()) return;
   panel.infoPanel->IsActive() ? panel.ShowHideInfoPanel(false)
                               : UIManager::instance->ShowHidePiggyBank(false);
+}
+
+/// A price tag's buy button or a task's pop-out is the topmost thing a player opened in the room.
+bool CloseOpenOffer() {
+  bool closed = false;
+  for (const auto& tag : World::FindAll<UnlockButton>()) {
+    if (!tag->IsSubButtonShown()) continue;
+    tag->ForcePopIN();
+    closed = true;
+  }
+  for (const auto& flow : World::FindAll<RoomFlow>()) closed = flow->CloseOpenPop() || closed;
+  return closed;
 }
 
 }  // namespace
@@ -50,6 +65,7 @@ void UIStoryHUDHandler::CloseTopPopup() {
   if (dailyBonusElement && dailyBonusElement->Get<DailyRewardHandler>()->IsShowingDailyLogin()) return;
   if (ui->notEnoughLivesPanel->IsActive()) return ui->notEnoughLivesPanel->SetActive(false);
   if (ui->piggyBankPanel->IsActive()) return ClosePiggyBank(*ui->piggyBankPanel->Get<PiggyBankUI>());
+  if (!ui->areYouSureExitRoom->IsActive() && CloseOpenOffer()) return UIManager::PlayButtonSound();
   ui->ShowHideAreYouSureExit(!ui->areYouSureExitRoom->IsActive());
 }
 
