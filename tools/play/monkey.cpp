@@ -108,14 +108,23 @@ class Monkey : public Object {
   /// Notes what can be tapped, and whether the screen has changed since the last input. A level's moves and
   /// score are part of its screen.
   void Look() {
+    std::vector<Ref<PointerTarget>> targets;
+    std::vector<Vec2> points;
+    for (const auto& target : World::FindAll<PointerTarget>()) {
+      const Node& node = target->GetNode();
+      const Vec2 point = View::WorldToScreen(node).Point(node.WorldBounds().Centre());
+      if (!Rect{{}, Screen::Size()}.Contains(point)) continue;
+      targets.push_back(target);
+      points.push_back(point);
+    }
+    const auto pressed = Gesture::PressedAt(points);
     reachable_.clear();
     std::string screen = Scenes::MainName();
-    for (const auto& target : World::FindAll<PointerTarget>()) {
-      Node& node = target->GetNode();
-      const Vec2 point = View::WorldToScreen(node).Point(node.WorldBounds().Centre());
-      if (!Rect{{}, Screen::Size()}.Contains(point) || Gesture::PressedAt(point) != node) continue;
-      reachable_.push_back({node, point});
-      screen += (target->IsInteractable() ? '|' : '-') + node.Path();
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+      Node& node = targets[i]->GetNode();
+      if (pressed[i] != node) continue;
+      reachable_.push_back({node, points[i]});
+      screen += (targets[i]->IsInteractable() ? '|' : '-') + node.Path();
     }
     if (SessionInfo::IsBeingPlayed())
       screen += fmt::format("|{} moves {} points", SessionInfo::current->GetMovesCount(),
