@@ -54,7 +54,7 @@ class Monkey : public Object {
     scenes_.insert(Scenes::MainName());
     Scenes::onLoaded.Connect(this, [this](const std::string& name, LoadMode) {
       scenes_.insert(name);
-      still_ = 0;
+      changed_at_ = Inputs();
     });
   }
 
@@ -75,8 +75,7 @@ class Monkey : public Object {
     const Habit* habit = kHabits;
     while ((draw -= habit->weight) >= 0) ++habit;
     // In a level, a person mostly plays.
-    const bool awaited = SessionInfo::IsBeingPlayed() && SessionInfo::current->rule->IsAwaitingMove();
-    (this->*(awaited && OneIn(2) ? &Monkey::MakeMove : habit->deed))();
+    (this->*(IsAwaitingMove() && OneIn(2) ? &Monkey::MakeMove : habit->deed))();
     Player::RunFrames(OneIn(3) ? 0 : random_.Range(0, 30));
     WatchLevel();
   }
@@ -85,7 +84,8 @@ class Monkey : public Object {
 
   /// What keeps the player from going on, if anything does.
   std::optional<std::string> Trouble() const {
-    if (still_ > kDeadEndInputs) return fmt::format("a dead end: {} inputs on one screen", still_);
+    if (Inputs() - changed_at_ > kDeadEndInputs)
+      return fmt::format("a dead end: {} inputs on one screen", Inputs() - changed_at_);
     return trouble_;
   }
 
@@ -99,6 +99,9 @@ class Monkey : public Object {
 
  private:
   bool OneIn(int count) { return random_.Range(0, count) == 0; }
+
+  static bool IsPlaying() { return SessionInfo::IsBeingPlayed() && SessionInfo::current->rule; }
+  static bool IsAwaitingMove() { return IsPlaying() && SessionInfo::current->rule->IsAwaitingMove(); }
 
   Vec2 AnyPoint() {
     const float x = random_.Value();
@@ -126,17 +129,16 @@ class Monkey : public Object {
       reachable_.push_back({node, points[i]});
       screen += (targets[i]->IsInteractable() ? '|' : '-') + node.Path();
     }
-    if (SessionInfo::IsBeingPlayed())
+    if (IsPlaying())
       screen += fmt::format("|{} moves {} points", SessionInfo::current->GetMovesCount(),
                             SessionInfo::current->score);
-    still_ = screen == screen_ ? still_ + 1 : 0;
+    if (screen != screen_) changed_at_ = Inputs();
     screen_ = std::move(screen);
   }
 
   /// A level hangs when its board wants no move for long, though nothing pauses it.
   void WatchLevel() {
-    const bool playing = SessionInfo::IsBeingPlayed() && SessionInfo::current->rule;
-    if (!playing || SessionInfo::current->rule->IsAwaitingMove() || !level_since_) {
+    if (!IsPlaying() || IsAwaitingMove() || !level_since_) {
       level_since_ = Time::Now();
       return;
     }
@@ -185,8 +187,8 @@ class Monkey : public Object {
 
   /// Good moves, or no level would ever be won. The board must be sound whenever it wants one.
   void MakeMove() {
-    if (!SessionInfo::IsBeingPlayed()) return TapWidget();
-    if (!SessionInfo::current->rule->IsAwaitingMove()) return Dawdle();
+    if (!IsPlaying()) return TapWidget();
+    if (!IsAwaitingMove()) return Dawdle();
     if (const Failure fault = LevelPlayer::BoardFault()) trouble_ = *fault + '\n' + LevelPlayer::BoardText();
     const auto stroke = Bot::ChooseMove();
     if (!stroke) return Dawdle();
@@ -255,7 +257,7 @@ class Monkey : public Object {
   Random random_;
   std::vector<Reachable> reachable_;
   std::string screen_;
-  int still_ = 0;
+  int changed_at_ = 0;  ///< the count of inputs when the screen last changed
   std::optional<double> level_since_;
   std::optional<std::string> trouble_;
   std::array<int, kKinds> made_{};
