@@ -24,7 +24,7 @@ void RunMonkey(int inputs) { Play::Run(Play::ParseScript(fmt::format("monkey {}"
 TEST_F(MonkeyCommand, StopsAtAPopupThatCannotBeClosed) {
   LoadScene(Popup(""));
   EXPECT_THAT([] { RunMonkey(3000); }, testing::ThrowsMessage<Player::Stuck>(
-                                           testing::HasSubstr("a dead end: 601 inputs on one screen")));
+                                           testing::HasSubstr("a dead end: no way leads off this screen")));
   EXPECT_TRUE(Named("Trap")->IsActive());
 }
 

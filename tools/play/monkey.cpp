@@ -30,9 +30,12 @@
 namespace nestwell::Play {
 namespace {
 
-/// A screen that stays the same over so many inputs, the monkey's own back presses among them, cannot be
-/// left. Leaving the most crowded screen at random takes some tens.
-constexpr int kDeadEndInputs = 600;
+/// After so many inputs on one screen the monkey sets out to leave it. At random, it leaves the most crowded
+/// screens within some tens.
+constexpr int kRestlessInputs = 150;
+/// Game seconds that it waits after each way out that it tries, and after the last.
+constexpr double kTrySeconds = 1;
+constexpr double kLastTrySeconds = 60;
 /// Game seconds, paused time not counted, that a level may go on without wanting a move.
 constexpr double kHangSeconds = 120;
 
@@ -71,6 +74,7 @@ class Monkey : public Object {
         {10, &Monkey::JumpClock},
     };
     Look();
+    if (Inputs() - changed_at_ >= kRestlessInputs) return TryToLeave();
     int draw = random_.Range(0, 1000);
     const Habit* habit = kHabits;
     while ((draw -= habit->weight) >= 0) ++habit;
@@ -83,18 +87,15 @@ class Monkey : public Object {
   int Inputs() const { return std::accumulate(made_.begin(), made_.end(), 0); }
 
   /// What keeps the player from going on, if anything does.
-  std::optional<std::string> Trouble() const {
-    if (Inputs() - changed_at_ > kDeadEndInputs)
-      return fmt::format("a dead end: {} inputs on one screen", Inputs() - changed_at_);
-    return trouble_;
-  }
+  const std::optional<std::string>& Trouble() const { return trouble_; }
 
-  /// The inputs by kind, and the scenes that were entered.
+  /// The inputs by kind, the longest stay on one screen, and the scenes that were entered.
   std::string Tally() const {
     std::vector<std::string> parts;
     for (int kind = 0; kind < kKinds; ++kind)
       parts.push_back(fmt::format("{} {}", made_[kind], kKindNames[kind]));
-    return fmt::format("{} inputs: {}; scenes {}", Inputs(), fmt::join(parts, ", "), fmt::join(scenes_, " "));
+    return fmt::format("{} inputs: {}; at most {} on one screen; scenes {}", Inputs(), fmt::join(parts, ", "),
+                       longest_stay_, fmt::join(scenes_, " "));
   }
 
  private:
@@ -133,7 +134,32 @@ class Monkey : public Object {
       screen += fmt::format("|{} moves {} points", SessionInfo::current->GetMovesCount(),
                             SessionInfo::current->score);
     if (screen != screen_) changed_at_ = Inputs();
+    longest_stay_ = std::max(longest_stay_, Inputs() - changed_at_);
     screen_ = std::move(screen);
+  }
+
+  /// A screen that neither the back key, nor a move, nor any of its widgets, nor waiting changes is a dead
+  /// end.
+  void TryToLeave() {
+    const std::string stuck = screen_;
+    const auto left = [&](double seconds) {
+      Player::RunSeconds(seconds);
+      Look();
+      return screen_ != stuck || Engine::IsQuitting();
+    };
+    PressBack();
+    if (left(kTrySeconds)) return;
+    if (IsAwaitingMove()) MakeMove();
+    if (left(kTrySeconds)) return;
+    const auto widgets = reachable_;
+    for (const Reachable& widget : widgets) {
+      Player::TapAt(widget.point);
+      ++made_[kTap];
+      if (left(kTrySeconds)) return;
+    }
+    if (left(kLastTrySeconds)) return;
+    trouble_ = fmt::format("a dead end: no way leads off this screen after {} inputs on it: {}",
+                           Inputs() - changed_at_, stuck);
   }
 
   /// A level hangs when its board wants no move for long, though nothing pauses it.
@@ -258,6 +284,7 @@ class Monkey : public Object {
   std::vector<Reachable> reachable_;
   std::string screen_;
   int changed_at_ = 0;  ///< the count of inputs when the screen last changed
+  int longest_stay_ = 0;
   std::optional<double> level_since_;
   std::optional<std::string> trouble_;
   std::array<int, kKinds> made_{};
