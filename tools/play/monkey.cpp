@@ -43,7 +43,8 @@ enum Kind { kTap, kMove, kDrag, kBack, kText, kFocus, kClock, kKinds };
 constexpr std::array<std::string_view, kKinds> kKindNames = {"taps",  "moves",        "drags",      "backs",
                                                              "texts", "focus losses", "clock jumps"};
 
-/// The test store's way to die in mid-purchase, which would end most launches early; the kills try it enough.
+/// The test store's button that dies in mid-purchase. It would end most launches early, and the kill runs die
+/// at every moment anyway.
 constexpr std::string_view kSeldomTapped = "PayAndQuit";
 constexpr int kSeldomOdds = 10;
 
