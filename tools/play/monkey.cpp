@@ -93,6 +93,7 @@ class Monkey : public Object {
   /// The inputs by kind, the longest stay on one screen, and the scenes that were entered.
   std::string Tally() const {
     std::vector<std::string> parts;
+    parts.reserve(kKinds);
     for (int kind = 0; kind < kKinds; ++kind)
       parts.push_back(fmt::format("{} {}", made_[kind], kKindNames[kind]));
     return fmt::format("{} inputs: {}; at most {} on one screen; scenes {}", Inputs(), fmt::join(parts, ", "),
