@@ -48,6 +48,9 @@ constexpr std::array<std::string_view, kKinds> kKindNames = {"taps",  "moves",  
 constexpr std::string_view kSeldomTapped = "PayAndQuit";
 constexpr int kSeldomOdds = 10;
 
+/// A notice that makes the player update the app: the one screen that is meant to lead nowhere in the game.
+constexpr std::string_view kForcedUpdate = "UpdateNotice";
+
 /// Text a person might type, or paste, into a field.
 constexpr std::string_view kTypings[] = {"a",     "Free2027", "ÄÖü ñ", "가나다",
                                          "مرحبا", "\b\b",     "\n",    "%s{}<b>"};
@@ -86,6 +89,14 @@ class Monkey : public Object {
   }
 
   int Inputs() const { return std::accumulate(made_.begin(), made_.end(), 0); }
+
+  /// Whether the game has ended play: it quits, or it wants a newer version of itself.
+  bool HasEnded() const { return Engine::IsQuitting() || wants_update_; }
+  std::string_view HowItEnded() const {
+    return wants_update_          ? ", until the game wanted an update"
+           : Engine::IsQuitting() ? ", until the game quit"
+                                  : "";
+  }
 
   /// What keeps the player from going on, if anything does.
   const std::optional<std::string>& Trouble() const { return trouble_; }
@@ -160,6 +171,8 @@ class Monkey : public Object {
       if (left(kTrySeconds)) return;
     }
     if (left(kLastTrySeconds)) return;
+    wants_update_ = !Player::FindVisible(kForcedUpdate).empty();
+    if (wants_update_) return;
     trouble_ = fmt::format("a dead end: no way leads off this screen after {} inputs on it: {}",
                            Inputs() - changed_at_, stuck);
   }
@@ -289,13 +302,14 @@ class Monkey : public Object {
   int longest_stay_ = 0;
   std::optional<double> level_since_;
   std::optional<std::string> trouble_;
+  bool wants_update_ = false;
   std::array<int, kKinds> made_{};
   std::set<std::string> scenes_;
 };
 
 void RunMonkey(const Step& step) {
   Monkey monkey(Random::Cosmetic().Next());
-  while (monkey.Inputs() < step.Int(0) && !Engine::IsQuitting()) {
+  while (monkey.Inputs() < step.Int(0) && !monkey.HasEnded()) {
     monkey.Act();
     const auto trouble = Log::ErrorCount() > 0 ? std::optional<std::string>("an error") : monkey.Trouble();
     if (!trouble) continue;
@@ -303,12 +317,14 @@ void RunMonkey(const Step& step) {
     fmt::print("{}\n", monkey.Tally());
     throw Player::Stuck(fmt::format("{} in {} at input {}", *trouble, Scenes::MainName(), monkey.Inputs()));
   }
-  fmt::print("{}{}\n", monkey.Tally(), Engine::IsQuitting() ? ", until the game quit" : "");
+  fmt::print("{}{}\n", monkey.Tally(), monkey.HowItEnded());
 }
 
 constexpr Command kCommands[] = {
     {"monkey", "INPUTS [FILE.png]",
-     "plays at random, or until it quits; fails on an error, a dead end or a hung level", RunMonkey},
+     "plays at random, or until the game quits or wants an update; fails on an error, a dead end or a hung "
+     "level",
+     RunMonkey},
 };
 
 }  // namespace
