@@ -44,6 +44,12 @@ Ref<Node> Gesture::PressedAt(Vec2 position) {
   return NearestThat(&PointerTarget::TakesPresses, View::HitAt(position));
 }
 
+std::vector<Ref<Node>> Gesture::PressedAt(std::span<const Vec2> positions) {
+  std::vector<Ref<Node>> pressed = View::HitsAt(positions);
+  for (Ref<Node>& node : pressed) node = NearestThat(&PointerTarget::TakesPresses, node);
+  return pressed;
+}
+
 void Gesture::Scroll(Vec2 position, float notches) {
   for (const auto& target : TargetsOn(NearestThat(&PointerTarget::TakesDrags, View::HitAt(position)))) {
     if (target->IsInteractable()) target->OnScroll(notches);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/core/node.h"
 
 namespace nestwell {
@@ -9,6 +12,8 @@ class Gesture {
  public:
   /// The node whose targets would get a press at this screen point, or none.
   static Ref<Node> PressedAt(Vec2 position);
+  /// The same for many points, for about the cost of one.
+  static std::vector<Ref<Node>> PressedAt(std::span<const Vec2> positions);
   static void Scroll(Vec2 position, float notches);
 
   void Press(Vec2 position);

@@ -101,15 +101,21 @@ void Draw(DrawList& list) {
   }
 }
 
-Ref<Node> HitAt(Vec2 screen_point) {
+Ref<Node> HitAt(Vec2 screen_point) { return HitsAt({&screen_point, 1}).front(); }
+
+std::vector<Ref<Node>> HitsAt(std::span<const Vec2> screen_points) {
   const auto items = BackToFront(Purpose::Hitting);
-  for (auto item = items.rbegin(); item != items.rend(); ++item) {
-    const Vec2 point = ToScreen(item->state).Inverse().Point(screen_point);
-    if (item->state.clip && !item->state.clip->Contains(point)) continue;
-    const auto& area = dynamic_cast<const HitArea&>(*item->component);
-    if (area.IsHitAt(item->toWorld.Inverse().Point(point))) return item->component->GetNode();
+  std::vector<Ref<Node>> hits;
+  for (const Vec2 screen_point : screen_points) {
+    Ref<Node>& hit = hits.emplace_back();
+    for (auto item = items.rbegin(); item != items.rend() && !hit; ++item) {
+      const Vec2 point = ToScreen(item->state).Inverse().Point(screen_point);
+      if (item->state.clip && !item->state.clip->Contains(point)) continue;
+      const auto& area = dynamic_cast<const HitArea&>(*item->component);
+      if (area.IsHitAt(item->toWorld.Inverse().Point(point))) hit = item->component->GetNode();
+    }
   }
-  return {};
+  return hits;
 }
 
 Transform WorldToScreen(const Node& node) { return ToScreen(StateOf(node)); }

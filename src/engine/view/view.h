@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "engine/core/node.h"
 #include "engine/graphics/draw_list.h"
 
@@ -10,6 +13,8 @@ void Draw(DrawList& list);
 
 /// The frontmost node that takes a hit at this screen point, or none.
 Ref<Node> HitAt(Vec2 screen_point);
+/// The same for many points, for about the cost of one.
+std::vector<Ref<Node>> HitsAt(std::span<const Vec2> screen_points);
 
 /// From the world that this node lives in (its camera's or its overlay's) to the screen.
 Transform WorldToScreen(const Node& node);

@@ -68,7 +68,8 @@ void BoosterButton::ToggleSprite(bool selected) {
 }
 
 void BoosterButton::OnClick() {
-  if (!IsBoardAtRest()) return;
+  // A dialogue may wait for one move on a board that a booster would change.
+  if (!IsBoardAtRest() || Dialogue::instance) return;
   UpdateButtonStats();
   if (IsSwitchedOff()) return;
   GlintAnalytics::Event("Booster Button Pressed", GlintAnalytics::Keys{booster_->AnalyticsKey()});

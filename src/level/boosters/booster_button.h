@@ -9,7 +9,8 @@ class IBooster;
 class Image;
 class Text;
 
-/// One booster of the bar, with its stock. A tap picks it for the rule to run, or with none left, offers one.
+/// One booster of the bar, with its stock. A tap picks it for the rule to run, or with none left, offers one;
+/// neither while a dialogue guides the player.
 class BoosterButton final : public Component {
  public:
   Ref<Text> counter;
