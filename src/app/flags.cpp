@@ -47,4 +47,13 @@ void AddFlags(CLI::App& command, Options& options) {
   });
 }
 
+int Main(std::string_view program, const std::function<int()>& body) noexcept {
+  try {
+    return body();
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "{}: {}\n", program, failure.what());
+    return EXIT_FAILURE;
+  }
+}
+
 }  // namespace nestwell::App
