@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <exception>
+
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
