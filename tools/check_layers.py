@@ -6,10 +6,15 @@ from collections.abc import Iterator
 from pathlib import Path
 
 SOURCES = Path(__file__).resolve().parent.parent / "src"
-INCLUDE = re.compile(r'^#include [<"](.+)[>"]', re.MULTILINE)
-NATIVE = re.compile(r"SDL|sqlite3|curl/|pango/|cairo|httplib|openssl/|zip\.h|png\.h")
+INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])(.+)[>"]', re.MULTILINE)
+# The libraries of the desktop and of the operating system, which a port replaces.
+NATIVE = re.compile(
+    r"SDL|sqlite3|curl/|pango/|cairo|httplib|openssl/|zip\.h|png\.h|zlib\.h|glib|gio/|"
+    r"unistd\.h|fcntl\.h|sys/|arpa/|netinet/|malloc\.h|fnmatch\.h"
+)
 
-# What each of the lower folders may include besides itself.
+# What each of the lower folders may include besides itself. The server is the platform's content service, run
+# inside the game, so the two know each other.
 BELOW = {
     "platform": {"server"},
     "server": {"platform"},
@@ -18,18 +23,59 @@ BELOW = {
 }
 NATIVE_FOLDERS = {"platform", "server", "engine"}
 
+# The game's headers name another game folder's class by forward declaration, except for what other folders are
+# built on: base classes, enumerations and values held by value, which a forward declaration cannot give.
+SHARED = {
+    "content/effects/animation_effect.h",
+    "economy/profile/item_id.h",
+    "economy/profile/user_match3.h",
+    "economy/rewards.h",
+    "liveops/date_time_handler.h",
+    "liveops/kit_clock/scheduled_task.h",
+    "liveops/kit_clock/spin_tasks.h",
+    "match3/board/big_object.h",
+    "match3/board/capabilities.h",
+    "match3/board/chip.h",
+    "match3/board/chip_physic.h",
+    "match3/board/effect.h",
+    "match3/board/item_color.h",
+    "match3/board/level_extension.h",
+    "match3/board/slot.h",
+    "match3/board/slot_content.h",
+    "match3/design/slot_settings.h",
+    "match3/design/xml_fields.h",
+    "match3/kit/localized.h",
+    "match3/kit/reference.h",
+    "match3/kit/ui_assistant.h",
+    "match3/presentation/cues.h",
+    "match3/rules/goals/counter_goal.h",
+    "match3/rules/goals/level_goal.h",
+    "match3/rules/playing_mode.h",
+    "match3/rules/reaction.h",
+    "match3/session/session_info.h",
+    "shell/analytics/events_helper.h",
+    "shell/game_constants.h",
+}
 
-def objection(folder: str, included: str) -> str | None:
-    """Why a file of this folder may not include that one."""
-    if NATIVE.match(included):
-        return None if folder in NATIVE_FOLDERS else "native libraries belong in the engine and the platform"
+
+def objection(path: Path, quoted: bool, included: str) -> str | None:
+    """Why this file may not include that one."""
+    folder = path.parts[0]
+    if not (SOURCES / included).is_file():
+        if quoted:
+            return "name a file of the game by its path from src"
+        if NATIVE.match(included) and folder not in NATIVE_FOLDERS:
+            return "native libraries belong in the engine and the platform"
+        return None
     target = included.split("/")[0]
-    if target == folder or not (SOURCES / target).is_dir():
+    if target == folder:
         return None
     if target == "app":
         return "nothing depends on the app"
-    if folder in BELOW and target not in BELOW[folder]:
-        return f"{folder} knows only {' and '.join(sorted(BELOW[folder]))}"
+    if folder in BELOW:
+        return None if target in BELOW[folder] else f"{folder} knows only {' and '.join(sorted(BELOW[folder]))}"
+    if path.suffix == ".h" and target not in BELOW and included not in SHARED:
+        return "a header names another folder's class by forward declaration; include it in the .cpp"
     return None
 
 
@@ -37,9 +83,9 @@ def findings() -> Iterator[str]:
     for path in sorted([*SOURCES.rglob("*.h"), *SOURCES.rglob("*.cpp")]):
         text = path.read_text()
         for include in INCLUDE.finditer(text):
-            if reason := objection(path.relative_to(SOURCES).parts[0], include[1]):
+            if reason := objection(path.relative_to(SOURCES), include[1] == '"', include[2]):
                 line = text.count("\n", 0, include.start()) + 1
-                yield f"{path}:{line}: error: {include[1]}: {reason}"
+                yield f"{path}:{line}: error: {include[2]}: {reason}"
 
 
 if __name__ == "__main__":

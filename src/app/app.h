@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/failure.h"
 #include "platform/platform.h"
@@ -22,6 +24,10 @@ struct Options {
 
 /// The flags that the game and its tools share.
 void AddFlags(CLI::App& command, Options& options);
+
+/// Runs the body of a program's `main`. An exception that escapes it, which would abort the program, is told
+/// on standard error as "PROGRAM: what" and fails it instead.
+int Main(std::string_view program, const std::function<int()>& body) noexcept;
 
 /// Starts the services and makes the component types known. No scene is loaded yet.
 [[nodiscard]] Failure Start(const Options& options);

@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <exception>
+
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
@@ -45,6 +48,15 @@ void AddFlags(CLI::App& command, Options& options) {
   command.failure_message([](const CLI::App* app, const CLI::Error& error) {
     return fmt::format("{}: {} (see --help)\n", app->get_name(), error.what());
   });
+}
+
+int Main(std::string_view program, const std::function<int()>& body) noexcept {
+  try {
+    return body();
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "{}: {}\n", program, failure.what());
+    return EXIT_FAILURE;
+  }
 }
 
 }  // namespace nestwell::App

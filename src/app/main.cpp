@@ -5,7 +5,9 @@
 
 #include "app/app.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Program(int argc, char** argv) {
   using namespace nestwell;
 
   App::Options options{.platform = {.openLinks = true}};
@@ -20,4 +22,10 @@ int main(int argc, char** argv) {
   }
   if (failure) fmt::print(stderr, "nestwell: {}\n", *failure);
   return failure ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return nestwell::App::Main("nestwell", [&] { return Program(argc, argv); });
 }

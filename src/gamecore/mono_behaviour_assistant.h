@@ -13,6 +13,10 @@ class MonoBehaviourAssistant : public Component {
 
  protected:
   void OnAttach() override { main = static_cast<T*>(this); }
+
+ private:
+  MonoBehaviourAssistant() = default;  // only T derives from it, so the cast above holds
+  friend T;
 };
 
 }  // namespace nestwell::inline Quorvin::inline GameCore

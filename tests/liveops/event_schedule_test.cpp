@@ -42,6 +42,7 @@ class EventSchedule : public LiveOpsTest {
 
   static void StartWith(const std::vector<Window>& windows) {
     std::vector<std::string> members;
+    members.reserve(windows.size());
     for (const Window& window : windows) {
       members.push_back(fmt::format(
           R"("EventData{}": {{"eventName": "{}", "startDate": "{}Z", "endDate": "{}Z", "minLevelRequired": {}}})",

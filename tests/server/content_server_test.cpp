@@ -30,7 +30,8 @@ class Network : public testing::Test {
     ASSERT_FALSE(Platform::Start({.virtualClock = true, .savesInMemory = true}));
     ASSERT_FALSE(Files::Write(folder_.Path() / "content/rooms/one", file_));
     ASSERT_FALSE(Files::Write(folder_.Path() / "secret", "!"));
-    const auto resources = Resources::Root();
+    // A copy, because SetRoot changes what Root refers to.
+    const auto resources = Resources::Root();  // NOLINT(performance-unnecessary-copy-initialization)
     Resources::SetRoot(folder_.Path() / "res");
     Url();
     Resources::SetRoot(resources);

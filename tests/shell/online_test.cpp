@@ -40,6 +40,7 @@ TEST_F(OnlinePlayers, TheScoreListRanksThoseWhoHaveWonTheLevel) {
   const auto rows = World::FindAll<LeaderboardItem>();
   ASSERT_EQ(rows.size(), 5) << "every made-up player has won level 3, and the real one has not";
   std::vector<int> scores;
+  scores.reserve(rows.size());
   for (const auto& row : rows) scores.push_back(std::stoi(row->scoreLabel->GetText()));
   EXPECT_TRUE(std::ranges::is_sorted(scores, std::greater<>()));
   EXPECT_GE(scores.back(), LevelAssistant::main->GetDesign(3)->firstStarScore);

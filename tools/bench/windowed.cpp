@@ -117,6 +117,7 @@ struct Opening {
 /// Runs a program that stops itself once its first frame is shown.
 Opening Open(std::vector<std::string> command) {
   std::vector<char*> words;
+  words.reserve(command.size() + 1);
   for (std::string& word : command) words.push_back(word.data());
   words.push_back(nullptr);
 

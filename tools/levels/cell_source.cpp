@@ -54,7 +54,10 @@ class CellReader {
     }
     if (mark.direction != Side::Null) entry["direction"].SetInt(static_cast<int>(mark.direction));
     if (mark.original == kTeleport) cell_.teleportIn = TakeNumber().value_or(0);
-    if (mark.original == kGenerator && (cell_.source = TakeNumber())) return;
+    if (mark.original == kGenerator) {
+      cell_.source = TakeNumber();
+      if (cell_.source) return;
+    }
 
     empty_ = empty_ || mark.solid;
     const auto rivals = [&](const SlotContent& other) {

@@ -139,7 +139,7 @@ class Checker {
       for (const int2 cell : area{big.position, mark ? mark->size : int2::one}.GetPoints()) {
         const SlotSettings* slot = flow_.At(cell);
         const bool free = slot && covered.insert(cell).second &&
-                          !(big.content.type == SlotContent::Type::Block && slot->block());
+                          (big.content.type != SlotContent::Type::Block || !slot->block());
         Require(free, fmt::format("the {} at {} has no room", big.content.name, big.position.ToString()));
       }
     }

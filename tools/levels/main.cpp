@@ -61,7 +61,9 @@ bool Run(const std::string& command, const std::vector<std::string>& words, cons
 }  // namespace
 }  // namespace nestwell::Levels
 
-int main(int argc, char** argv) {
+namespace {
+
+int Program(int argc, char** argv) {
   nestwell::Levels::Options options;
   std::string command;
   std::vector<std::string> levels;
@@ -84,10 +86,11 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   CLI11_PARSE(line, argc, argv);
 
-  try {
-    return nestwell::Levels::Run(command, levels, options) ? EXIT_SUCCESS : EXIT_FAILURE;
-  } catch (const std::exception& failure) {
-    fmt::print(stderr, "nestwell-levels: {}\n", failure.what());
-    return EXIT_FAILURE;
-  }
+  return nestwell::Levels::Run(command, levels, options) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return nestwell::App::Main("nestwell-levels", [&] { return Program(argc, argv); });
 }

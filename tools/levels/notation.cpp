@@ -57,8 +57,6 @@ std::string SpellEntry(const SlotContent& entry) {
 
 }  // namespace
 
-std::span<const Mark> Marks() { return kMarks; }
-
 std::span<const GoalWord> GoalWords() {
   static const GoalWord kWords[] = {
       {"colors", kColorGoal},

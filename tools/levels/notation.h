@@ -58,7 +58,6 @@ inline constexpr std::string_view kTimerGoal = "TimerGoal";
 inline constexpr std::string_view kSodaGoal = "FloodGoal";
 inline constexpr std::string_view kIngredientsGoal = "IngredientsGoal";
 
-std::span<const Mark> Marks();
 std::span<const GoalWord> GoalWords();
 
 /// The mark with the longest spelling that the text begins with, or null.

@@ -177,7 +177,7 @@ std::string RandomLevel(std::uint64_t seed) {
     try {
       if (Problems(ParseLevel(source)).empty()) return source;
     } catch (const FormatError&) {
-      // Such as a teleport whose far end became a hole. The next draft may be sound.
+      continue;  // such as a teleport whose far end became a hole: the next draft may be sound
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <CLI/Formatter.hpp>
 #include <fmt/core.h>
 
+#include "app/app.h"
 #include "platform/files.h"
 #include "platform/temporary_folder.h"
 #include "play/script_runner.h"
@@ -34,7 +35,9 @@ std::optional<std::string> ReadScript(const std::string& name) {
 }  // namespace
 }  // namespace nestwell
 
-int main(int argc, char** argv) {
+namespace {
+
+int Program(int argc, char** argv) {
   using namespace nestwell;
 
   App::Options options{.platform = {.virtualClock = true}};
@@ -62,4 +65,10 @@ int main(int argc, char** argv) {
   if (options.platform.dataFolder.empty()) options.platform.dataFolder = scratch.Path();
   Play::ScriptRunner runner(options, seed, script_name, Play::ParseScript(*script));
   return runner.Run(kills) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return nestwell::App::Main("nestwell-play", [&] { return Program(argc, argv); });
 }

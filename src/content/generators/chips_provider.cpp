@@ -40,6 +40,7 @@ Task ChipsProvider::AddChips(int count) {
 
 void ChipsProvider::Serialize(pugi::xml_node element) const {
   std::vector<std::string> names;
+  names.reserve(prefabs.size());
   for (const Ref<IChip>& original : prefabs) names.push_back(original->Name());
   XmlFields::Write(element, "moves", moves);
   XmlFields::Write(element, "period", movesPeriod.ToString());

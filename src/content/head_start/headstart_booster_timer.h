@@ -46,10 +46,10 @@ class OneHeadstartTimer : public HeadstartTimer {
  public:
   static inline Ref<Self> Instance;
 
- protected:
-  using HeadstartTimer::HeadstartTimer;
-
  private:
+  explicit OneHeadstartTimer(std::string_view id) : HeadstartTimer(id) {}
+  friend Self;
+
   void OnCreate() override {
     if (ClaimInstance(Instance)) Load();
   }

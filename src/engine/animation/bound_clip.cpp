@@ -22,6 +22,7 @@ template <class T>
 const std::vector<T>& ValuesOf(const Track& track) {
   if (!track.values.has_value()) {
     std::vector<T> values;
+    values.reserve(track.keys.size());
     for (const ClipData::Key& key : track.keys) values.push_back(ParseField<T>(key.value));
     track.values = std::move(values);
   }

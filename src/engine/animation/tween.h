@@ -33,11 +33,7 @@ class Tween {
 
   // In the world, from the parent's pivot, and from the anchors.
   static Tween Move(Ref<Node> node, Vec2 to, float seconds);
-  static Tween MoveX(Ref<Node> node, float to, float seconds);
-  static Tween MoveY(Ref<Node> node, float to, float seconds);
   static Tween LocalMove(Ref<Node> node, Vec2 to, float seconds);
-  static Tween LocalMoveX(Ref<Node> node, float to, float seconds);
-  static Tween LocalMoveY(Ref<Node> node, float to, float seconds);
   static Tween AnchoredMove(Ref<Node> node, Vec2 to, float seconds);
   static Tween AnchoredMoveX(Ref<Node> node, float to, float seconds);
   static Tween AnchoredMoveY(Ref<Node> node, float to, float seconds);
@@ -49,18 +45,12 @@ class Tween {
   /// Takes no short cut: from 0 to 720 is two full turns.
   static Tween Rotate(Ref<Node> node, float degrees, float seconds);
   static Tween Turn(Ref<Node> node, float degrees, float seconds);
-  static Tween Resize(Ref<Node> node, Vec2 size_delta, float seconds);
 
-  static Tween Tint(Ref<Drawable> drawable, Color to, float seconds);
   static Tween Fade(Ref<Drawable> drawable, float opacity, float seconds);
   static Tween Fade(Ref<Group> group, float opacity, float seconds);
 
-  /// Any number that is part of `owner`: `Tween::To(bar, bar->fill, 1, 0.5f)`.
-  static Tween To(Ref<Object> owner, float& field, float to, float seconds);
   /// Any number behind a setter, which is never called once `owner` is gone.
   static Tween Value(Ref<Object> owner, float from, float to, float seconds, std::function<void(float)> set);
-  static Tween Value(Ref<Object> owner, std::function<float()> from, float to, float seconds,
-                     std::function<void(float)> set);
 
   /// A delayed call.
   static Tween After(Ref<Object> owner, float seconds, std::function<void()> action);
@@ -108,8 +98,6 @@ class Tween {
   static Tween Between(Ref<Object> target, Get get, T to, float seconds, Set set);
   template <class T>
   static Tween OfField(Ref<Object> owner, T& field, T to, float seconds);
-  template <auto Get, auto Set>
-  static Tween OfAxis(Ref<Node> node, int axis, float to, float seconds);
   template <class Change>
   Tween Edit(Change change) const;
 

@@ -4,11 +4,6 @@
 #include "engine/view/group.h"
 
 namespace nestwell {
-namespace {
-
-enum Axis { kX, kY };
-
-}  // namespace
 
 template <class T, class Get, class Set>
 Tween Tween::Between(Ref<Object> target, Get get, T to, float seconds, Set set) {
@@ -22,40 +17,14 @@ Tween Tween::OfField(Ref<Object> owner, T& field, T to, float seconds) {
   return Between(owner, [&field] { return field; }, to, seconds, [&field](T value) { field = value; });
 }
 
-template <auto Get, auto Set>
-Tween Tween::OfAxis(Ref<Node> node, int axis, float to, float seconds) {
-  const auto set = [node, axis](float value) {
-    Vec2 position = (*node.*Get)();
-    position[axis] = value;
-    (*node.*Set)(position);
-  };
-  return Between(node, [node, axis] { return (*node.*Get)()[axis]; }, to, seconds, set);
-}
-
 Tween Tween::Move(Ref<Node> node, Vec2 to, float seconds) {
   return Between(node, std::bind_front(&Node::Position, node), to, seconds,
                  std::bind_front(&Node::SetPosition, node));
 }
 
-Tween Tween::MoveX(Ref<Node> node, float to, float seconds) {
-  return OfAxis<&Node::Position, &Node::SetPosition>(node, kX, to, seconds);
-}
-
-Tween Tween::MoveY(Ref<Node> node, float to, float seconds) {
-  return OfAxis<&Node::Position, &Node::SetPosition>(node, kY, to, seconds);
-}
-
 Tween Tween::LocalMove(Ref<Node> node, Vec2 to, float seconds) {
   return Between(node, std::bind_front(&Node::LocalPosition, node), to, seconds,
                  std::bind_front(&Node::SetLocalPosition, node));
-}
-
-Tween Tween::LocalMoveX(Ref<Node> node, float to, float seconds) {
-  return OfAxis<&Node::LocalPosition, &Node::SetLocalPosition>(node, kX, to, seconds);
-}
-
-Tween Tween::LocalMoveY(Ref<Node> node, float to, float seconds) {
-  return OfAxis<&Node::LocalPosition, &Node::SetLocalPosition>(node, kY, to, seconds);
 }
 
 Tween Tween::AnchoredMove(Ref<Node> node, Vec2 to, float seconds) {
@@ -88,14 +57,6 @@ Tween Tween::Turn(Ref<Node> node, float degrees, float seconds) {
   return OfField(node, node->turn, degrees, seconds);
 }
 
-Tween Tween::Resize(Ref<Node> node, Vec2 size_delta, float seconds) {
-  return OfField(node, node->sizeDelta, size_delta, seconds);
-}
-
-Tween Tween::Tint(Ref<Drawable> drawable, Color to, float seconds) {
-  return OfField(drawable, drawable->color, to, seconds);
-}
-
 Tween Tween::Fade(Ref<Drawable> drawable, float opacity, float seconds) {
   return OfField(drawable, drawable->color.a, opacity, seconds);
 }
@@ -104,17 +65,8 @@ Tween Tween::Fade(Ref<Group> group, float opacity, float seconds) {
   return OfField(group, group->opacity, opacity, seconds);
 }
 
-Tween Tween::To(Ref<Object> owner, float& field, float to, float seconds) {
-  return OfField(owner, field, to, seconds);
-}
-
 Tween Tween::Value(Ref<Object> owner, float from, float to, float seconds, std::function<void(float)> set) {
   return Between(owner, [from] { return from; }, to, seconds, std::move(set));
-}
-
-Tween Tween::Value(Ref<Object> owner, std::function<float()> from, float to, float seconds,
-                   std::function<void(float)> set) {
-  return Between(owner, std::move(from), to, seconds, std::move(set));
 }
 
 }  // namespace nestwell

@@ -238,6 +238,7 @@ Recorder::~Recorder() { std::erase(recorders, this); }
 
 std::vector<std::string> Recorder::Names() const {
   std::vector<std::string> names;
+  names.reserve(played.size());
   for (const Entry& entry : played) names.push_back(entry.name);
   return names;
 }

@@ -37,9 +37,4 @@ int Random::Range(int bottom, int top) {
   return static_cast<int>(bottom + static_cast<std::int64_t>(Next() % count));
 }
 
-Vec2 Random::InsideUnitCircle() {
-  const float radius = std::sqrt(Value());
-  return Direction(Range(0.0f, 360.0f)) * radius;
-}
-
 }  // namespace nestwell

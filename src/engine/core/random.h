@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "engine/core/geometry.h"
-
 namespace nestwell {
 
 /// A seeded stream of random numbers, the same on every machine.
@@ -23,7 +21,6 @@ class Random {
   /// Never `top`, unless the range is empty: that gives `bottom`.
   int Range(int bottom, int top);
   float Range(float bottom, float top) { return bottom + (top - bottom) * Value(); }
-  Vec2 InsideUnitCircle();
 
  private:
   std::uint64_t state_;

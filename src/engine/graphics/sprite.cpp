@@ -78,7 +78,8 @@ Vec2 Sprite::Size() const { return picture_ ? picture_->Size() : Vec2{}; }
 Insets Sprite::Slice() const { return picture_ ? picture_->Slice() : Insets{}; }
 
 Color Sprite::ColorAt(Vec2 uv) const {
-  if (!picture_ || !(uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1)) return kClear;
+  const bool inside = uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1;  // false for NaN too
+  if (!picture_ || !inside) return kClear;
   const auto texels = picture_->GetTexels();
   const auto cell = [](float share, int count) {
     return std::min(static_cast<int>(share * static_cast<float>(count)), count - 1);

@@ -12,6 +12,9 @@ constexpr float kDragThreshold = 16;
 
 using Handler = void (PointerTarget::*)(const PointerEvent&);
 
+/// A release or the end of a drag reaches every target, so that one disabled mid-gesture lets go too.
+enum class Reach { Interactable, Every };
+
 std::vector<Ref<PointerTarget>> TargetsOn(const Ref<Node>& node) {
   std::vector<Ref<PointerTarget>> targets;
   if (!node) return targets;
@@ -31,10 +34,11 @@ Ref<Node> NearestThat(bool (PointerTarget::*takes)() const, Ref<Node> node) {
   return {};
 }
 
-void Send(const Ref<Node>& node, Handler handler, const PointerEvent& event) {
-  const bool ending = handler == &PointerTarget::OnRelease || handler == &PointerTarget::OnEndDrag;
+void Send(const Ref<Node>& node, Handler handler, const PointerEvent& event,
+          Reach reach = Reach::Interactable) {
   for (const auto& target : TargetsOn(node)) {
-    if (ending || target->IsInteractable()) target->Guard("a touch", [&] { ((*target).*handler)(event); });
+    if (reach == Reach::Every || target->IsInteractable())
+      target->Guard("a touch", [&] { ((*target).*handler)(event); });
   }
 }
 
@@ -74,15 +78,16 @@ void Gesture::Hold(Vec2 position) {
 
 void Gesture::BeginDrag(Vec2 position) {
   dragging_ = true;
-  if (pressed_ != dragged_) Send(std::exchange(pressed_, nullptr), &PointerTarget::OnRelease, {position});
+  if (pressed_ != dragged_)
+    Send(std::exchange(pressed_, nullptr), &PointerTarget::OnRelease, {position}, Reach::Every);
   Send(dragged_, &PointerTarget::OnBeginDrag, {position});
 }
 
 void Gesture::Release(Vec2 position) {
   const bool clicked = !dragging_ && pressed_ && PressedAt(position) == pressed_;
-  Send(pressed_, &PointerTarget::OnRelease, {position});
+  Send(pressed_, &PointerTarget::OnRelease, {position}, Reach::Every);
   if (clicked) Send(pressed_, &PointerTarget::OnClick, {position});
-  if (dragging_) Send(dragged_, &PointerTarget::OnEndDrag, {position});
+  if (dragging_) Send(dragged_, &PointerTarget::OnEndDrag, {position}, Reach::Every);
   *this = {};
 }
 

@@ -163,14 +163,16 @@ void SceneBuilder::BindNode(Node& node, const Element& element) const {
     Reading(element, "anchor", [&] { Anchor(node, *anchor); });
   }
   Schema schema(node);
-  for (const auto& [name, value] : element.attributes) {
-    if (name != "anchor") Reading(element, name, [&] { ReadInto(schema, name, TextSource(value)); });
+  for (const Element::Attribute& attribute : element.attributes) {
+    if (attribute.name == "anchor") continue;
+    Reading(element, attribute.name, [&] { ReadInto(schema, attribute.name, TextSource(attribute.value)); });
   }
 }
 
 void SceneBuilder::BindMembers(Schema& schema, Node& owner, const Element& element) const {
-  for (const auto& [name, value] : element.attributes) {
-    Reading(element, name, [&] { ReadInto(schema, name, Source(*this, owner, value)); });
+  for (const Element::Attribute& attribute : element.attributes) {
+    Reading(element, attribute.name,
+            [&] { ReadInto(schema, attribute.name, Source(*this, owner, attribute.value)); });
   }
   for (const Element& child : element.children) {
     Reading(child, "the content", [&] { ReadInto(schema, child.tag, Source(*this, owner, child)); });

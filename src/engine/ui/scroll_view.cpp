@@ -44,12 +44,6 @@ Vec2 ScrollView::NormalizedPosition() const {
           InverseLerp(range.max.y, range.min.y, position.y)};
 }
 
-void ScrollView::SetNormalizedPosition(Vec2 position) {
-  const Rect range = Range();
-  StopMovement();
-  MoveTo({Lerp(range.max.x, range.min.x, position.x), Lerp(range.max.y, range.min.y, position.y)});
-}
-
 void ScrollView::Reveal(const Node& node) {
   const Vec2 seen_at = GetNode().ToWorld().Inverse().Point(node.WorldBounds().Centre());
   StopMovement();

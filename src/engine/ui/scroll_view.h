@@ -17,7 +17,6 @@ class ScrollView : public PointerTarget {
 
   /// How far it is scrolled, from (0, 0) with the content's bottom left in view to (1, 1) with its top right.
   Vec2 NormalizedPosition() const;
-  void SetNormalizedPosition(Vec2 position);
   /// Centres a node of the content, as far as the ends allow.
   void Reveal(const Node& node);
   void StopMovement() { velocity_ = {}; }

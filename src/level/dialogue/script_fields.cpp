@@ -28,6 +28,7 @@ void Write(pugi::xml_node element, const char* name, const std::string& text) {
 
 void Write(pugi::xml_node element, const char* name, const std::vector<int2>& cells) {
   std::vector<std::string> texts;
+  texts.reserve(cells.size());
   for (const int2 cell : cells) texts.push_back(cell.ToString());
   if (!texts.empty()) Write(element, name, Strings::Join(texts, ";"));
 }

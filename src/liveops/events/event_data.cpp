@@ -53,6 +53,7 @@ template <class Read>
 auto ReadNumbered(const Json& object, const char* prefix, Read read) {
   std::vector<decltype(read(object, 0))> items;
   const int count = object.is_object() ? static_cast<int>(object.size()) : 0;
+  items.reserve(count);
   for (int i = 0; i < count; ++i) items.push_back(read(Member(object, prefix + std::to_string(i + 1)), i));
   return items;
 }

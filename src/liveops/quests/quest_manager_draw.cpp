@@ -81,6 +81,7 @@ void QuestManager::ResetWeeklyQuests() {
 
 void QuestManager::GenerateRandom(int count, int min, int max) {
   std::vector<int> previous;
+  previous.reserve(std::max(count, 0));
   for (int index = 0; index < count; ++index) previous.push_back(GetQuest(index));
 
   GeneratedTasks.clear();

@@ -45,7 +45,9 @@ Ref<Slot> StraightChipPhysic::GetFallingSlot(const Slot& current) {
   int open = 0;
   for (const auto& [side, target] : current.falling) {
     // Replacing the choice with a chance of one in `open` leaves all equally likely.
-    if (IsAvailableForFalling(target) && (++open == 1 || Random::Game().Range(0, open) == 0)) chosen = target;
+    if (!IsAvailableForFalling(target)) continue;
+    ++open;
+    if (open == 1 || Random::Game().Range(0, open) == 0) chosen = target;
   }
   return chosen;
 }

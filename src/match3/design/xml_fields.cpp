@@ -77,6 +77,7 @@ std::vector<ItemColor> ToColors(std::string_view text, char separator) {
 
 std::string ToText(const std::vector<ItemColor>& colors, std::string_view separator) {
   std::vector<std::string> numbers;
+  numbers.reserve(colors.size());
   for (const ItemColor color : colors) numbers.push_back(Numbers::ToString(static_cast<int>(color)));
   return Strings::Join(numbers, separator);
 }

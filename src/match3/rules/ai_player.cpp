@@ -1,5 +1,7 @@
 #include "match3/rules/ai_player.h"
 
+#include <utility>
+
 #include "gamecore/inheritors.h"
 #include "gamecore/utils.h"
 #include "level/question.h"
@@ -36,15 +38,15 @@ std::shared_ptr<AIPlayer> AIPlayer::Create(const SessionInfo& session) {
 }
 
 Task AIPlayer::Run(std::shared_ptr<AIPlayer> player, std::shared_ptr<SessionInfo> session) {
-  co_await player->Work(*session);
+  co_await player->Work(std::move(session));
 }
 
 bool MatchThreeSwapAIPlayer::IsSuitableFor(const SessionInfo& session) const {
   return Is<MatchThreeSwapRule>(session.rule);
 }
 
-Task MatchThreeSwapAIPlayer::Work(SessionInfo& session) {
-  const auto rule = session.rule.As<MatchThreeSwapRule>();
+Task MatchThreeSwapAIPlayer::Work(std::shared_ptr<SessionInfo> session) {
+  const auto rule = session->rule.As<MatchThreeSwapRule>();
   Question::main->Ask("AI", "How to select the move?", {"Best of avaliale", "Randomly"},
                       Question::Topic::Other);
   co_await While([] { return Question::main->wainting; });
@@ -54,7 +56,7 @@ Task MatchThreeSwapAIPlayer::Work(SessionInfo& session) {
   for (;;) {
     co_await Until([rule] { return rule->GetMode() == PlayingMode::Wait; });
     if (const auto moves = rule->FindMoves(); !moves.empty()) {
-      const auto worth = [&session](const Move& each) { return Worth(each, session); };
+      const auto worth = [&session](const Move& each) { return Worth(each, *session); };
       const Move move = answer == kBestMove ? Utils::GetMax(moves, worth) : Utils::GetRandom(moves);
       rule->StartTask(rule->SwapByPlayerRoutine(Slot::HasSlot(move.from), Slot::HasSlot(move.to)));
     }

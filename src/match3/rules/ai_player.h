@@ -19,14 +19,14 @@ class AIPlayer {
   static Task Run(std::shared_ptr<AIPlayer> player, std::shared_ptr<SessionInfo> session);
 
   virtual bool IsSuitableFor(const SessionInfo& session) const = 0;
-  virtual Task Work(SessionInfo& session) = 0;
+  virtual Task Work(std::shared_ptr<SessionInfo> session) = 0;
 };
 
 /// Asks how to choose, then makes a swap a second: the one that does most for the goals at once, or any.
 class MatchThreeSwapAIPlayer final : public AIPlayer {
  public:
   bool IsSuitableFor(const SessionInfo& session) const override;
-  Task Work(SessionInfo& session) override;
+  Task Work(std::shared_ptr<SessionInfo> session) override;
 };
 
 }  // namespace nestwell

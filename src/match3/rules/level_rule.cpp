@@ -115,6 +115,7 @@ LevelRule::Colors LevelRule::UnlikeNeighbours(const Colors& colors, const NearCo
 bool LevelRule::Shuffle(bool immediate) {
   const auto slots = Utils::Where(Slot::allActive.Values(), CanBeShuffled);
   std::vector<Ref<IChip>> chips;
+  chips.reserve(slots.size());
   for (const auto& slot : slots) chips.push_back(slot->chip());
 
   for (int attempt = 0; attempt < kShuffleAttempts; ++attempt) {

@@ -1,6 +1,7 @@
 #include "platform/device/local_notifications.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/services/journal.h"
 #include "platform/settings.h"
@@ -50,7 +51,7 @@ void DeliverDue() {
   const auto is_due = [](const Notification& each) { return each.fireTime <= Clock::Now(); };
   for (auto due = std::ranges::find_if(scheduled, is_due); due != scheduled.end();
        due = std::ranges::find_if(scheduled, is_due)) {
-    const Notification shown = *due;
+    const Notification shown = std::move(*due);
     scheduled.erase(due);
     Journal::Append(kJournal,
                     {{"action", "show"}, {"id", shown.id}, {"title", shown.title}, {"text", shown.text}});

@@ -124,6 +124,7 @@ std::vector<std::string> CachedVersions(std::string_view name) {
   }
   std::ranges::sort(dated);
   std::vector<std::string> versions;
+  versions.reserve(dated.size());
   for (auto& [written, version] : dated) versions.push_back(std::move(version));
   return versions;
 }

@@ -28,8 +28,8 @@ void RetireIfLarge(const fs::path& path) {
 
 void Append(std::string_view name, std::initializer_list<Field> fields) {
   nlohmann::ordered_json line = {{"time", Clock::UtcNow().ToString() + 'Z'}};
-  for (const auto& [key, value] : fields) {
-    std::visit([&](auto plain) { line[std::string(key)] = plain; }, value);
+  for (const Field& field : fields) {
+    std::visit([&](auto plain) { line[std::string(field.first)] = plain; }, field.second);
   }
 
   const fs::path path = PathOf(name);

@@ -76,6 +76,29 @@ TEST_F(Touch, ADragPassesFromAButtonToItsScrollViewWhichComesToRestOnACard) {
   EXPECT_NEAR(Named("List")->Get<ScrollView>()->NormalizedPosition().x, 1, 0.001);
 }
 
+/// Notes the touch events that reach it, a letter each, and turns itself off once pressed.
+class Listener : public PointerTarget {
+ public:
+  std::string heard;
+
+  bool TakesDrags() const override { return true; }
+  void OnPress(const PointerEvent& /*event*/) override {
+    heard += 'p';
+    interactable = false;
+  }
+  void OnRelease(const PointerEvent& /*event*/) override { heard += 'r'; }
+  void OnBeginDrag(const PointerEvent& /*event*/) override { heard += 'b'; }
+  void OnDrag(const PointerEvent& /*event*/) override { heard += 'd'; }
+  void OnEndDrag(const PointerEvent& /*event*/) override { heard += 'e'; }
+};
+
+TEST_F(Touch, ATargetTurnedOffMidGestureHearsOnlyTheEndsOfIt) {
+  Show(R"x(<node name="T" size="200"/>)x");
+  const auto listener = Named("T")->Add<Listener>();
+  Player::Drag(At(0, 0), At(100, 0), 4);
+  EXPECT_EQ(listener->heard, "pre");
+}
+
 TEST_F(Touch, TheBackKeyReachesEveryScreenButOneThatItOpens) {
   Show(R"x(<node name="A"><Probe onBack="Opened.SetActive(true); .Note(back)"/></node>
            <node name="Opened" active="false"><Probe onBack=".Note(back)"/></node>

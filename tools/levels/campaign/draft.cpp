@@ -56,6 +56,7 @@ int Draft::Layers(char digit, int most) const {
 
 std::vector<int2> Draft::Cells() const {
   std::vector<int2> all;
+  all.reserve(cells_.size());
   for (const auto& [position, cell] : cells_) all.push_back(position);
   return all;
 }

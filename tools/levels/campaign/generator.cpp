@@ -68,6 +68,7 @@ const Recipe& DrawRecipe(int number, Random& random) {
 
 int MedianMoves(const std::vector<LevelPlayer::Outcome>& games) {
   std::vector<int> moves;
+  moves.reserve(games.size());
   for (const auto& game : games) moves.push_back(game.won ? game.movesUsed : kLostMoves);
   std::ranges::sort(moves);
   return std::max(moves[moves.size() / 2], 1);

@@ -120,9 +120,10 @@ void TextLayout::ApplyLooks(std::string_view language, Words words) {
   if (words == Words::Whole) KeepKoreanWordsWhole(text_.plain, attributes);
   pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
   for (std::size_t i = 0; i < text_.spans.size(); ++i) {
-    const auto& [begin, look] = text_.spans[i];
+    const RichText::Span& span = text_.spans[i];
+    const RichText::Look& look = span.look;
     const auto add = [&](PangoAttribute* attribute) {
-      attribute->start_index = begin;
+      attribute->start_index = span.begin;
       if (i + 1 < text_.spans.size()) attribute->end_index = text_.spans[i + 1].begin;
       pango_attr_list_insert(attributes, attribute);
     };

@@ -31,6 +31,7 @@ std::vector<Solution> WithoutOverlaps(std::vector<Solution> solutions) {
 
 void HitPieces(const Solution& solution) {
   std::vector<Ref<Slot>> cells;
+  cells.reserve(solution.contents.size());
   for (const auto& piece : solution.contents) cells.push_back(piece->slot);
   const HitContext context(cells, HitReason::Matching);
   int points = 0;
