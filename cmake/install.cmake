@@ -4,7 +4,7 @@
 include(GNUInstallDirs)
 set(game_folder lib/nestwell)
 
-install(TARGETS nestwell DESTINATION ${game_folder})
+install(TARGETS nestwell nestwell-listener DESTINATION ${game_folder})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/res ${CMAKE_BINARY_DIR}/content DESTINATION ${game_folder})
 
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/link)
@@ -26,6 +26,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 file(STRINGS scripts/packages.txt play_packages REGEX " play$")
 list(TRANSFORM play_packages REPLACE " +play$" "")
 list(JOIN play_packages ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
-set(CPACK_NESTWELL_PROGRAM ${CMAKE_BINARY_DIR}/nestwell)
+set(CPACK_NESTWELL_BINARIES ${CMAKE_BINARY_DIR}/nestwell ${CMAKE_BINARY_DIR}/libnestwell-listener.so)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_depends.cmake)
 include(CPack)

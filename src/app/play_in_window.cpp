@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/graphics/window.h"
 #include "engine/window_loop.h"
+#include "platform/net/http.h"
 
 namespace nestwell {
 
@@ -12,13 +13,16 @@ Failure App::PlayInWindow(const Options& options, void (*on_first_frame)()) {
   try {
     Random::SeedAll(std::chrono::system_clock::now().time_since_epoch().count());
     Launch(options.scene);
+    Http::Hold(true);  // until the first picture, which loading the HTTP client would delay
     Window window("Nestwell", options.width, options.height, Sprite::Find("icons/window"), RehearseFrame);
     RunFrameIn(window, 0);
+    Http::Hold(false);
     if (on_first_frame != nullptr) on_first_frame();
     const Mixer::Device sound;  // slow to open on some machines, so the picture comes first
     RunInWindow(window);
     return std::nullopt;
   } catch (const std::runtime_error& failure) {
+    Http::Hold(false);
     return failure.what();
   }
 }

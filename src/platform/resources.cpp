@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 std::vector<std::weak_ptr<const Archive>> mounted;
 
 fs::path& RootFolder() {
-  static fs::path root = fs::read_symlink("/proc/self/exe").parent_path() / "res";
+  static fs::path root = ProgramFolder() / "res";
   return root;
 }
 
@@ -34,6 +34,8 @@ std::shared_ptr<const Archive> FindMounted(std::string_view name) {
 }
 
 }  // namespace
+
+fs::path ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
 void SetRoot(fs::path folder) { RootFolder() = std::move(folder); }
 

@@ -17,6 +17,9 @@ namespace nestwell::Resources {
 /// The bytes of a bundle's files, by name.
 using Archive = std::map<std::string, std::string, std::less<>>;
 
+/// The folder of the program's own file, which holds its libraries too.
+std::filesystem::path ProgramFolder();
+
 /// Replaces the folder of built-in resources.
 void SetRoot(std::filesystem::path folder);
 const std::filesystem::path& Root();

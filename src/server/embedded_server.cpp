@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include <dlfcn.h>
 #include <fnmatch.h>
-#include <httplib.h>
 
 #include "platform/files.h"
 #include "platform/log.h"
@@ -16,8 +16,6 @@ namespace nestwell::ContentServer {
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
-constexpr std::size_t kThreads = 2;
-constexpr std::size_t kMaxUploadBytes = 4 << 20;
 
 Reply RootPage(const Call& /*call*/) {
   const std::string marker = Settings::GetString("connectivity.marker");
@@ -31,20 +29,17 @@ std::optional<std::string> ReadBelow(const std::filesystem::path& folder, std::s
   return Files::Read(folder / Strings::Join(segments, "/"));
 }
 
-Call CallOf(const httplib::Request& request) {
-  return {.method = request.method,
-          .path = '/' + Strings::Join(Strings::SplitTrimmed(request.path, '/'), "/"),
-          .query = {request.params.begin(), request.params.end()},
-          .body = request.body};
-}
-
-void Send(const Reply& reply, httplib::Response& response) {
-  response.status = reply.status;
-  auto headers = reply.headers;
-  headers.emplace("Date", Clock::ServerUtcNow().ToRfc1123());
-  headers.emplace("Cache-Control", "no-store");
-  response.headers.insert(headers.begin(), headers.end());
-  response.set_content(reply.body, reply.contentType);
+/// None, with the reason logged, where the library is missing. It stays loaded.
+std::unique_ptr<Listener> LoadListener(const Handler& answer) {
+  const std::string file = (Resources::ProgramFolder() / kListenerLibrary).string();
+  void* const library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  const auto make = library ? reinterpret_cast<MakeListener>(dlsym(library, kMakeListener)) : nullptr;
+  if (make == nullptr) {
+    const char* reason = dlerror();
+    Log::Warning("the content server cannot start: {}", reason ? reason : file);
+    return nullptr;
+  }
+  return std::unique_ptr<Listener>(make(answer));
 }
 
 }  // namespace
@@ -56,14 +51,10 @@ EmbeddedServer& EmbeddedServer::Instance() {
 
 EmbeddedServer::EmbeddedServer() : routes_{{"/", RootPage}} {}
 
-EmbeddedServer::~EmbeddedServer() {
-  if (!thread_.joinable()) return;
-  server_->stop();
-  thread_.join();
-}
+EmbeddedServer::~EmbeddedServer() = default;
 
 const std::string& EmbeddedServer::Origin() {
-  if (!server_) Start();
+  if (origin_.empty()) Start();
   return origin_;
 }
 
@@ -74,20 +65,20 @@ void EmbeddedServer::AddRoute(std::string pattern, Handler handler) {
 
 void EmbeddedServer::Start() {
   folder_ = Resources::Root().parent_path() / "content";
-  server_ = std::make_unique<httplib::Server>();
-  server_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-  server_->set_socket_options([](socket_t) {});  // by default two games could be given the same port
-  server_->set_keep_alive_max_count(1).set_tcp_nodelay(true).set_payload_max_length(kMaxUploadBytes);
-  const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
-    Send(Answer(CallOf(request)), response);
-  };
-  server_->Get(".*", handle).Post(".*", handle);
-
-  const int port = server_->bind_to_any_port(kHost);
+  listener_ = LoadListener([this](const Call& call) { return AnswerDated(call); });
+  const int port = listener_ ? listener_->Listen(kHost) : -1;
   origin_ = fmt::format("http://{}:{}", kHost, std::max(port, 0));
-  if (port < 0) return Log::Warning("the content server cannot listen on {}", kHost);
-  thread_ = std::thread([this] { server_->listen_after_bind(); });
-  while (!server_->is_running()) std::this_thread::yield();  // until then it would not hear `stop`
+  if (listener_ && port < 0) Log::Warning("the content server cannot listen on {}", kHost);
+}
+
+/// Every answer is dated by the server's clock and never cached.
+Reply EmbeddedServer::AnswerDated(const Call& call) {
+  Call normal = call;
+  normal.path = '/' + Strings::Join(Strings::SplitTrimmed(call.path, '/'), "/");
+  Reply reply = Answer(normal);
+  reply.headers.emplace("Date", Clock::ServerUtcNow().ToRfc1123());
+  reply.headers.emplace("Cache-Control", "no-store");
+  return reply;
 }
 
 Reply EmbeddedServer::Answer(const Call& call) {

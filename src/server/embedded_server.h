@@ -5,14 +5,9 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "server/content_server.h"
-
-namespace httplib {
-class Server;
-}
+#include "server/listener.h"
 
 namespace nestwell::ContentServer {
 
@@ -35,6 +30,7 @@ class EmbeddedServer {
 
   EmbeddedServer();
   void Start();
+  Reply AnswerDated(const Call& call);
   Reply Answer(const Call& call);
   std::optional<Reply> AnswerByRoute(const Call& call);
 
@@ -42,8 +38,7 @@ class EmbeddedServer {
   std::string origin_;
   std::mutex routes_mutex_;
   std::vector<Route> routes_;
-  std::unique_ptr<httplib::Server> server_;
-  std::thread thread_;
+  std::unique_ptr<Listener> listener_;
 };
 
 }  // namespace nestwell::ContentServer

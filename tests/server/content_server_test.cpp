@@ -73,6 +73,20 @@ TEST_F(Network, OnTheVirtualClockEvenASlowAnswerComesOnAFixedFrame) {
   EXPECT_EQ(FramesUntilDone(Http::Get(Url("rooms/one"))), 3);
 }
 
+TEST_F(Network, AHeldRequestWaitsUntilItIsLetGo) {
+  Http::Hold(true);
+  const auto held = Http::Get(Url("rooms/one"));
+  for (int frame = 0; frame < 10; ++frame) {
+    Platform::BeginFrame(1);
+    Platform::EndFrame();
+  }
+  const bool waited = !held.IsDone();
+  Http::Hold(false);
+  EXPECT_TRUE(waited);
+  EXPECT_EQ(FramesUntilDone(held), 3);
+  EXPECT_TRUE(held.Succeeded());
+}
+
 TEST_F(Network, OnTheRealClockAFileArrivesOverFrames) {
   Clock::UseReal();
   const auto download = Http::Get(Url("//rooms/one"));

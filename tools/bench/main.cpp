@@ -15,6 +15,8 @@ namespace nestwell {
 namespace {
 
 constexpr std::size_t kManyReadings = 15;
+/// Starting a program varies the most.
+constexpr std::size_t kMostReadings = 31;
 
 struct Figure {
   std::string_view name;
@@ -29,7 +31,7 @@ constexpr Figure kFigures[] = {
     {"level_open_last_ms", Bench::LastLevelOpen, kManyReadings},
     {"headless_speedup", Bench::HeadlessSpeedup},
     {"frame_p99_ms", Bench::FrameP99},
-    {"first_frame_ratio", Bench::FirstFrameRatio, kManyReadings},
+    {"first_frame_ratio", Bench::FirstFrameRatio, kMostReadings},
     {"rss_over_window_mb", Bench::RssOverWindow},
     {"rss_growth_mb", Bench::RssGrowth},
 };
@@ -66,7 +68,7 @@ std::optional<double> ReadInNewProcess(const Figure& figure) {
 /// cannot be taken, as without a display, does not hold up the others.
 bool Measure(const std::vector<Figure>& figures) {
   std::vector<std::vector<double>> values(figures.size());
-  for (std::size_t round = 0; round < kManyReadings; ++round) {
+  for (std::size_t round = 0; round < kMostReadings; ++round) {
     for (std::size_t index = 0; index < figures.size(); ++index) {
       if (round >= figures[index].readings || values[index].size() < round) continue;
       if (const auto value = ReadInNewProcess(figures[index])) values[index].push_back(*value);

@@ -28,6 +28,7 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr double kKilobytesPerMegabyte = 1024;
 constexpr const char* kThisProgram = "/proc/self/exe";
+constexpr std::chrono::milliseconds kQuietBeforeOpening{200};
 
 constexpr std::string_view kArrival = R"(
 set termsOfService 1
@@ -114,12 +115,14 @@ struct Opening {
   double megabytes;
 };
 
-/// Runs a program that stops itself once its first frame is shown.
+/// Runs a program that stops itself once its first frame is shown. It starts on a quiet machine, as the
+/// display server is still letting go of a program that has just ended, and would slow the next one.
 Opening Open(std::vector<std::string> command) {
   std::vector<char*> words;
   words.reserve(command.size() + 1);
   for (std::string& word : command) words.push_back(word.data());
   words.push_back(nullptr);
+  std::this_thread::sleep_for(kQuietBeforeOpening);
 
   const auto began = Steady::now();
   pid_t child = 0;

@@ -87,13 +87,22 @@ void ScreenRenderer::ForgetTextures() {
 
 void ScreenRenderer::DrawTriangles(const DrawList& list, const Letterbox& fit) {
   SDL_Renderer* renderer = renderer_.get();
-  FitCanvas();
+  // The first frame goes straight to the window, as making the canvas and copying it would hold it up. The
+  // canvas is painted whole with the next.
+  const bool first = !std::exchange(shown_, true);
+  if (first) {
+    ClearToBlack(renderer);
+    plan_.Forget();
+  } else {
+    FitCanvas();
+  }
   const auto runs = SplitIntoRuns(list, fit.zoom);
   const Repaint repaint = plan_.Next(list, runs);
   PrepareTextures(runs, repaint);
   Fill(repaint.bare, list.Background(), fit);
   for (const Repaint::Stroke& stroke : repaint.strokes) DrawStroke(list, stroke, fit);
-  if (!canvas_) return;
+  if (first) plan_.Forget();
+  if (first || !canvas_) return;
   SDL_SetRenderTarget(renderer, nullptr);
   SDL_RenderCopy(renderer, canvas_.get(), nullptr, nullptr);
 }

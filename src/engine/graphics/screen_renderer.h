@@ -64,6 +64,7 @@ class ScreenRenderer {
   /// Holds the last frame. None where the driver cannot draw into a texture.
   Texture canvas_;
   glm::ivec2 canvas_size_{};
+  bool shown_ = false;
   RepaintPlan plan_;
   std::map<std::pair<std::uint64_t, Rendition>, CachedTexture> textures_;
   std::vector<SDL_Vertex> vertices_;

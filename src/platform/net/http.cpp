@@ -26,6 +26,7 @@ struct Pending {
 
 std::vector<Pending> pending;
 double lockstep_delay = 0;
+bool holding = false;
 
 Request Send(std::string_view url, std::optional<std::string> json, Limits limits) {
   auto transfer = std::make_shared<Transfer>(std::string(url), std::move(json), limits);
@@ -86,6 +87,7 @@ Request GetBlocking(std::string_view url, Limits limits) {
 }
 
 void Poll(double frame_seconds) {
+  if (holding) return;
   for (Pending& entry : pending) {
     ++entry.frames;
     entry.seconds += frame_seconds;
@@ -100,6 +102,8 @@ void AbortAll() {
   }
   pending.clear();
 }
+
+void Hold(bool held) { holding = held; }
 
 void SetLockstepDelay(double seconds) { lockstep_delay = seconds; }
 

@@ -55,8 +55,12 @@ class Request {
 /// Holds up the game until the request is done, which is within the limit.
 Request GetBlocking(std::string_view url, Limits limits = {.seconds = 3});
 
-/// Moves every request along by a frame.
+/// Moves every request along by a frame, unless they are held.
 void Poll(double frame_seconds);
+
+/// While held, requests are made but not begun. A window holds them until its first picture is shown, which
+/// loading the HTTP client would delay.
+void Hold(bool held);
 
 void AbortAll();
 

@@ -5,13 +5,18 @@
 #include <optional>
 #include <string>
 
+// curl's type checks are macros named as its functions, which the calls through the loaded library would
+// meet.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 
 #include "platform/net/http.h"
 
 namespace nestwell::Http {
 
-/// One exchange with a server, through curl. It checks its peer before it sends anything.
+/// One exchange with a server, through curl. It checks its peer before it sends anything. curl is loaded by
+/// the first exchange: linked to the program, it and the two dozen libraries that it needs would be loaded
+/// before anything else could start, and slow the first picture.
 class Transfer {
  public:
   Transfer(std::string url, std::optional<std::string> json, Limits limits);
@@ -26,7 +31,8 @@ class Transfer {
   /// Ends it, unless it has ended already.
   void Fail(std::string reason);
 
-  bool IsLoopback() const { return loopback_; }
+  /// Reading the address loads curl.
+  bool IsLoopback();
 
   bool done = false;
   Failure error;
@@ -37,17 +43,21 @@ class Transfer {
 
  private:
   struct Cleanup {
-    void operator()(CURLU* address) const { curl_url_cleanup(address); }
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(CURLU* address) const;
+    void operator()(curl_slist* list) const;
   };
 
   static std::size_t Receive(char* bytes, std::size_t size, std::size_t count, void* self);
 
+  /// Reads and checks the address, once.
+  void Parse();
   void Start();
   void Configure();
   void Finish(CURLcode result);
   void Release();
 
+  std::string url_;
+  bool parsed_ = false;
   std::unique_ptr<CURLU, Cleanup> address_;
   std::unique_ptr<curl_slist, Cleanup> sent_headers_;
   std::optional<std::string> json_;

@@ -1,6 +1,6 @@
 #include "engine/graphics/text/text_layout.h"
 
-#include <pango/pangocairo.h>
+#include "engine/graphics/text/text_libraries.h"
 
 namespace nestwell {
 namespace {
@@ -17,20 +17,21 @@ constexpr int kShrinkSteps = 7;
 constexpr float kFitTolerance = 1.001f;
 
 PangoContext* CreateContext() {
-  PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  pango_cairo_context_set_font_options(context, options);
-  cairo_font_options_destroy(options);
-  pango_context_set_round_glyph_positions(context, FALSE);
+  PangoContext* context = Pango().pango_font_map_create_context(Pango().pango_cairo_font_map_get_default());
+  cairo_font_options_t* options = Pango().cairo_font_options_create();
+  Pango().cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  Pango().cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  Pango().pango_cairo_context_set_font_options(context, options);
+  Pango().cairo_font_options_destroy(options);
+  Pango().pango_context_set_round_glyph_positions(context, FALSE);
   return context;
 }
 
 PangoLayout* CreateLayout(std::string_view language) {
   static PangoContext* const context = CreateContext();
-  pango_context_set_language(context, pango_language_from_string(std::string(language).c_str()));
-  return pango_layout_new(context);
+  Pango().pango_context_set_language(context,
+                                     Pango().pango_language_from_string(std::string(language).c_str()));
+  return Pango().pango_layout_new(context);
 }
 
 std::string Families(bool bold, std::string_view language) {
@@ -54,7 +55,7 @@ std::vector<PangoGlyphItem*> RunsOf(const PangoLayoutLine* line) {
 }
 
 float WidthOf(const PangoGlyphItem* run) {
-  return static_cast<float>(pango_glyph_string_get_width(run->glyphs)) / PANGO_SCALE;
+  return static_cast<float>(Pango().pango_glyph_string_get_width(run->glyphs)) / PANGO_SCALE;
 }
 
 bool IsTall(const PangoGlyphItem* run) {
@@ -71,10 +72,10 @@ void KeepKoreanWordsWhole(const std::string& text, PangoAttrList* attributes) {
       korean |= g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_HANGUL;
     }
     if (!korean) continue;
-    PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+    PangoAttribute* whole = Pango().pango_attr_allow_breaks_new(FALSE);
     whole->start_index = begin;
     whole->end_index = end;
-    pango_attr_list_insert(attributes, whole);
+    Pango().pango_attr_list_insert(attributes, whole);
   }
 }
 
@@ -90,8 +91,8 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box, 
     : style_(style),
       box_(box),
       text_(ReadText(text, style)),
-      layout_(CreateLayout(language), g_object_unref) {
-  pango_layout_set_text(layout_.get(), text_.plain.c_str(), -1);
+      layout_(CreateLayout(language), Pango().g_object_unref) {
+  Pango().pango_layout_set_text(layout_.get(), text_.plain.c_str(), -1);
   ApplyLooks(language, Words::Whole);
   if (!ShrinkToFit()) {
     // Only now, with no smaller size left, may a word be broken.
@@ -115,31 +116,32 @@ Rect TextLayout::SpriteRect(const RichText::Look& look) {
 }
 
 void TextLayout::ApplyLooks(std::string_view language, Words words) {
-  pango_layout_set_wrap(layout_.get(), words == Words::Whole ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR);
-  PangoAttrList* attributes = pango_attr_list_new();
+  Pango().pango_layout_set_wrap(layout_.get(),
+                                words == Words::Whole ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR);
+  PangoAttrList* attributes = Pango().pango_attr_list_new();
   if (words == Words::Whole) KeepKoreanWordsWhole(text_.plain, attributes);
-  pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
+  Pango().pango_attr_list_insert(attributes, Pango().pango_attr_insert_hyphens_new(FALSE));
   for (std::size_t i = 0; i < text_.spans.size(); ++i) {
     const RichText::Span& span = text_.spans[i];
     const RichText::Look& look = span.look;
     const auto add = [&](PangoAttribute* attribute) {
       attribute->start_index = span.begin;
       if (i + 1 < text_.spans.size()) attribute->end_index = text_.spans[i + 1].begin;
-      pango_attr_list_insert(attributes, attribute);
+      Pango().pango_attr_list_insert(attributes, attribute);
     };
     const bool bold = look.bold || style_.weight == FontWeight::Bold;
-    add(pango_attr_family_new(Families(bold, language).c_str()));
-    add(pango_attr_weight_new(bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM));
-    add(pango_attr_size_new_absolute(pango_units_from_double(kEm * look.scale)));
+    add(Pango().pango_attr_family_new(Families(bold, language).c_str()));
+    add(Pango().pango_attr_weight_new(bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM));
+    add(Pango().pango_attr_size_new_absolute(Pango().pango_units_from_double(kEm * look.scale)));
     // The painter takes the colour from the look; this only makes Pango end a run where the colour does.
-    if (look.color) add(pango_attr_foreground_new(static_cast<guint16>(i), 0, 0));
+    if (look.color) add(Pango().pango_attr_foreground_new(static_cast<guint16>(i), 0, 0));
     if (look.sprite) {
-      const PangoRectangle room{.width = pango_units_from_double(SpriteRect(look).Size().x)};
-      add(pango_attr_shape_new(&room, &room));
+      const PangoRectangle room{.width = Pango().pango_units_from_double(SpriteRect(look).Size().x)};
+      add(Pango().pango_attr_shape_new(&room, &room));
     }
   }
-  pango_layout_set_attributes(layout_.get(), attributes);
-  pango_attr_list_unref(attributes);
+  Pango().pango_layout_set_attributes(layout_.get(), attributes);
+  Pango().pango_attr_list_unref(attributes);
 }
 
 bool TextLayout::ShrinkToFit() {
@@ -159,13 +161,13 @@ bool TextLayout::TrySize(float size) {
   scale_ = size / kEm;
   const Vec2 room = box_ * kFitTolerance;
   if (style_.wrap && room.x > 0 && size > 0) {
-    pango_layout_set_width(layout_.get(), pango_units_from_double(room.x / scale_));
+    Pango().pango_layout_set_width(layout_.get(), Pango().pango_units_from_double(room.x / scale_));
   }
 
   lines_.clear();
   Vec2 extent{};
-  for (int i = 0; i < pango_layout_get_line_count(layout_.get()); ++i) {
-    const PangoLayoutLine* line = pango_layout_get_line_readonly(layout_.get(), i);
+  for (int i = 0; i < Pango().pango_layout_get_line_count(layout_.get()); ++i) {
+    const PangoLayoutLine* line = Pango().pango_layout_get_line_readonly(layout_.get(), i);
     const auto runs = RunsOf(line);
     float width = 0;
     float em = runs.empty() ? size : 0;

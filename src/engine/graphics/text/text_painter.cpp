@@ -1,8 +1,7 @@
 #include "engine/graphics/text/text_painter.h"
 
-#include <pango/pangocairo.h>
-
 #include "engine/graphics/picture.h"
+#include "engine/graphics/text/text_libraries.h"
 
 namespace nestwell {
 namespace {
@@ -17,16 +16,17 @@ Texels SwapRedAndBlue(Texels texels) {
 
 /// Cairo's view of texels that it does not own.
 auto SurfaceOver(Texels& texels) {
-  return std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>(
-      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(texels.values.data()),
-                                          CAIRO_FORMAT_ARGB32, texels.width, texels.height, texels.width * 4),
-      cairo_surface_destroy);
+  return std::unique_ptr<cairo_surface_t, decltype(&::cairo_surface_destroy)>(
+      Pango().cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(texels.values.data()),
+                                                  CAIRO_FORMAT_ARGB32, texels.width, texels.height,
+                                                  texels.width * 4),
+      Pango().cairo_surface_destroy);
 }
 
 Rect InkOf(const TextLayout::Run& run) {
   if (run.look->sprite) return TextLayout::SpriteRect(*run.look);
   PangoRectangle ink;
-  pango_glyph_string_extents(run.glyphs->glyphs, run.glyphs->item->analysis.font, &ink, nullptr);
+  Pango().pango_glyph_string_extents(run.glyphs->glyphs, run.glyphs->item->analysis.font, &ink, nullptr);
   constexpr float kUnit = PANGO_SCALE;
   return {Vec2(ink.x, -ink.y - ink.height) / kUnit, Vec2(ink.x + ink.width, -ink.y) / kUnit};
 }
@@ -47,28 +47,30 @@ std::optional<Rect> InkOf(const TextLayout& layout) {
 class Painter {
  public:
   Painter(Texels& target, const Rect& rect, const TextLayout& layout, int visible)
-      : cairo_(cairo_create(SurfaceOver(target).get())), layout_(layout), end_(layout.BytesOf(visible)) {
+      : cairo_(Pango().cairo_create(SurfaceOver(target).get())),
+        layout_(layout),
+        end_(layout.BytesOf(visible)) {
     const Vec2 scale = Vec2(target.width, target.height) / rect.Size();
-    cairo_scale(cairo_, scale.x, -scale.y);
-    cairo_translate(cairo_, -rect.min.x, -rect.max.y);
-    cairo_set_line_join(cairo_, CAIRO_LINE_JOIN_ROUND);
+    Pango().cairo_scale(cairo_, scale.x, -scale.y);
+    Pango().cairo_translate(cairo_, -rect.min.x, -rect.max.y);
+    Pango().cairo_set_line_join(cairo_, CAIRO_LINE_JOIN_ROUND);
   }
-  ~Painter() { cairo_destroy(cairo_); }
+  ~Painter() { Pango().cairo_destroy(cairo_); }
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
   /// The glyphs, grown by `spread` on every side, in one flat colour.
   void Silhouette(Vec2 offset, float spread, Color color) {
     if (color.a <= 0) return;
-    cairo_push_group(cairo_);
-    cairo_translate(cairo_, offset.x, offset.y);
+    Pango().cairo_push_group(cairo_);
+    Pango().cairo_translate(cairo_, offset.x, offset.y);
     for (const TextLayout::Run& run : layout_.Runs()) Trace(run);
-    cairo_set_source_rgb(cairo_, color.r, color.g, color.b);
-    cairo_set_line_width(cairo_, 2 * spread);
-    cairo_stroke_preserve(cairo_);
-    cairo_fill(cairo_);
-    cairo_pop_group_to_source(cairo_);
-    cairo_paint_with_alpha(cairo_, color.a);
+    Pango().cairo_set_source_rgb(cairo_, color.r, color.g, color.b);
+    Pango().cairo_set_line_width(cairo_, 2 * spread);
+    Pango().cairo_stroke_preserve(cairo_);
+    Pango().cairo_fill(cairo_);
+    Pango().cairo_pop_group_to_source(cairo_);
+    Pango().cairo_paint_with_alpha(cairo_, color.a);
   }
 
   void Faces(Color plain_color) {
@@ -76,31 +78,31 @@ class Painter {
       if (run.look->sprite) DrawSprite(run);
       const Color color = run.look->color.value_or(plain_color);
       Trace(run);
-      cairo_set_source_rgba(cairo_, color.r, color.g, color.b, color.a);
-      cairo_fill(cairo_);
+      Pango().cairo_set_source_rgba(cairo_, color.r, color.g, color.b, color.a);
+      Pango().cairo_fill(cairo_);
     }
   }
 
  private:
   /// Saves the state and moves to the run's own space, where y grows downward.
   void Enter(const TextLayout::Run& run) {
-    cairo_save(cairo_);
-    cairo_translate(cairo_, run.origin.x, run.origin.y);
-    cairo_scale(cairo_, layout_.Scale(), -layout_.Scale());
+    Pango().cairo_save(cairo_);
+    Pango().cairo_translate(cairo_, run.origin.x, run.origin.y);
+    Pango().cairo_scale(cairo_, layout_.Scale(), -layout_.Scale());
   }
 
   void Trace(const TextLayout::Run& run) {
     if (run.look->sprite) return;
     const PangoItem* item = run.glyphs->item;
-    PangoGlyphString* shown = pango_glyph_string_copy(run.glyphs->glyphs);
+    PangoGlyphString* shown = Pango().pango_glyph_string_copy(run.glyphs->glyphs);
     for (int i = 0; i < shown->num_glyphs; ++i) {
       if (item->offset + shown->log_clusters[i] >= end_) shown->glyphs[i].glyph = PANGO_GLYPH_EMPTY;
     }
     Enter(run);
-    cairo_move_to(cairo_, 0, 0);
-    pango_cairo_glyph_string_path(cairo_, item->analysis.font, shown);
-    cairo_restore(cairo_);
-    pango_glyph_string_free(shown);
+    Pango().cairo_move_to(cairo_, 0, 0);
+    Pango().pango_cairo_glyph_string_path(cairo_, item->analysis.font, shown);
+    Pango().cairo_restore(cairo_);
+    Pango().pango_glyph_string_free(shown);
   }
 
   void DrawSprite(const TextLayout::Run& run) {
@@ -109,11 +111,11 @@ class Painter {
     Texels texels = SwapRedAndBlue(*run.look->sprite.GetPicture()->GetTexels());
     const Vec2 scale = rect.Size() / Vec2(texels.width, texels.height);
     Enter(run);
-    cairo_translate(cairo_, rect.min.x, -rect.max.y);
-    cairo_scale(cairo_, scale.x, scale.y);
-    cairo_set_source_surface(cairo_, SurfaceOver(texels).get(), 0, 0);
-    cairo_paint(cairo_);
-    cairo_restore(cairo_);
+    Pango().cairo_translate(cairo_, rect.min.x, -rect.max.y);
+    Pango().cairo_scale(cairo_, scale.x, scale.y);
+    Pango().cairo_set_source_surface(cairo_, SurfaceOver(texels).get(), 0, 0);
+    Pango().cairo_paint(cairo_);
+    Pango().cairo_restore(cairo_);
   }
 
   cairo_t* cairo_;
