@@ -11,13 +11,16 @@ find_package(Threads REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(window REQUIRED IMPORTED_TARGET sdl2)
-pkg_check_modules(media REQUIRED IMPORTED_TARGET sdl2 libpng glib-2.0)
+pkg_check_modules(media REQUIRED IMPORTED_TARGET sdl2 glib-2.0)
 # Their headers only: the game loads SDL_mixer when it opens the sound device, Pango when it first writes a
 # text, and curl when it first goes online.
 pkg_check_modules(mixer REQUIRED SDL2_mixer)
 pkg_check_modules(pango REQUIRED pangocairo)
 pkg_check_modules(curl REQUIRED libcurl)
-pkg_check_modules(storage REQUIRED IMPORTED_TARGET sqlite3 libzip libcrypto zlib)
+pkg_check_modules(storage REQUIRED IMPORTED_TARGET libzip libcrypto zlib)
+# Linked into the program, as each shared library adds to the time before it can begin.
+find_library(sqlite_archive libsqlite3.a REQUIRED)
+find_library(png_archive libpng16.a REQUIRED)
 # For the embedded server's HTTP alone, in a library of its own.
 pkg_check_modules(network REQUIRED IMPORTED_TARGET cpp-httplib)
 # For the tests' own HTTPS server.

@@ -17,9 +17,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A new file is made without waiting for the disk, which would take the game's start milliseconds: until it
+/// holds a value there is nothing to lose, and one damaged in the making is started afresh.
 constexpr const char* kSetUp =
-    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+    "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;"
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+    "PRAGMA synchronous = NORMAL";
 
 /// A plain error here means that the file holds some other table of our table's name.
 bool MeansDamage(int code) { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
