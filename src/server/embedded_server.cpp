@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include <dlfcn.h>
 #include <fnmatch.h>
 
 #include "platform/files.h"
+#include "platform/loaded_library.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
@@ -29,14 +29,12 @@ std::optional<std::string> ReadBelow(const std::filesystem::path& folder, std::s
   return Files::Read(folder / Strings::Join(segments, "/"));
 }
 
-/// None, with the reason logged, where the library is missing. It stays loaded.
+/// None, with the reason logged, where the library is missing.
 std::unique_ptr<Listener> LoadListener(const Handler& answer) {
-  const std::string file = (Resources::ProgramFolder() / kListenerLibrary).string();
-  void* const library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-  const auto make = library ? reinterpret_cast<MakeListener>(dlsym(library, kMakeListener)) : nullptr;
-  if (make == nullptr) {
-    const char* reason = dlerror();
-    Log::Warning("the content server cannot start: {}", reason ? reason : file);
+  LoadedLibrary library((Resources::ProgramFolder() / kListenerLibrary).string());
+  MakeListener make = nullptr;
+  if (!library.Find(make, kMakeListener)) {
+    Log::Warning("the content server cannot start: {}", library.Error());
     return nullptr;
   }
   return std::unique_ptr<Listener>(make(answer));
