@@ -1,7 +1,9 @@
 #include "engine/graphics/window.h"
 
 #include <future>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include <SDL.h>
 #include <malloc.h>
@@ -108,21 +110,27 @@ struct Window::Native {
   std::future<void> sideWork;
   WindowHandle window;
   ScreenRenderer renderer;
+  /// Set once the first frame is out, which it would delay by a millisecond.
+  std::optional<Bitmap> icon;
 };
 
 Window::Window(const std::string& title, int width, int height, const Sprite& icon,
                const std::function<void()>& meanwhile) {
-  Bitmap icon_pixels;
+  std::optional<Bitmap> icon_pixels;
   native_ = std::make_unique<Native>(title, glm::ivec2(width, height), [&] {
     meanwhile();
     if (icon) icon_pixels = icon.GetPicture()->GetTexels()->ToBitmap();
   });
-  if (icon) SetIcon(native_->window.get(), std::move(icon_pixels));
+  native_->icon = std::move(icon_pixels);
 }
 
 Window::~Window() = default;
 
-void Window::Present(const DrawList& list) { native_->renderer.Present(list); }
+void Window::Present(const DrawList& list) {
+  native_->renderer.Present(list);
+  if (auto icon = std::exchange(native_->icon, std::nullopt))
+    SetIcon(native_->window.get(), std::move(*icon));
+}
 
 std::vector<WindowEvent> Window::PollEvents() {
   std::vector<WindowEvent> events;

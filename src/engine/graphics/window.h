@@ -25,7 +25,7 @@ class Window {
  public:
   /// Throws `std::runtime_error`, with a message for the player, when no window can be opened. Loading the
   /// graphics driver takes a while; `meanwhile` runs beside it, on another thread, and is waited for, as is
-  /// the decoding of the icon.
+  /// the decoding of the icon. The icon is shown with the first frame.
   Window(
       const std::string& title, int width, int height, const Sprite& icon = {},
       const std::function<void()>& meanwhile = [] {});
