@@ -2,6 +2,9 @@
 
 #include <string>
 
+/// In a table of a library's functions, listed as X(name): a member with the name and the type of each.
+#define NESTWELL_LIBRARY_MEMBER(name) decltype(&::name) name;  // NOLINT(bugprone-macro-parentheses): a name
+
 namespace nestwell {
 
 /// A shared library loaded when the program first needs it, rather than at its start, and never unloaded.

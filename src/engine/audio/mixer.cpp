@@ -10,6 +10,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/core/geometry.h"
+#include "platform/loaded_library.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 
@@ -28,52 +29,43 @@ constexpr Uint64 kMinRepeatMilliseconds = 30;
 /// A left and a right sample.
 using Frame = glm::vec<2, Sint16>;
 
+// clang-format off
+// Each function of SDL_mixer that the mixer uses.
+#define NESTWELL_MIXER_FUNCTIONS(X) \
+  X(Mix_OpenAudioDevice)            \
+  X(Mix_AllocateChannels)           \
+  X(Mix_CloseAudio)                 \
+  X(Mix_Quit)                       \
+  X(Mix_LoadWAV_RW)                 \
+  X(Mix_FreeChunk)                  \
+  X(Mix_LoadMUS_RW)                 \
+  X(Mix_FreeMusic)                  \
+  X(Mix_PlayMusic)                  \
+  X(Mix_VolumeMusic)                \
+  X(Mix_PlayChannelTimed)           \
+  X(Mix_HaltChannel)                \
+  X(Mix_GroupAvailable)             \
+  X(Mix_GroupOldest)
+// clang-format on
+
 /// SDL_mixer, found when the device opens. Linked to the program, it and the dozen libraries that it needs
 /// would be loaded before anything else could start, and slow the first picture.
 struct Library {
-  decltype(&Mix_OpenAudioDevice) OpenAudioDevice;
-  decltype(&Mix_AllocateChannels) AllocateChannels;
-  decltype(&Mix_CloseAudio) CloseAudio;
-  decltype(&Mix_Quit) Quit;
-  decltype(&Mix_LoadWAV_RW) LoadWAV_RW;
-  decltype(&Mix_FreeChunk) FreeChunk;
-  decltype(&Mix_LoadMUS_RW) LoadMUS_RW;
-  decltype(&Mix_FreeMusic) FreeMusic;
-  decltype(&Mix_PlayMusic) PlayMusic;
-  decltype(&Mix_VolumeMusic) VolumeMusic;
-  decltype(&Mix_PlayChannelTimed) PlayChannelTimed;
-  decltype(&Mix_HaltChannel) HaltChannel;
-  decltype(&Mix_GroupAvailable) GroupAvailable;
-  decltype(&Mix_GroupOldest) GroupOldest;
+  NESTWELL_MIXER_FUNCTIONS(NESTWELL_LIBRARY_MEMBER)
 };
 
 constexpr const char* kLibraryFile = "libSDL2_mixer-2.0.so.0";
 
 /// None where the library is missing or lacks a function, with the reason in SDL's error.
 std::optional<Library> OpenLibrary() {
-  static void* const handle = SDL_LoadObject(kLibraryFile);  // stays loaded, as the device may open again
-  if (handle == nullptr) return std::nullopt;
-  Library library{};
-  bool complete = true;
-  const auto find = [&]<typename Function>(Function& function, const char* name) {
-    function = reinterpret_cast<Function>(SDL_LoadFunction(handle, name));
-    complete &= function != nullptr;
-  };
-  find(library.OpenAudioDevice, "Mix_OpenAudioDevice");
-  find(library.AllocateChannels, "Mix_AllocateChannels");
-  find(library.CloseAudio, "Mix_CloseAudio");
-  find(library.Quit, "Mix_Quit");
-  find(library.LoadWAV_RW, "Mix_LoadWAV_RW");
-  find(library.FreeChunk, "Mix_FreeChunk");
-  find(library.LoadMUS_RW, "Mix_LoadMUS_RW");
-  find(library.FreeMusic, "Mix_FreeMusic");
-  find(library.PlayMusic, "Mix_PlayMusic");
-  find(library.VolumeMusic, "Mix_VolumeMusic");
-  find(library.PlayChannelTimed, "Mix_PlayChannelTimed");
-  find(library.HaltChannel, "Mix_HaltChannel");
-  find(library.GroupAvailable, "Mix_GroupAvailable");
-  find(library.GroupOldest, "Mix_GroupOldest");
-  return complete ? std::optional(library) : std::nullopt;
+  static LoadedLibrary library(kLibraryFile);  // stays loaded, as the device may open again
+  Library functions{};
+  bool complete = library.IsLoaded();
+#define NESTWELL_MIXER_FIND(name) complete = complete && library.Find(functions.name, #name);
+  NESTWELL_MIXER_FUNCTIONS(NESTWELL_MIXER_FIND)
+#undef NESTWELL_MIXER_FIND
+  if (!complete) SDL_SetError("%s", library.Error().c_str());
+  return complete ? std::optional(functions) : std::nullopt;
 }
 
 /// Set while the device is open.
@@ -94,7 +86,7 @@ struct Output {
   std::map<std::string, Effect> effects;
   std::array<Voice, kVoices> voices;
   std::string musicBytes;
-  std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream{nullptr, mix->FreeMusic};
+  std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream{nullptr, mix->Mix_FreeMusic};
 };
 
 std::unique_ptr<Output> output;
@@ -113,7 +105,7 @@ void WarnUnplayable(const Sound& sound) { Log::Warning("Cannot play {}: {}", sou
 std::vector<Frame> Decode(const Sound& sound) {
   const std::string bytes = Resources::Read(sound.File()).value_or("");
   const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(
-      mix->LoadWAV_RW(StreamOver(bytes), SDL_TRUE), mix->FreeChunk);
+      mix->Mix_LoadWAV_RW(StreamOver(bytes), SDL_TRUE), mix->Mix_FreeChunk);
   if (!chunk) {
     WarnUnplayable(sound);
     return {};
@@ -134,9 +126,9 @@ std::vector<Frame> Resample(std::span<const Frame> frames, double pitch) {
 
 /// A silent channel, or else the one that has played longest, cut short.
 int TakeChannel() {
-  const int idle = mix->GroupAvailable(-1);
-  const int channel = idle >= 0 ? idle : std::max(mix->GroupOldest(-1), 0);
-  mix->HaltChannel(channel);
+  const int idle = mix->Mix_GroupAvailable(-1);
+  const int channel = idle >= 0 ? idle : std::max(mix->Mix_GroupOldest(-1), 0);
+  mix->Mix_HaltChannel(channel);
   return channel;
 }
 
@@ -148,16 +140,16 @@ void StartVoice(std::vector<Frame> frames, float volume) {
   voice.chunk = {.abuf = reinterpret_cast<Uint8*>(voice.frames.data()),
                  .alen = static_cast<Uint32>(voice.frames.size() * sizeof(Frame)),
                  .volume = static_cast<Uint8>(Level(volume))};
-  mix->PlayChannelTimed(channel, &voice.chunk, 0, kForever);
+  mix->Mix_PlayChannelTimed(channel, &voice.chunk, 0, kForever);
 }
 
 void RestartMusic() {
   output->stream.reset();
   if (!music) return;
   output->musicBytes = Resources::Read(music.File()).value_or("");
-  output->stream.reset(mix->LoadMUS_RW(StreamOver(output->musicBytes), SDL_TRUE));
-  mix->VolumeMusic(Level(music_volume));
-  if (!output->stream || mix->PlayMusic(output->stream.get(), kForever) != 0) WarnUnplayable(music);
+  output->stream.reset(mix->Mix_LoadMUS_RW(StreamOver(output->musicBytes), SDL_TRUE));
+  mix->Mix_VolumeMusic(Level(music_volume));
+  if (!output->stream || mix->Mix_PlayMusic(output->stream.get(), kForever) != 0) WarnUnplayable(music);
 }
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -165,10 +157,9 @@ void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 /// On a machine with no sound card ALSA prints a screenful, unless it is given a handler for its errors. The
 /// library stays loaded, or it would forget that.
 void SilenceAlsa() {
-  using Handler = decltype(&IgnoreAlsaError);
-  static void* const alsa = SDL_LoadObject("libasound.so.2");
-  void* const set_handler = alsa == nullptr ? nullptr : SDL_LoadFunction(alsa, "snd_lib_error_set_handler");
-  if (set_handler != nullptr) reinterpret_cast<int (*)(Handler)>(set_handler)(IgnoreAlsaError);
+  static LoadedLibrary alsa("libasound.so.2");
+  int (*set_handler)(decltype(&IgnoreAlsaError)) = nullptr;
+  if (alsa.Find(set_handler, "snd_lib_error_set_handler")) set_handler(IgnoreAlsaError);
 }
 
 void Record(const Sound& sound, float volume, float pitch) {
@@ -181,22 +172,22 @@ Device::Device() {
   SilenceAlsa();
   mix = OpenLibrary();
   if (!mix || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      mix->OpenAudioDevice(kSampleRate, AUDIO_S16SYS, Frame::length(), kBufferFrames, nullptr, 0) != 0) {
+      mix->Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, Frame::length(), kBufferFrames, nullptr, 0) != 0) {
     Log::Info("Playing without sound: {}", SDL_GetError());
     mix.reset();
     return;
   }
-  mix->AllocateChannels(kVoices);
+  mix->Mix_AllocateChannels(kVoices);
   output = std::make_unique<Output>();
   RestartMusic();
 }
 
 Device::~Device() {
   if (output) {
-    mix->HaltChannel(-1);
+    mix->Mix_HaltChannel(-1);
     output.reset();
-    mix->CloseAudio();
-    mix->Quit();
+    mix->Mix_CloseAudio();
+    mix->Mix_Quit();
     mix.reset();
   }
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -225,7 +216,7 @@ void PlayMusic(const Sound& sound, float volume) {
 
 void SetMusicVolume(float volume) {
   music_volume = volume;
-  if (output) mix->VolumeMusic(Level(volume));
+  if (output) mix->Mix_VolumeMusic(Level(volume));
 }
 
 const Sound& Music() { return music; }

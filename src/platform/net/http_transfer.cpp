@@ -44,9 +44,7 @@ constexpr int kWaitMilliseconds = 50;
 
 /// Each member has the name and the type of the function that it calls.
 struct Curl {
-#define NESTWELL_CURL_MEMBER(name) decltype(&::name) name;  // NOLINT(bugprone-macro-parentheses): a name
-  NESTWELL_CURL_FUNCTIONS(NESTWELL_CURL_MEMBER)
-#undef NESTWELL_CURL_MEMBER
+  NESTWELL_CURL_FUNCTIONS(NESTWELL_LIBRARY_MEMBER)
 };
 
 constexpr const char* kCurlFile = "libcurl.so.4";

@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "platform/loaded_library.h"
-
 namespace nestwell {
 namespace {
 

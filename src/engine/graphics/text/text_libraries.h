@@ -2,6 +2,8 @@
 
 #include <pango/pangocairo.h>
 
+#include "platform/loaded_library.h"
+
 namespace nestwell {
 
 // clang-format off
@@ -67,9 +69,7 @@ namespace nestwell {
 /// libraries that they need would be loaded before anything else could start, and slow the first picture.
 /// Each member has the name and the type of the function that it calls.
 struct TextLibraries {
-#define NESTWELL_TEXT_MEMBER(name) decltype(&::name) name;  // NOLINT(bugprone-macro-parentheses): a name
-  NESTWELL_TEXT_FUNCTIONS(NESTWELL_TEXT_MEMBER)
-#undef NESTWELL_TEXT_MEMBER
+  NESTWELL_TEXT_FUNCTIONS(NESTWELL_LIBRARY_MEMBER)
 };
 
 /// Loads them on the first call. Throws where they are missing.
