@@ -46,9 +46,11 @@ TEST_F(Clocks, TheSharedClockRetriesUntilItHasTheServersTimeAndCoversAnAbsence) 
   EXPECT_NEAR(SecondsOff(), 0, 2);
 }
 
-TEST_F(Clocks, AnAnswerThatIsAnErrorOrHasNoDateGivesNoTime) {
+TEST_F(Clocks, AnAnswerThatIsAnErrorOrHasNoRealDateGivesNoTime) {
   for (const ContentServer::Reply& reply :
-       {ContentServer::Reply{.status = 503}, ContentServer::Reply{.headers = {{"Date", "soon"}}}}) {
+       {ContentServer::Reply{.status = 503}, ContentServer::Reply{.headers = {{"Date", "soon"}}},
+        ContentServer::Reply{.headers = {{"Date", "Fri, 31 Dec 9999 23:59:59 GMT"}}},
+        ContentServer::Reply{.headers = {{"Date", "Thu, 01 Jan 1970 00:00:00 GMT"}}}}) {
     ContentServer::AddRoute("/", [reply](const auto&) { return reply; });
     ComeBackAt(Utc(4));
     Player::RunSeconds(2);
