@@ -84,7 +84,8 @@ Task ReturnUsersGift::GetInternetTime() {
 }
 
 void ReturnUsersGift::Decide() {
-  const DateTime last_visit = DateTimeHandler().GetDateTimeData(kLastVisit);
+  // A last visit ahead of now was written by a clock that was wrong, and counts as none.
+  const DateTime last_visit = DateTimeHandler().GetDateTimeData(kLastVisit, currentDateTime, TimeSpan());
   const TimeSpan absence = last_visit.Year() > 1 ? currentDateTime - last_visit : TimeSpan();
   Log::Info("duration since last game launch {}", FormatCountdown(absence, "{d}.{hh}:{mm}:{ss}"));
   if (absence < kWeek) return Settle();
