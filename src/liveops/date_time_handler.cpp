@@ -39,7 +39,7 @@ DateTime DateTimeHandler::GetDateTimeData(std::string_view id) {
 DateTime DateTimeHandler::GetDateTimeData(std::string_view id, DateTime now, TimeSpan horizon) {
   const DateTime stored = GetDateTimeData(id);
   if (SaneTime::Scheduled(stored, now, horizon)) return stored;
-  Log::Warning("the stored date \"{}\" lies further ahead than it can, and is ignored", id);
+  Log::Warning("the stored date \"{}\" lies further ahead than it is ever set, and is ignored", id);
   return kestDataTime = kNever;
 }
 

@@ -20,8 +20,7 @@ bool IsSet(const std::string& key) { return Prefs::GetInt(key) == 1; }
 
 // A start ahead of now was written by a clock that was wrong: the deal starts again.
 std::optional<DateTime> DealsInfo::StartedAt() const {
-  const auto started = DateTime::Parse(dealStartTime().Get());
-  return started ? SaneTime::Scheduled(*started, Clock::Now(), TimeSpan()) : std::nullopt;
+  return SaneTime::Scheduled(DateTime::Parse(dealStartTime().Get()), Clock::Now(), TimeSpan());
 }
 
 TimeSpan DealsInfo::Duration() const {

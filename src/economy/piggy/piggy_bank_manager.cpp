@@ -22,8 +22,8 @@ std::string_view SaleEvent(int gems) {
 
 /// An end that cannot be read is no end, nor is one further ahead than a period of grace.
 std::optional<DateTime> StoredEnd() {
-  auto end = DateTime::ParseUtc(GameConstants::PiggyEndDateTime.Get());
-  if (end) end = SaneTime::Scheduled(*end, Clock::UtcNow(), PiggyBankManager::kGrace);
+  const auto end = SaneTime::Scheduled(DateTime::ParseUtc(GameConstants::PiggyEndDateTime.Get()),
+                                       Clock::UtcNow(), PiggyBankManager::kGrace);
   if (!end && GameConstants::PiggyEndDateTime != "") {
     Log::Warning("the piggy bank's stored end date cannot be read or lies too far ahead, and was dropped");
     GameConstants::PiggyEndDateTime = "";

@@ -13,8 +13,7 @@ constexpr Persisted<std::string> kUnlimitedLivesEnd{"UnlimitedLivesEndTime"};
 constexpr TimeSpan kLongestGrant = TimeSpan::FromDays(30);
 
 std::optional<DateTime> StoredEnd() {
-  const auto end = DateTime::Parse(kUnlimitedLivesEnd.Get());
-  return end ? SaneTime::Scheduled(*end, Clock::Now(), kLongestGrant) : std::nullopt;
+  return SaneTime::Scheduled(DateTime::Parse(kUnlimitedLivesEnd.Get()), Clock::Now(), kLongestGrant);
 }
 
 }  // namespace

@@ -71,8 +71,8 @@ void QuestManager::FoldPendingFlags() {
 
 void QuestManager::CheckWeek() const {
   // The Sunday that ends a week is never more than a week ahead; one further ahead is no week at all.
-  auto last_day = DateTime::Parse(WeeklyhQuestStartDate.Get());
-  if (last_day) last_day = SaneTime::Scheduled(*last_day, currentDateTime, TimeSpan::FromDays(kDaysPerWeek));
+  const auto last_day = SaneTime::Scheduled(DateTime::Parse(WeeklyhQuestStartDate.Get()), currentDateTime,
+                                            TimeSpan::FromDays(kDaysPerWeek));
   if (!last_day || (*last_day - currentDateTime).Days() < 0) ResetWeeklyQuests();
   WeeklyhQuestStartDate = GetNextWeekday(currentDateTime.Date(), Weekday::Sunday).ToString();
 }
