@@ -2,6 +2,7 @@
 
 #include "platform/log.h"
 #include "platform/saves/prefs.h"
+#include "platform/time/sane_time.h"
 
 namespace nestwell {
 namespace {
@@ -33,6 +34,13 @@ DateTime DateTimeHandler::GetDateTimeData(std::string_view id) {
   if (!moment) Log::Warning("the stored date \"{}\" is not a real date, and is ignored", id);
   kestDataTime = moment.value_or(kNever);
   return kestDataTime;
+}
+
+DateTime DateTimeHandler::GetDateTimeData(std::string_view id, DateTime now, TimeSpan horizon) {
+  const DateTime stored = GetDateTimeData(id);
+  if (SaneTime::Scheduled(stored, now, horizon)) return stored;
+  Log::Warning("the stored date \"{}\" lies further ahead than it is ever set, and is ignored", id);
+  return kestDataTime = kNever;
 }
 
 void DateTimeHandler::SetDateTimeData(std::string_view id, DateTime moment) {

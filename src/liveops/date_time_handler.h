@@ -13,6 +13,10 @@ class DateTimeHandler : public Component {
   /// The start of year 1 when the id was never stored, or when what is stored makes no moment.
   DateTime GetDateTimeData(std::string_view id);
 
+  /// The same for a moment that its feature schedules at most `horizon` after `now` of the clock that it
+  /// keeps: one further ahead was written by a clock that was wrong, and also reads as the start of year 1.
+  DateTime GetDateTimeData(std::string_view id, DateTime now, TimeSpan horizon);
+
   /// All six parts are saved together.
   void SetDateTimeData(std::string_view id, DateTime moment);
 

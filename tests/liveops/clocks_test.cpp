@@ -1,6 +1,9 @@
+#include "content/head_start/headstart_booster_timer.h"
+#include "economy/lives/energy_manager.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
 #include "liveops/clock/internet_time.h"
+#include "liveops/date_time_handler.h"
 #include "liveops/liveops_test.h"
 #include "liveops/offers/daily_rewards_manager.h"
 #include "liveops/quests/quest_manager.h"
@@ -46,9 +49,11 @@ TEST_F(Clocks, TheSharedClockRetriesUntilItHasTheServersTimeAndCoversAnAbsence) 
   EXPECT_NEAR(SecondsOff(), 0, 2);
 }
 
-TEST_F(Clocks, AnAnswerThatIsAnErrorOrHasNoDateGivesNoTime) {
+TEST_F(Clocks, AnAnswerThatIsAnErrorOrHasNoRealDateGivesNoTime) {
   for (const ContentServer::Reply& reply :
-       {ContentServer::Reply{.status = 503}, ContentServer::Reply{.headers = {{"Date", "soon"}}}}) {
+       {ContentServer::Reply{.status = 503}, ContentServer::Reply{.headers = {{"Date", "soon"}}},
+        ContentServer::Reply{.headers = {{"Date", "Fri, 31 Dec 9999 23:59:59 GMT"}}},
+        ContentServer::Reply{.headers = {{"Date", "Thu, 01 Jan 1970 00:00:00 GMT"}}}}) {
     ContentServer::AddRoute("/", [reply](const auto&) { return reply; });
     ComeBackAt(Utc(4));
     Player::RunSeconds(2);
@@ -79,6 +84,21 @@ TEST_F(Clocks, MovingTheDevicesClockEarnsNothing) {
     EXPECT_EQ(QuestManager::DailyQuestStartDate, "2027-01-04T00:00:00") << day;
     EXPECT_GE(kDailyBar.stars, 10) << day;
   }
+}
+
+TEST_F(Clocks, SuppliesThatAWrongClockMadeLastUntilTheYear9999AreOver) {
+  for (const char* id : {"headStartBoosterTimerCrossBomb", "infiniteEnergy"})
+    DateTimeHandler().SetDateTimeData(id, DateTime(9999, 12, 31));
+  Prefs::SetString("UnlimitedLivesEndTime", "9999-12-31T00:00:00");
+  GameConstants::HeartForeverTemporary = 1;
+  Prefs::SetInt("lifes", 0);
+  Enter();
+  Player::RunSeconds(1);
+  ASSERT_TRUE(InternetTime::Now());
+  EXPECT_FALSE(HeadstartBoosterTimerCrossBomb::Instance->InfiniteLifeActive());
+  EXPECT_FALSE(EnergyManager::Instance->InfiniteLifeActive());
+  EXPECT_EQ(GameConstants::HeartForeverTemporary, 0);
+  EXPECT_EQ(EnergyManager::Instance->MyEnergyCount(), EnergyManager::Instance->MaxEnergyCount());
 }
 
 class Zones : public Clocks, public testing::WithParamInterface<double> {

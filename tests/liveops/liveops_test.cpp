@@ -63,14 +63,13 @@ void LiveOpsTest::TearDown() {
 void LiveOpsTest::ComeBackAt(DateTime utc) {
   Engine::ShutDown();
   Clock::Set(utc);
+  if (skipsCalendar) SkipCalendar();
   Enter();
 }
 
 DateTime LiveOpsTest::Utc(int day_of_january, int hour, int minute, int second) {
   return DateTime(2027, 1, 1, hour, minute, second, DateTimeKind::Utc).AddDays(day_of_january - 1);
 }
-
-void LiveOpsTest::SkipCalendar() { Prefs::SetInt("dailyBonusdateTime.Year", 2100); }
 
 void LiveOpsTest::AwaitQuietRoom() {
   Player::RunUntil("a quiet room",

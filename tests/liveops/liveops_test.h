@@ -25,7 +25,6 @@ class LiveOpsTest : public RoomTest {
   static void ComeBackAt(DateTime utc);
   static DateTime Utc(int day_of_january, int hour = 9, int minute = 0, int second = 0);
 
-  static void SkipCalendar();
   /// Waits until the calendar has had its say and quests can complete.
   static void AwaitQuietRoom();
   static void Await(std::string_view name);

@@ -32,6 +32,18 @@ TEST_F(ReturnGift, AWeekAwayEarnsTheSmallGiftAndTwoTheLarge) {
   }
 }
 
+TEST_F(ReturnGift, ALastVisitThatNoWorkingClockWroteEarnsNothing) {
+  SkipCalendar();
+  for (const DateTime last : {DateTime(1970, 1, 1), DateTime(9999, 12, 31)}) {
+    LastSeen(last);
+    ComeBackAt(Utc(30));
+    Player::RunSeconds(2);
+    EXPECT_FALSE(ReturnUsersGift::IsShowing()) << last.ToString();
+    EXPECT_TRUE(ReturnUsersGift::returningUsersGiftDone);
+    EXPECT_EQ(DateTimeHandler().GetDateTimeData("returnUser").Year(), 2027);
+  }
+}
+
 TEST_F(ReturnGift, ItWaitsUntilClaimedAndAQuickClaimStillBringsTheHudBack) {
   SkipCalendar();
   LastSeen(Utc(-4));

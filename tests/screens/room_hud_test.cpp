@@ -33,7 +33,7 @@ TEST_F(RoomHud, ALifeCostsThreeGemsForEachMinuteItIsEarlyAndIsNotSoldWhenFull) {
 
 TEST_F(RoomHud, PastTheLastLevelPlayOnlySaysSo) {
   GameConstants::Level = GameConstants::maxNumberOfMatch3Levels + 1;
-  Prefs::SetInt("dailyBonusdateTime.Year", 2100);  // or the calendar would take the screen
+  SkipCalendar();
   Prefs::SetInt("ShowedQuestUnlock", 1);
   Enter();
   UIManager::instance->StartGame();

@@ -6,8 +6,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/text.h"
+#include "liveops/date_time_handler.h"
 #include "platform/services/journal.h"
 #include "platform/text/strings.h"
+#include "platform/time/clock.h"
 #include "play/decorator.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/scene_object.h"
@@ -20,6 +22,7 @@ namespace nestwell {
 class RoomTest : public GameTest {
  protected:
   static constexpr int kCoins = 20000;
+  static inline bool skipsCalendar = false;
 
   void SetUp() override {
     GameTest::SetUp();
@@ -30,12 +33,20 @@ class RoomTest : public GameTest {
     }
     GameConstants::Level = 5;
     GameConstants::Coins = kCoins;
+    skipsCalendar = false;
   }
 
   static void Enter(const std::string& scene = "Story1") {
     Launch(scene);
     Player::RunUntil("the HUD", [] { return static_cast<bool>(UIManager::instance); });
     Player::RunFrames();
+  }
+
+  /// Keeps the login calendar from taking the screen, as though today's gift had been claimed, until the next
+  /// day of the server's clock; `ComeBackAt` of the live features' tests claims it again on the day it sets.
+  static void SkipCalendar() {
+    skipsCalendar = true;
+    DateTimeHandler().SetDateTimeData("dailyBonus", Clock::ServerUtcNow().ToLocalTime().Date().AddDays(1));
   }
 
   static Ref<SceneObject> SlotNamed(std::string_view name) { return Named(name)->Get<SceneObject>(); }

@@ -3,11 +3,14 @@
 #include "liveops/clock/internet_time.h"
 #include "platform/log.h"
 #include "platform/saves/persisted.h"
+#include "platform/time/sane_time.h"
 
 namespace nestwell {
 namespace {
 
-constexpr double kLongestHeldSeconds = 30 * 24 * 3600;
+/// More than any run of grants adds up to; an end further ahead was written by a clock that was wrong.
+constexpr TimeSpan kLongestSupply = TimeSpan::FromDays(30);
+constexpr double kLongestHeldSeconds = kLongestSupply.TotalSeconds();
 
 }  // namespace
 
@@ -21,7 +24,8 @@ Ref<HeadstartTimer> HeadstartTimer::OfBomb(int bomb) {
 
 TimeSpan HeadstartTimer::TimeLeft() const {
   const auto now = InternetTime::Now();
-  return now ? std::max(infiniteDateTime - *now, TimeSpan()) : TimeSpan();
+  if (!now || !SaneTime::Scheduled(infiniteDateTime, *now, kLongestSupply)) return TimeSpan();
+  return std::max(infiniteDateTime - *now, TimeSpan());
 }
 
 std::string HeadstartTimer::DifferenceTime() const {

@@ -10,7 +10,8 @@
 namespace nestwell {
 
 /// Keeps the end of an unlimited supply of one head-start bomb, on the internet clock. Without that clock no
-/// supply counts as running, and time that is granted is held until the clock is known.
+/// supply counts as running, nor does one that ends further ahead than grants ever reach, and time that is
+/// granted is held until the clock is known.
 class HeadstartTimer : public Component {
  public:
   /// The timer of bomb 1, 2 or 3; none before the first scene.

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/schema.h"
+#include "platform/time/clock.h"
+#include "platform/time/sane_time.h"
 
 namespace nestwell {
 namespace {
@@ -16,7 +18,10 @@ bool IsSet(const std::string& key) { return Prefs::GetInt(key) == 1; }
 
 }  // namespace
 
-std::optional<DateTime> DealsInfo::StartedAt() const { return DateTime::Parse(dealStartTime().Get()); }
+// A start ahead of now was written by a clock that was wrong: the deal starts again.
+std::optional<DateTime> DealsInfo::StartedAt() const {
+  return SaneTime::Scheduled(DateTime::Parse(dealStartTime().Get()), Clock::Now(), TimeSpan());
+}
 
 TimeSpan DealsInfo::Duration() const {
   return SpanOf(durationDays, durationHours, durationMin, durationSeconds);

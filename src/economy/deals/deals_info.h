@@ -33,7 +33,7 @@ struct DealsInfo {
   PersistedAt<bool> dealExpired() const { return PersistedAt<bool>(dealName + "expired"); }
   PersistedAt<bool> coolDownExpired() const { return PersistedAt<bool>(dealName + "cooldownExpired"); }
 
-  /// None until it starts, and for a stored time that cannot be read.
+  /// None until it starts, and for a stored time that cannot be read or lies ahead of now.
   std::optional<DateTime> StartedAt() const;
   TimeSpan Duration() const;
   TimeSpan CoolDown() const;

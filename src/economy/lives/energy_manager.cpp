@@ -18,6 +18,8 @@ constexpr std::string_view kUnlimitedId = "infiniteEnergy";
 constexpr Persisted<bool> kPurchased{"energyPurchased"};
 
 constexpr int kMostLaunchesCounted = 100;
+/// More than any run of grants adds up to; an end further ahead was written by a clock that was wrong.
+constexpr TimeSpan kLongestUnlimited = TimeSpan::FromDays(30);
 constexpr int kSecondsInMinute = 60;
 
 }  // namespace
@@ -41,8 +43,8 @@ void EnergyManager::Reload() {
   timerActive = false;
   MyEnergyCount();
   currentSystemDateTime = Clock::Now();
-  energyUpdateSystemDateTime = storage->GetDateTimeData(kNextLifeId);
-  infiniteDateTime = storage->GetDateTimeData(kUnlimitedId);
+  energyUpdateSystemDateTime = storage->GetDateTimeData(kNextLifeId, currentSystemDateTime, RefillPeriod());
+  infiniteDateTime = storage->GetDateTimeData(kUnlimitedId, currentSystemDateTime, kLongestUnlimited);
   if (!IsPurchased()) UpdateTimerData();
 }
 
@@ -70,7 +72,7 @@ void EnergyManager::LoseEnergy() {
   if (IsPurchased()) return;
   const Prefs::Transaction together;
   if (MyEnergyCount() >= maxEnergyCount) {
-    ScheduleNextLife(Clock::Now().AddMinutes(energyUpdateTimeInMinutes));
+    ScheduleNextLife(Clock::Now() + RefillPeriod());
     timerActive = true;
   }
   SetMyEnergyCount(std::max(energyCount, 1) - 1);
@@ -80,9 +82,11 @@ void EnergyManager::GainEnergy() {
   const Prefs::Transaction together;
   AddEnergy();
   if (energyCount == maxEnergyCount) return;
-  ScheduleNextLife(energyUpdateSystemDateTime.AddMinutes(energyUpdateTimeInMinutes));
+  ScheduleNextLife(energyUpdateSystemDateTime + RefillPeriod());
   timerActive = true;
 }
+
+TimeSpan EnergyManager::RefillPeriod() const { return TimeSpan::FromMinutes(energyUpdateTimeInMinutes); }
 
 void EnergyManager::AddEnergy() { SetMyEnergyCount(std::min(MyEnergyCount(), maxEnergyCount - 1) + 1); }
 
@@ -90,9 +94,10 @@ void EnergyManager::ActivateInfiniteLife(DateTime end) {
   Log::Info("infinite lives added {}", end.ToString());
   const Prefs::Transaction together;
   SetMyEnergyCount(maxEnergyCount);
-  const TimeSpan remaining = storage->GetDateTimeData(kUnlimitedId) - Clock::Now();
+  const DateTime now = Clock::Now();
+  const TimeSpan remaining = storage->GetDateTimeData(kUnlimitedId, now, kLongestUnlimited) - now;
   storage->SetDateTimeData(kUnlimitedId, end + std::max(remaining, TimeSpan()));
-  infiniteDateTime = storage->GetDateTimeData(kUnlimitedId);
+  infiniteDateTime = storage->GetDateTimeData(kUnlimitedId, now, kLongestUnlimited);
   timerActive = true;
 }
 

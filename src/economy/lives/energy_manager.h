@@ -65,6 +65,7 @@ class EnergyManager : public Component {
 
   void Reload();
   void ScheduleNextLife(DateTime time);
+  TimeSpan RefillPeriod() const;
 
   std::string differenceTime;
   DateTime currentSystemDateTime;

@@ -5,6 +5,7 @@
 #include "economy/rewards.h"
 #include "platform/log.h"
 #include "platform/time/clock.h"
+#include "platform/time/sane_time.h"
 #include "shell/game_constants.h"
 
 namespace nestwell {
@@ -19,11 +20,12 @@ std::string_view SaleEvent(int gems) {
   return gems < PiggyBankManager::kCapacity ? "piggybankabove600gems" : "piggybank600gems";
 }
 
-/// An end that cannot be read is no end.
+/// An end that cannot be read is no end, nor is one further ahead than a period of grace.
 std::optional<DateTime> StoredEnd() {
-  const auto end = DateTime::ParseUtc(GameConstants::PiggyEndDateTime.Get());
+  const auto end = SaneTime::Scheduled(DateTime::ParseUtc(GameConstants::PiggyEndDateTime.Get()),
+                                       Clock::UtcNow(), PiggyBankManager::kGrace);
   if (!end && GameConstants::PiggyEndDateTime != "") {
-    Log::Warning("the piggy bank's stored end date cannot be read, and was dropped");
+    Log::Warning("the piggy bank's stored end date cannot be read or lies too far ahead, and was dropped");
     GameConstants::PiggyEndDateTime = "";
   }
   return end;

@@ -11,6 +11,8 @@ class PiggyBankManager : public Component {
  public:
   static constexpr int kCapacity = 600;
   static constexpr int kLeastForSale = 400;
+  /// How long a bank that the server closes stays open.
+  static constexpr TimeSpan kGrace = TimeSpan::FromHours(48);
 
   static inline Ref<PiggyBankManager> instance;
   static inline bool isPiggyBankOn = false;

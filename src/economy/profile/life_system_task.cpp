@@ -2,6 +2,7 @@
 #include "liveops/kit_clock/true_time.h"
 #include "match3/kit/item_counter.h"
 #include "match3/session/project.h"
+#include "platform/time/sane_time.h"
 
 namespace nestwell {
 namespace {
@@ -10,6 +11,8 @@ using Lives = CurrentUser::LifeSystemTask;
 
 /// How often full lives look whether one was spent.
 constexpr double kPollSeconds = 1;
+/// More than any run of grants adds up to; an end further ahead was written by a clock that was wrong.
+constexpr TimeSpan kLongestUnlimited = TimeSpan::FromDays(30);
 
 }  // namespace
 
@@ -71,6 +74,8 @@ ScheduledTask::NextCall Lives::RefillAt(std::optional<DateTime> time) {
 
 std::optional<ScheduledTask::NextCall> Lives::OnStart(DateTime time) {
   if (Project::main) cooldownTime = TimeSpan::FromMinutes(Project::main->refilling_time);
+  unlimitedLivesEnd = SaneTime::Scheduled(unlimitedLivesEnd, time, kLongestUnlimited);
+  nextLifeTime = SaneTime::Scheduled(nextLifeTime, time, cooldownTime);
   if (!IsBelowCapacity()) return RefillAt({});
   if (unlimitedLivesEnd) return RefillAt(unlimitedLivesEnd);
   if (!nextLifeTime) {

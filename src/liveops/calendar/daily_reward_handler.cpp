@@ -21,6 +21,8 @@ namespace {
 constexpr Persisted<bool> kCounterSeeded{"dailyLoginInit"};
 constexpr const char* kNextGift = "dailyBonus";
 constexpr const char* kNextReminder = "dailyBonusNotification";
+/// A gift is due from the midnight after the last was claimed, and its reminder a day after the claim.
+constexpr TimeSpan kGiftGap = TimeSpan::FromDays(1);
 
 PersistedAt<int> TypeOfDay(int day) { return PersistedAt<int>("dailyRewardType" + std::to_string(day)); }
 PersistedAt<int> CountOfDay(int day) { return PersistedAt<int>("dailyRewardCount" + std::to_string(day)); }
@@ -85,7 +87,8 @@ Task DailyRewardHandler::GetInternetTime() {
 }
 
 bool DailyRewardHandler::IsDue() const {
-  return DateTimeHandler().GetDateTimeData(kNextGift) <= currentDateTimeAll.Date();
+  return DateTimeHandler().GetDateTimeData(kNextGift, currentDateTimeAll, kGiftGap) <=
+         currentDateTimeAll.Date();
 }
 
 bool DailyRewardHandler::IsShowingDailyLogin() const { return IsLive() && background->IsActive(); }
@@ -110,8 +113,8 @@ std::vector<DailyBonusData> DailyRewardHandler::PickedGifts() const {
 
 void DailyRewardHandler::ScheduleNextGift() {
   DateTimeHandler storage;
-  storage.SetDateTimeData(kNextGift, currentDateTimeAll.Date().AddDays(1));
-  storage.SetDateTimeData(kNextReminder, currentDateTimeAll.AddDays(1));
+  storage.SetDateTimeData(kNextGift, currentDateTimeAll.Date() + kGiftGap);
+  storage.SetDateTimeData(kNextReminder, currentDateTimeAll + kGiftGap);
   GameConstants::DailyBonusCount = (currnetDailyBonus + 1) % kDays;
 }
 

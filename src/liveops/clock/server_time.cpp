@@ -1,5 +1,6 @@
 #include "liveops/clock/server_time.h"
 
+#include "platform/time/sane_time.h"
 #include "server/content_server.h"
 
 namespace nestwell {
@@ -15,7 +16,7 @@ ServerTime::ServerTime()
 
 std::optional<DateTime> ServerTime::await_resume() const {
   if (!request_.Succeeded()) return std::nullopt;
-  return DateTime::ParseUtc(request_.Header("date").value_or(""));
+  return SaneTime::ParseUtc(request_.Header("date").value_or(""));
 }
 
 }  // namespace nestwell

@@ -10,7 +10,8 @@
 namespace nestwell {
 
 /// One request for the time, which timed features take from a web server's "date" header because the player
-/// can set the device's clock. Awaiting it gives the moment in UTC, or none after any kind of failure.
+/// can set the device's clock. Awaiting it gives the moment in UTC, or none after any kind of failure, a date
+/// that no working clock shows included.
 ///
 ///     const auto now = co_await ServerTime();
 class ServerTime {

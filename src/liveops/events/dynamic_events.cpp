@@ -12,6 +12,7 @@
 #include "platform/resources.h"
 #include "platform/settings.h"
 #include "platform/time/clock.h"
+#include "platform/time/sane_time.h"
 #include "server/content_server.h"
 #include "shell/game_constants.h"
 
@@ -52,7 +53,7 @@ Task DynamicEvents::GetInternetTime() {
   if (useLocalServerDateTime) {
     const Http::Request request = Http::Get(ContentServer::Url(kDatePath), kLimits);
     co_await Until([&request] { return request.IsDone(); });
-    if (request.Succeeded()) now = DateTime::ParseUtc(request.Body());
+    if (request.Succeeded()) now = SaneTime::ParseUtc(request.Body());
     if (now) Log::Info("local net time {}", request.Body());
   } else {
     now = co_await ServerTime();

@@ -2,12 +2,19 @@
 
 #include "liveops/events/dynamic_events.h"
 #include "platform/time/clock.h"
+#include "platform/time/sane_time.h"
 #include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {
 
 constexpr Persisted<std::string> kUnlimitedLivesEnd{"UnlimitedLivesEndTime"};
+/// Far more than an event grants; an end further ahead was written by a clock that was wrong.
+constexpr TimeSpan kLongestGrant = TimeSpan::FromDays(30);
+
+std::optional<DateTime> StoredEnd() {
+  return SaneTime::Scheduled(DateTime::Parse(kUnlimitedLivesEnd.Get()), Clock::Now(), kLongestGrant);
+}
 
 }  // namespace
 
@@ -21,8 +28,7 @@ void DynamicEvents::StartUnlimitedLives(int timeInHours) {
 
 std::string DynamicEvents::GetTimeRemainingUnlimitedLives() {
   if (!shouldBeChecking) return "";
-  if (!std::exchange(checkedEndTime, true))
-    endTime = DateTime::Parse(kUnlimitedLivesEnd.Get()).value_or(endTime);
+  if (!std::exchange(checkedEndTime, true)) endTime = StoredEnd().value_or(endTime);
 
   remainingUnlimitedLivesTimer = endTime - Clock::Now();
   unlimitedHeartsRunning = remainingUnlimitedLivesTimer >= TimeSpan();

@@ -18,6 +18,7 @@
 #include "liveops/quests/quest_ui.h"
 #include "liveops/room_popups.h"
 #include "platform/log.h"
+#include "platform/time/sane_time.h"
 #include "rooms/hud/ui_manager.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/game_constants.h"
@@ -84,8 +85,9 @@ Task ReturnUsersGift::GetInternetTime() {
 }
 
 void ReturnUsersGift::Decide() {
-  const DateTime last_visit = DateTimeHandler().GetDateTimeData(kLastVisit);
-  const TimeSpan absence = last_visit.Year() > 1 ? currentDateTime - last_visit : TimeSpan();
+  // A last visit ahead of now, or from before any working clock, was written by a clock that was wrong.
+  const DateTime last_visit = DateTimeHandler().GetDateTimeData(kLastVisit, currentDateTime, TimeSpan());
+  const TimeSpan absence = SaneTime::IsSane(last_visit) ? currentDateTime - last_visit : TimeSpan();
   Log::Info("duration since last game launch {}", FormatCountdown(absence, "{d}.{hh}:{mm}:{ss}"));
   if (absence < kWeek) return Settle();
 

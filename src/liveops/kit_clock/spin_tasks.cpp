@@ -4,6 +4,7 @@
 #include "economy/profile/current_user.h"
 #include "liveops/kit_clock/true_time.h"
 #include "match3/kit/item_counter.h"
+#include "platform/time/sane_time.h"
 #include "shell/analytics/glint_analytics.h"
 
 namespace nestwell {
@@ -11,6 +12,7 @@ namespace {
 
 /// A change of zone must not bring the next free spin this close to the last.
 constexpr TimeSpan kShortestGap = TimeSpan::FromHours(12);
+constexpr TimeSpan kLongestWaitForFreeSpin = TimeSpan::FromDays(1) + kShortestGap;
 
 }  // namespace
 
@@ -33,11 +35,10 @@ void DailySpinTask::Deserialize(const Values& values) {
 }
 
 std::optional<ScheduledTask::NextCall> DailySpinTask::OnStart(DateTime /*time*/) {
-  if (zone && nextFreeSpin) {
-    nextFreeSpin = *nextFreeSpin - *zone + TrueTime::Zone();
-  } else {
-    nextFreeSpin = GetNextFreeSpin(TrueTime::NowLocal());
-  }
+  if (zone && nextFreeSpin) nextFreeSpin = *nextFreeSpin - *zone + TrueTime::Zone();
+  // A moment further ahead than a free spin is ever put was written by a clock that was wrong.
+  nextFreeSpin = SaneTime::Scheduled(nextFreeSpin, TrueTime::NowLocal(), kLongestWaitForFreeSpin);
+  if (!zone || !nextFreeSpin) nextFreeSpin = GetNextFreeSpin(TrueTime::NowLocal());
   zone = TrueTime::Zone();
   user.Save();
   Step();
@@ -84,7 +85,8 @@ ScheduledTask::Values RewardedSpinTask::Serialize() const { return {{"time", Tic
 
 void RewardedSpinTask::Deserialize(const Values& values) { nextReward = Read<DateTime>(values, "time"); }
 
-std::optional<ScheduledTask::NextCall> RewardedSpinTask::OnStart(DateTime /*time*/) {
+std::optional<ScheduledTask::NextCall> RewardedSpinTask::OnStart(DateTime time) {
+  nextReward = SaneTime::Scheduled(nextReward, time, delay);  // as for the free spin
   if (!nextReward) return std::nullopt;
   return NextCall{[this] { Step(); }, *nextReward};
 }

@@ -11,6 +11,7 @@
 #include "platform/device/device.h"
 #include "platform/log.h"
 #include "platform/time/clock.h"
+#include "platform/time/sane_time.h"
 
 namespace nestwell {
 namespace {
@@ -74,6 +75,10 @@ Task DailyRewardsManager::GetInternetTime() {
     SetUpPeriods();
   } else if (nextRefreshDateTimeString.IsStored()) {
     nextRefreshTime = DateTime::Parse(nextRefreshDateTimeString.Get()).value_or(now);
+  }
+  if (!SaneTime::Scheduled(nextRefreshTime, now, kPeriod)) {
+    Log::Warning("the offers' stored end lies further ahead than a period, and is ignored");
+    nextRefreshTime = now;
   }
   if (nextRefreshTime <= now) StartPeriod();
   timeToRefreshRewards = nextRefreshTime - now;

@@ -2,6 +2,7 @@
 #include "liveops/clock/server_time.h"
 #include "liveops/quests/quest_manager.h"
 #include "platform/time/clock.h"
+#include "platform/time/sane_time.h"
 #include "shell/game_constants.h"
 
 namespace nestwell {
@@ -69,7 +70,9 @@ void QuestManager::FoldPendingFlags() {
 }
 
 void QuestManager::CheckWeek() const {
-  const auto last_day = DateTime::Parse(WeeklyhQuestStartDate.Get());
+  // The Sunday that ends a week is never more than a week ahead; one further ahead is no week at all.
+  const auto last_day = SaneTime::Scheduled(DateTime::Parse(WeeklyhQuestStartDate.Get()), currentDateTime,
+                                            TimeSpan::FromDays(kDaysPerWeek));
   if (!last_day || (*last_day - currentDateTime).Days() < 0) ResetWeeklyQuests();
   WeeklyhQuestStartDate = GetNextWeekday(currentDateTime.Date(), Weekday::Sunday).ToString();
 }

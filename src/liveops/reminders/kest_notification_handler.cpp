@@ -65,7 +65,7 @@ struct Rotating {
   void AdvanceAfter(TimeSpan wait) const {
     DateTimeHandler storage;
     const std::string id = fmt::format("{}Subtitle", stem);
-    if (storage.GetDateTimeData(id) <= Clock::Now()) Advance();
+    if (storage.GetDateTimeData(id, Clock::Now(), wait) <= Clock::Now()) Advance();
     storage.SetDateTimeData(id, Clock::Now() + wait);
   }
 
@@ -142,7 +142,8 @@ void KestNotificationHandler::GetLocalizedText() {
 
 void KestNotificationHandler::SetDailyLoginNotification() const {
   if (!HasTimeFromInternet) return;
-  kBonusReminder.SendIn(DateTimeHandler().GetDateTimeData(kBonusReminder.stem) - InternetDateTime);
+  const DateTime due = DateTimeHandler().GetDateTimeData(kBonusReminder.stem, InternetDateTime, kDay);
+  kBonusReminder.SendIn(due - InternetDateTime);
 }
 
 void KestNotificationHandler::UpdateDailyBonusKeyValue() { kBonusReminder.Advance(); }

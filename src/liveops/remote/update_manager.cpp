@@ -22,7 +22,6 @@ namespace nestwell {
 namespace {
 
 constexpr int kFirstLevelWithNotices = 2;
-constexpr int kPiggyGraceHours = 48;
 constexpr Reward kUpdateReward{ERewardType::InfiniteHeart, 30};
 constexpr float kFlightDelay = 0.1f;
 
@@ -38,7 +37,7 @@ void ApplyToPiggyBank() {
   if (GameConstants::PiggyBankOffFromServer) {
     PiggyBankManager::ProcessPiggyBank();
     if (PiggyBankManager::isPiggyBankOn && GameConstants::PiggyEndDateTime == "") {
-      GameConstants::PiggyEndDateTime = Clock::UtcNow().AddHours(kPiggyGraceHours).ToString();
+      GameConstants::PiggyEndDateTime = (Clock::UtcNow() + PiggyBankManager::kGrace).ToString();
     }
   } else if (GameConstants::PiggyEndDateTime != "") {
     GameConstants::PiggyEndDateTime = "";

@@ -13,6 +13,7 @@
 #include "platform/saves/persisted.h"
 #include "platform/text/numbers.h"
 #include "platform/time/clock.h"
+#include "platform/time/sane_time.h"
 #include "shell/analytics/glint_analytics.h"
 
 namespace nestwell {
@@ -30,6 +31,7 @@ struct Answer {
 };
 
 constexpr Answer kAnswers[] = {{"Yes", 0}, {"Later", 1}, {"No", 3}};
+constexpr TimeSpan kLongestWait = TimeSpan::FromDays(3);  ///< of the answers above
 
 }  // namespace
 
@@ -55,8 +57,10 @@ Task ServiceAssistant::AskOnPage(std::string page_name) {
 }
 
 bool ServiceAssistant::MayAsk() const {
+  const DateTime now = Clock::Now();
   const DateTime next_show(Numbers::ParseInt64(kNextShow.Get()).value_or(0));
-  return !rate_it_showen && !kRated && next_show <= Clock::Now() && CurrentUser::main &&
+  const bool waited = next_show <= now || !SaneTime::Scheduled(next_show, now, kLongestWait);
+  return !rate_it_showen && !kRated && waited && CurrentUser::main &&
          CurrentUser::main->level() >= kFirstLevel && Time::Real() >= kEarliestSeconds;
 }
 

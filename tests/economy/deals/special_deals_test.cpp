@@ -77,12 +77,15 @@ TEST_F(Deals, WhatWasBoughtIsSkippedAndLeavesTheLoop) {
   EXPECT_THAT(later, testing::MatchesRegex("[37]{3,}"));
 }
 
-TEST_F(Deals, AStartTimeThatCannotBeReadIsNoStart) {
-  Prefs::SetString("WelcomestartTime", "31/02/2027 quarter past");
-  Prefs::SetInt("Welcomelaunch", 2);
-  Relaunch();
-  Look();
-  EXPECT_EQ(Sequencer().GetCurrentDealNumber(), 0);
+TEST_F(Deals, AStartTimeThatCannotBeReadOrLiesAheadIsNoStart) {
+  for (const char* start : {"31/02/2027 quarter past", "9999-12-31T23:59:59"}) {
+    Prefs::SetString("WelcomestartTime", start);
+    Prefs::SetInt("Welcomelaunch", 2);
+    Relaunch();
+    Look();
+    EXPECT_EQ(Sequencer().GetCurrentDealNumber(), 0) << start;
+    EXPECT_EQ(Sequencer().status, "03:00:00:00") << start;
+  }
 }
 
 TEST_F(Deals, TheEventChainHoldsUntilMidnightOfItsLastDay) {

@@ -40,6 +40,15 @@ TEST_F(PiggyBank, IsOnFromItsLevelUnlessTheServerHasClosedIt) {
   }
 }
 
+TEST_F(PiggyBank, AGraceThatEndsFurtherAheadThanAGraceLastsIsDropped) {
+  G::gameWinOnceForPiggy = true;
+  G::Level = 26;
+  G::PiggyBankOffFromServer = true;
+  G::PiggyEndDateTime = "9999-12-31T23:59:59";
+  EXPECT_TRUE(IsOn());
+  EXPECT_EQ(G::PiggyEndDateTime.Get(), "");  // so that the server's next word starts a grace of its own
+}
+
 TEST_F(PiggyBank, ReviewModeOffersItFullUntilItIsSold) {
   G::PiggyReviewModeOn = true;
   EXPECT_TRUE(IsOn());
