@@ -12,8 +12,8 @@ namespace nestwell {
 /// Lays out one area. Lengths are in cells, measured from the centre of the cell in hand.
 class SlotRenderer::Builder {
  public:
-  Builder(const SlotRenderer& style, QuadMesh& mesh)
-      : style_(style), mesh_(mesh), covered_(style.slots.begin(), style.slots.end()) {}
+  Builder(const SlotRenderer& style, QuadMesh& mesh, QuadMesh& frame)
+      : style_(style), mesh_(mesh), frame_(frame), covered_(style.slots.begin(), style.slots.end()) {}
 
   /// One picture at a time, so that each is one batch.
   void Build() {
@@ -89,8 +89,8 @@ class SlotRenderer::Builder {
     const float from = Reach(cell, side);
     const Rect strip = Span(side, from, from + Width(side), hand, -StripEnd(cell, side, other_hand),
                             StripEnd(cell, side, hand));
-    mesh_.AddPiece(style_.material, Pick(side, style_.BR, style_.BT, style_.BL, style_.BB),
-                   InWorld(cell, strip));
+    frame_.AddPiece(style_.material, Pick(side, style_.BR, style_.BT, style_.BL, style_.BB),
+                    InWorld(cell, strip));
     if (Utils::Y(side) == 0) return;
     AddCorner(cell, side, hand);
     AddCorner(cell, side, other_hand);
@@ -116,12 +116,13 @@ class SlotRenderer::Builder {
     const float from = Reach(cell, side);
     const float start = StripEnd(cell, side, hand);
     const float width = Width(concave ? Utils::MirrorSide(hand) : hand);
-    mesh_.AddPiece(style_.material, concave ? inner : outer,
-                   InWorld(cell, Span(side, from, from + Width(side), hand, start, start + width)));
+    frame_.AddPiece(style_.material, concave ? inner : outer,
+                    InWorld(cell, Span(side, from, from + Width(side), hand, start, start + width)));
   }
 
   const SlotRenderer& style_;
   QuadMesh& mesh_;
+  QuadMesh& frame_;
   std::unordered_set<int2> covered_;
 };
 
@@ -141,13 +142,26 @@ void SlotRenderer::OnLateUpdate() {
   if (!std::exchange(stale_, false)) return;
   QuadMesh& mesh = QuadMesh::ClearedOn(GetNode(), "_SRMesh");
   sorting.ApplyTo(mesh);
-  Builder(*this, mesh).Build();
+  QuadMesh* frame = &mesh;
+  if (frameSorting) {
+    frame = &QuadMesh::ClearedOn(*FrameNode(), "_SRMesh");
+    frameSorting->ApplyTo(*frame);
+  }
+  Builder(*this, mesh, *frame).Build();
+}
+
+Ref<Node> SlotRenderer::FrameNode() {
+  for (const Ref<Node>& child : GetNode().Children()) {
+    if (child->name == kFrameNode) return child;
+  }
+  return Node::Create(std::string(kFrameNode), GetNode());
 }
 
 void SlotRenderer::Describe(Schema& schema) {
   schema.Field("tiles", tiles);
   schema.Field("material", material);
   schema.Field("sorting", sorting);
+  schema.Field("frameSorting", frameSorting);
   for (const auto& [name, length] : {std::pair{"offsetLeft", &offsetLeft},
                                      {"offsetRight", &offsetRight},
                                      {"offsetTop", &offsetTop},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "gamecore/live_content.h"
@@ -16,6 +18,9 @@ class SlotRenderer final : public ILiveContent {
   /// The atlas of the frame.
   Sprite material;
   SortingLayerAndOrder sorting;
+  /// Where the frame is drawn when it must cover what moves over the cells, such as a chip that slides past a
+  /// corner of the outline. Without it the frame is drawn with the tiles.
+  std::optional<SortingLayerAndOrder> frameSorting;
   std::vector<int2> slots;
 
   /// In cells: how far the outline lies beyond the cells' edges, and how wide the frame outside it is.
@@ -39,7 +44,11 @@ class SlotRenderer final : public ILiveContent {
  private:
   class Builder;
 
+  static constexpr std::string_view kFrameNode = "Frame";
+
   void OnLateUpdate() override;
+  /// The child that carries the frame's own mesh, made on first use.
+  Ref<Node> FrameNode();
 
   bool stale_ = false;
 };

@@ -121,6 +121,23 @@ TEST_F(Field, AnAreaIsCoveredExactlyOnceFrameAndAll) {
   }
 }
 
+TEST_F(Field, TheBoardsFrameCoversTheChipsThatSlidePastItsCorners) {
+  PlayBoard("a");
+  const auto renderer =
+      SlotRenderer::Draw(Content::GetPrefab<SlotRenderer>("SlotRenderer"), {{0, 0}, {1, 1}});
+  Player::RunFrames(2);
+
+  const Ref<QuadMesh> tiles = renderer->Get<QuadMesh>();
+  const Ref<Node> frame_node = renderer->GetNode().Find("Frame");
+  ASSERT_TRUE(frame_node);
+  const Ref<QuadMesh> frame = frame_node->Get<QuadMesh>();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(tiles->quads.size(), 2u);  // a tile under each cell, and nothing else
+  EXPECT_FALSE(frame->quads.empty());
+  EXPECT_GT(frame->sortingLayer, SortingLayer::Parse("Chips"));
+  EXPECT_LT(frame->sortingLayer, SortingLayer::Parse("Effects"));
+}
+
 TEST_F(Field, AHintStopsOnlyOnceItsLoopHasComeRound) {
   PlayBoard("a");
   IChip& chip = *Slot::HasSlot(0, 0)->chip();
