@@ -46,6 +46,8 @@ constexpr Filled kFilled[] = {
     {"GlintStoreItem", "title", "XML/item/.*/name"},
     {"gui_script", "inLevelNum", "level", " 888"},
     {"gui_script", "winLevelNum", "level", " 888"},
+    {"gui_script", "inLevelNum", "XML/event-level-title"},
+    {"gui_script", "winLevelNum", "XML/event-level-title"},
     {"PiggyBankUI", "atLeastGemsText", "Piggybank/(piggyBankDesc|canBuy.*|yourPiggy.*)"},
     {"QuestInfoStat", "questDescriptionText",
      "Quests/(spend|share|buy|use|make|create|win|earn|double|give|"
