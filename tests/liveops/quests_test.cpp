@@ -7,6 +7,7 @@
 #include "liveops/quests/quest_ui.h"
 #include "liveops/quests/stored_list.h"
 #include "platform/device/device.h"
+#include "platform/text/localization.h"
 #include "support/warnings.h"
 
 namespace nestwell {
@@ -145,6 +146,15 @@ TEST_F(Quests, RowsCountInTheUnitsThatTheyName) {
   EXPECT_EQ(TextOf("CLEAR_LEVELS_IN_ROW/Count"), "0/5");
   EXPECT_EQ(TextOf("USE_HEADSTART_BOOSTER_IN_COMBINATION/Count"), "2/2");
   EXPECT_EQ(TextOf("EARN_MONEY/Count"), "120/300");
+}
+
+TEST_F(Quests, TheCountdownIsWrittenInThePlayersLanguage) {
+  OpenScreen();
+  Player::RunSeconds(1.1);
+  EXPECT_THAT(TextOf("QuestList/Countdown"), testing::EndsWith(" 14h:59m:58s"));
+  ASSERT_TRUE(Localization::SetLanguage("Russian"));
+  Player::RunSeconds(1);
+  EXPECT_THAT(TextOf("QuestList/Countdown"), testing::EndsWith(" 14ч 59м 57с"));
 }
 
 TEST_F(Quests, TheListHintsAtScrollingOnceNothingCoversItAndRestsOnWholeRows) {
