@@ -17,6 +17,7 @@
 #include "match3/kit/item_counter.h"
 #include "match3/kit/localization_assistant.h"
 #include "match3/session/session_info.h"
+#include "platform/text/strings.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/audio/sound_switches.h"
 #include "shell/dont_destroy.h"
@@ -137,7 +138,11 @@ void gui_script::RequestInterstitial() {
 
 void gui_script::WriteLevelNumbers() {
   WritePlainLevelNumbers();
-  const std::string title = DontDestroy::Translate("level") + " " + std::to_string(GameConstants::Level);
+  const std::string number = std::to_string(GameConstants::Level);
+  // An event's own level borrows the level counter, and is not the player's main level.
+  const std::string title = GameConstants::eventFolderName.empty()
+                                ? DontDestroy::Translate("level") + " " + number
+                                : Strings::Replace(Term{"XML/event-level-title"}.Translated(), "{n}", number);
   for (const auto& label : {winLevelNum, loseLevelNum, inLevelNum}) label->SetText(title);
   winRoundLevelNum->SetText(GameConstants::Level);
 }

@@ -83,6 +83,7 @@ void RegisterShellComponents() {
   Register<LoadScenes>();
   Register<MainMenu>();
   Register<MemoryIcons>();
+  Register<MirrorInArabic>();
   Register<MoreGames>();
   Register<NotchAdjust>();
   Register<Online>();

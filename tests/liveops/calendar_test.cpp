@@ -1,3 +1,7 @@
+#include <tuple>
+
+#include <fmt/core.h>
+
 #include "engine/audio/mixer.h"
 #include "liveops/calendar/daily_reward_handler.h"
 #include "liveops/calendar/reward_details.h"
@@ -58,6 +62,21 @@ TEST_F(Calendar, TheSeventhDayCountsTwiceAndItsItemIsNotEarned) {
   EXPECT_EQ(Prefs::GetInt("COLLECT_DAILY_LOGIN_BONUS"), 2);
   EXPECT_EQ(Prefs::GetInt("EARN_INFINITE_LIVES"), 1);
   EXPECT_EQ(Prefs::GetInt("EARN_MAGIC_BOOSTERS") + Prefs::GetInt("EARN_HEADSTART_BOOSTERS"), 0);
+}
+
+TEST_F(Calendar, DaysAndMinutesAreWrittenAsTheLanguageWritesThem) {
+  HaveCollected(6);
+  Enter();
+  for (const auto& [language, day, minutes] :
+       {std::tuple{"Japanese", "3日目", "分"}, {"Russian", "День 3", " мин"}}) {
+    ASSERT_EQ(Settings::Override(fmt::format(R"({{"device": {{"language": "{}"}}}})", language)),
+              std::nullopt);
+    ComeBackAt(Utc(4, 10));
+    RevealToday();
+    EXPECT_EQ(TextOf("Day3/Title"), day) << language;
+    EXPECT_THAT(TextOf("FirstGift/Amount"), testing::MatchesRegex(std::string("[0-9]+") + minutes))
+        << language;
+  }
 }
 
 TEST_F(Calendar, AMilestoneIsNotOfferedAgainWhenTheGameClosesBeforeTheDaysGift) {

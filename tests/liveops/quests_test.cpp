@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 
 #include "engine/engine.h"
@@ -6,6 +7,7 @@
 #include "liveops/quests/quest_ui.h"
 #include "liveops/quests/stored_list.h"
 #include "platform/device/device.h"
+#include "platform/text/localization.h"
 #include "support/warnings.h"
 
 namespace nestwell {
@@ -131,6 +133,49 @@ TEST_F(Quests, EachPaysItsStarsOnceAndTheNoticeLeadsToTheScreen) {
   Await("QuestList");
   EXPECT_EQ(TextOf("EARN_MONEY/Count"), "300/300");
   EXPECT_EQ(Named("Rows/Content")->ChildCount(), 4);
+}
+
+TEST_F(Quests, RowsCountInTheUnitsThatTheyName) {
+  SetList({{CLEAR_LEVELS_IN_ROW, 1}, {USE_HEADSTART_BOOSTER_IN_COMBINATION, 1}, {EARN_MONEY, 300}});
+  QuestManager::ClearLevelsInARowCount = 5;
+  QuestManager::UseHeadstartBoostersTogetherCount = 2;
+  QuestManager::AddProgressForTask(USE_HEADSTART_BOOSTER_IN_COMBINATION, 1);
+  QuestManager::AddProgressForTask(EARN_MONEY, 120);
+  OpenScreen();
+  EXPECT_EQ(TextOf("CLEAR_LEVELS_IN_ROW/Description"), "Win 5 levels in a row");
+  EXPECT_EQ(TextOf("CLEAR_LEVELS_IN_ROW/Count"), "0/5");
+  EXPECT_EQ(TextOf("USE_HEADSTART_BOOSTER_IN_COMBINATION/Count"), "2/2");
+  EXPECT_EQ(TextOf("EARN_MONEY/Count"), "120/300");
+}
+
+TEST_F(Quests, TheCountdownIsWrittenInThePlayersLanguage) {
+  OpenScreen();
+  Player::RunSeconds(1.1);
+  EXPECT_THAT(TextOf("QuestList/Countdown"), testing::EndsWith(" 14h:59m:58s"));
+  ASSERT_TRUE(Localization::SetLanguage("Russian"));
+  Player::RunSeconds(1);
+  EXPECT_THAT(TextOf("QuestList/Countdown"), testing::EndsWith(" 14ч 59м 57с"));
+}
+
+TEST_F(Quests, TheListHintsAtScrollingOnceNothingCoversItAndRestsOnWholeRows) {
+  QuestManager::screenWasOpened = false;
+  kDailyBar.stars = 20;
+  OpenScreen();
+  const auto list = Named("Rows/Content");
+  Player::RunSeconds(4);
+  EXPECT_TRUE(IsShown("ChestRewards"));
+  EXPECT_FALSE(IsShown("QuestList/Frame/Ribbon"));  // under the reward's own banner
+  EXPECT_EQ(list->anchoredPosition.y, 0);
+
+  Player::Tap("ClaimDailyChest");
+  EXPECT_TRUE(IsShown("QuestList/Frame/Ribbon"));
+  Player::RunSeconds(1);
+  const float hinted = list->anchoredPosition.y;
+  EXPECT_GT(hinted, 0);
+  Player::TapAt({640, 700});  // a tap stops it, on a row's edge
+  Player::RunSeconds(2);
+  EXPECT_NE(list->anchoredPosition.y, hinted);
+  EXPECT_NEAR(std::fmod(list->anchoredPosition.y + 1, 127.0f), 1, 1.5);
 }
 
 TEST_F(Quests, WeeklyRewardsLeftUnclaimedAreJoinedByTheNextChests) {

@@ -56,6 +56,27 @@ TEST_F(TypeWriter, ShowsArabicWholeAtTheRightAndRestoresTheAlignmentAfterwards) 
   EXPECT_EQ(AnchorOf(*label_), TextAnchor::MiddleCenter);
 }
 
+using Mirroring = GameTest;
+
+TEST_F(Mirroring, ArabicPutsAnIconOnTheSideWhereItsLabelBegins) {
+  GameConstants::Language = "Arabic";
+  LoadScene(
+      "<node name='Row' size='600 100'><MirrorInArabic/>"
+      "<node name='Icon' anchor='left' pivot='0 0.5' at='20 0' size='80'/>"
+      "<node name='Label' anchor='fill' at='-30 0' size='-200 0'/></node>");
+  const auto icon = Named("Row/Icon");
+  EXPECT_EQ(icon->anchorMin, Vec2(1, 0.5f));
+  EXPECT_EQ(icon->pivot, Vec2(1, 0.5f));
+  EXPECT_EQ(icon->anchoredPosition, Vec2(-20, 0));
+  EXPECT_EQ(Named("Row/Label")->anchoredPosition, Vec2(30, 0));
+
+  GameConstants::Language = "French";
+  Named("Row")->SetActive(false);
+  Named("Row")->SetActive(true);
+  EXPECT_EQ(icon->anchorMin, Vec2(0, 0.5f));
+  EXPECT_EQ(icon->anchoredPosition, Vec2(20, 0));
+}
+
 using TweenWidgets = GameTest;
 
 TEST_F(TweenWidgets, ThoseThatLoopLeaveTheirNodeAsTheyFoundIt) {

@@ -1,5 +1,7 @@
 #include "economy/deals/special_deals_ui.h"
 
+#include <algorithm>
+
 #include "economy/deals/deal_offers.h"
 #include "economy/deals/special_deals.h"
 #include "economy/purchases/generic_iap_manager.h"
@@ -40,18 +42,19 @@ bool WasBoughtInEarlierLoop(const DealsInfo& deal, std::size_t offer) {
                                                  "loopCount") < GameConstants::SpecialDealsRepeatCounter;
 }
 
-/// Hides the offers that are no longer for sale, and centres one that is left alone.
-void ArrangeOffers(const DealsInfo& deal, const std::vector<Ref<Node>>& offers, bool event) {
+/// Hides the offers that are no longer for sale, and centres one that is left alone. True when none is left.
+bool ArrangeOffers(const DealsInfo& deal, const std::vector<Ref<Node>>& offers, bool event) {
   if ((event ? deal.conditionForSkippingThisDeal : deal.conditionForSkippingThisDealOnLoop).empty()) {
     Log::Info(" not applicable");
   }
-  if (offers.size() != 2) return;
+  if (offers.size() != 2) return false;
   for (std::size_t offer = 0; offer < offers.size(); ++offer) {
     if (!deal.HasSkipKey(offer) && (event || !WasBoughtInEarlierLoop(deal, offer))) continue;
     offers[offer]->SetActive(false);
     offers[1 - offer]->anchoredPosition = {};
     Log::Info("should move {}", offers[1]->name);
   }
+  return std::ranges::none_of(offers, [](const Ref<Node>& offer) { return offer->IsActive(); });
 }
 
 }  // namespace
@@ -80,13 +83,14 @@ void SpecialDealsUI::ShowDeal() {
   const auto number =
       static_cast<std::size_t>(event ? sequencer.currentEventDealNumber : sequencer.currentDealNumber);
   (event ? eventDeals : deals).at(number)->SetActive(true);
-  ArrangeOffers((event ? sequencer.eventDeals : sequencer.allDeals).at(number),
-                (event ? subEventDeals : subDeals).at(number).subDeals, event);
+  soldOut->SetActive(ArrangeOffers((event ? sequencer.eventDeals : sequencer.allDeals).at(number),
+                                   (event ? subEventDeals : subDeals).at(number).subDeals, event));
 }
 
 void SpecialDealsUI::OnUpdate() {
   dailyBonus->anchoredPosition.x = isDealOn ? kDailyPanelAside : 0;
   specialDeals->SetActive(isDealOn);
+  dailyClose->SetActive(!isDealOn);
   if (SpecialDeals::instance) UpdateDealsTimer(SpecialDeals::instance->status);
 }
 
@@ -138,6 +142,8 @@ void SpecialDealsUI::Exit() {
 void SpecialDealsUI::Describe(Schema& schema) {
   schema.Field("dailyBonus", dailyBonus);
   schema.Field("specialDeals", specialDeals);
+  schema.Field("dailyClose", dailyClose);
+  schema.Field("soldOut", soldOut);
   schema.Field("deals", deals);
   schema.Field("eventDeals", eventDeals);
   schema.Field("subDeals", subDeals);

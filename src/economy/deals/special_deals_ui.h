@@ -27,7 +27,11 @@ class SpecialDealsUI : public Component {
 
   /// The daily offers' panel, which makes room for a deal.
   Ref<Node> dailyBonus;
+  /// The daily offers' own close button, which gives way to the deal's while one is on.
+  Ref<Node> dailyClose;
   Ref<Node> specialDeals;
+  /// Thanks the player for both offers of the deal shown, once neither is left.
+  Ref<Node> soldOut;
   /// Written by `SpecialDeals`.
   bool isDealOn = false;
   /// By position in their chains.

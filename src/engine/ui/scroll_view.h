@@ -20,6 +20,8 @@ class ScrollView : public PointerTarget {
   /// Centres a node of the content, as far as the ends allow.
   void Reveal(const Node& node);
   void StopMovement() { velocity_ = {}; }
+  /// Glides to the nearest snap point, as at the end of a drag.
+  void Settle() { AimAtSnapPoint(); }
   bool IsDragged() const { return dragged_; }
 
   bool TakesDrags() const override { return true; }

@@ -78,7 +78,11 @@ void DinaLabel::OnUpdate() {
   if (update && Time::Real() - lastTime >= delay) UpdateLabel();
 }
 
-std::string DinaLabel::GetText() const { return localized ? Term{"XML/" + key}.Translated() : text; }
+std::string DinaLabel::GetText() const {
+  if (!localized) return text;
+  const bool event_level = !eventKey.empty() && !GameConstants::eventFolderName.empty();
+  return Term{"XML/" + (event_level ? eventKey : key)}.Translated();
+}
 
 std::string DinaLabel::GetItemWord(std::string_view key) {
   const auto id =
@@ -101,6 +105,7 @@ void DinaLabel::Set(std::string expanded) { Get<Text>()->SetText(std::move(expan
 void DinaLabel::Describe(Schema& schema) {
   schema.Field("localized", localized);
   schema.Field("key", key);
+  schema.Field("eventKey", eventKey);
   schema.Field("text", text);
   schema.Field("update", update);
   schema.Field("delay", delay);

@@ -23,6 +23,8 @@ class DinaLabel : public Component {
   /// Takes the phrase of `key` in place of `text`.
   bool localized = false;
   std::string key;
+  /// The phrase that takes the place of `key`'s while one of an event's own levels is played.
+  std::string eventKey;
   std::string text;
   /// Refreshes every `delay` seconds of real time, besides whenever a stock changes.
   bool update = false;

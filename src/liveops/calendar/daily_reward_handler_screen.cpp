@@ -2,8 +2,6 @@
 #include <iterator>
 #include <utility>
 
-#include <fmt/core.h>
-
 #include "economy/deals/special_deals.h"
 #include "engine/core/node.h"
 #include "engine/input/input.h"
@@ -17,6 +15,7 @@
 #include "liveops/gifts/gifts.h"
 #include "liveops/placeholder.h"
 #include "liveops/quests/quest_manager.h"
+#include "platform/text/strings.h"
 #include "screens/room/ui_story_canvas_handler.h"
 #include "screens/room/ui_story_hud_handler.h"
 #include "shell/audio/audio_manager.h"
@@ -51,7 +50,7 @@ void ProcessDeals() {
 std::string DayTitle(int day, int today) {
   if (GameConstants::Level > 1 && day == today) return Term{"today"}.Translated();
   if (GameConstants::Level > 1 && day == today + 1) return Term{"tomorrow"}.Translated();
-  return fmt::format("{} {}", Term{"day"}.Translated(), day + 1);
+  return Strings::Replace(Term{"dayNumber"}.Translated(), "{n}", std::to_string(day + 1));
 }
 
 }  // namespace
@@ -179,8 +178,9 @@ void DailyRewardHandler::ShowPickedGifts() {
   const auto gifts = PickedGifts();
   giftContaienrGift1->SetActive(true);
   giftContaienrGift1ImageElement->sprite = gifts.front().ElementImage();
+  const std::string first = std::to_string(gifts.front().Amount() * amount);
   giftContaienrGift1TextElement->SetText(
-      fmt::format("{}{}", gifts.front().Amount() * amount, IsLastDay() ? " min." : ""));
+      IsLastDay() ? Strings::Replace(Term{"Time/minutesCount"}.Translated(), "{n}", first) : first);
   if (!IsLastDay()) return;
   giftContaienrGift2->SetActive(true);
   giftContaienrGift2ImageElement->sprite = gifts.back().ElementImage();

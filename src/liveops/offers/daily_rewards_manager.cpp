@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
+#include "engine/ui/text.h"
 #include "liveops/clock/server_time.h"
 #include "liveops/offers/daily_rewards_ui.h"
 #include "platform/device/device.h"
@@ -152,7 +153,7 @@ void DailyRewardsManager::ClaimReward(int rewardOption) const {
 }
 
 std::string DailyRewardsManager::GetTimeRemainingForNextReward() const {
-  return IsOpen() ? FormatCountdown(timeToRefreshRewards, "{hh}h:{mm}m:{ss}s") : "";
+  return IsOpen() ? FormatCountdown(timeToRefreshRewards, Term{"Time/hms"}.Translated()) : "";
 }
 
 void DailyRewardsManager::Describe(Schema& schema) {

@@ -24,7 +24,7 @@ void QuestInfoStat::Show(const DailyQuest& quest) {
   curQuest = quest.info.quest;
   iconImage->sprite = quest.info.questIcon;
   questDescriptionText->SetText(quest.Description());
-  progressText->SetText(fmt::format("{}/{}", progress, quest.target));
+  progressText->SetText(fmt::format("{}/{}", quest.ShownProgress(), quest.Goal()));
   progressBar->SetValue(static_cast<float>(progress) / static_cast<float>(quest.target));
   rewardStarText->SetText(QuestManager::kStarsPerQuest);
   goButton->SetActive(!quest.IsReached());

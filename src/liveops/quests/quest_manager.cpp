@@ -1,5 +1,7 @@
 #include "liveops/quests/quest_manager.h"
 
+#include <algorithm>
+
 #include "economy/ads/ads_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/shine.h"
@@ -90,12 +92,21 @@ std::string DailyQuest::Description() const {
   if (target == 1 && info.quest == EARN_HEADSTART_BOOSTERS) {
     return Term{"Quests/earn1HeadstartBoosterInRewards"}.Translated();
   }
-  int number = target;
-  if (info.quest == CLEAR_LEVELS_IN_ROW) number = QuestManager::ClearLevelsInARowCount;
-  if (info.quest == USE_HEADSTART_BOOSTER_IN_COMBINATION) {
-    number = QuestManager::UseHeadstartBoostersTogetherCount;
-  }
-  return TranslateWith("Quests/" + info.descriptionKey, number);
+  return TranslateWith("Quests/" + info.descriptionKey, Goal());
+}
+
+int DailyQuest::Goal() const {
+  using enum QuestManager::AllQuests;
+  int count = target;
+  if (info.quest == CLEAR_LEVELS_IN_ROW) count = QuestManager::ClearLevelsInARowCount;
+  if (info.quest == USE_HEADSTART_BOOSTER_IN_COMBINATION)
+    count = QuestManager::UseHeadstartBoostersTogetherCount;
+  return count > 0 ? count : target;
+}
+
+int DailyQuest::ShownProgress() const {
+  if (target < 1) return 0;
+  return std::clamp(Progress(), 0, target) * Goal() / target;
 }
 
 }  // namespace nestwell

@@ -209,6 +209,11 @@ struct DailyQuest {
 
   int Progress() const { return QuestManager::GetProgressForTask(info.quest); }
   bool IsReached() const { return Progress() >= target; }
+  /// The number that the description names. Two kinds count one success of several at once: five wins in a
+  /// row, or two head starts in one level.
+  int Goal() const;
+  /// Progress in the units of `Goal`, from 0 to it.
+  int ShownProgress() const;
   /// In the player's language.
   std::string Description() const;
 };

@@ -1,4 +1,5 @@
 #include "engine/core/node.h"
+#include "engine/ui/text.h"
 #include "liveops/clock/server_time.h"
 #include "liveops/quests/quest_manager.h"
 #include "platform/time/clock.h"
@@ -52,7 +53,7 @@ Task QuestManager::GetInternetTime() {
 Task QuestManager::CountDown() {
   TimeSpan left = currentDateTime.Date().AddDays(1) - currentDateTime;
   for (; left > TimeSpan(); left -= TimeSpan::FromSeconds(1)) {
-    remainingTimeForDailyQuest = FormatCountdown(left, "{hh}h:{mm}m:{ss}s");
+    remainingTimeForDailyQuest = FormatCountdown(left, Term{"Time/hms"}.Translated());
     co_await Seconds(1);
   }
 }

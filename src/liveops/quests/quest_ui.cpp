@@ -1,6 +1,7 @@
 #include "liveops/quests/quest_ui.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "engine/animation/tween.h"
@@ -8,6 +9,7 @@
 #include "engine/core/node.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "level/gui_script.h"
 #include "liveops/placeholder.h"
@@ -24,6 +26,8 @@ namespace {
 
 constexpr float kListTravel = 689;
 constexpr float kHintSeconds = 2;
+/// The list is seen at rest before it moves.
+constexpr double kHintPause = 0.8;
 constexpr double kReturnSeconds = 2;
 
 void ReturnToRoom() {
@@ -38,23 +42,41 @@ void ReturnToRoom() {
 
 }  // namespace
 
+void QuestUI::OnStart() {
+  rows_ = questsContainer->Parent()->Get<ScrollView>();
+  title_ = mainPanel->Find("Ribbon");
+  Open();
+}
+
 void QuestUI::Open() {
   if (gui_script::ins) return Close();
   ShowProgress();
   ShowRewardsDaily();
   questsContainer->anchoredPosition = {0, QuestManager::snapPosition};
-  if (!QuestManager::screenWasOpened) HintAtScrolling();
+  if (!QuestManager::screenWasOpened) {
+    QuestManager::screenWasOpened = true;
+    StartTask(HintAtScrolling());
+  }
   if (const auto hud = UIManager::instance) {
     hud->questsNotification->SetActive(false);
     hud->piggyBankPanel->SetActive(false);
   }
 }
 
-void QuestUI::HintAtScrolling() {
-  QuestManager::screenWasOpened = true;
-  Tween::Sequence(questsContainer)
-      .Then(Tween::AnchoredMoveY(questsContainer, kListTravel, kHintSeconds))
-      .Then(Tween::AnchoredMoveY(questsContainer, 0, kHintSeconds));
+Task QuestUI::HintAtScrolling() {
+  co_await Seconds(kHintPause);
+  co_await Until([this] { return !IsListCovered(); });
+  if (rows_->IsDragged() || questsContainer->anchoredPosition.y != 0) co_return;  // the player found it out
+  hinting_ = Tween::Sequence(questsContainer)
+                 .Then(Tween::AnchoredMoveY(questsContainer, kListTravel, kHintSeconds))
+                 .Then(Tween::AnchoredMoveY(questsContainer, 0, kHintSeconds));
+}
+
+bool QuestUI::IsListCovered() const {
+  return showingUnlockAnimation ||
+         std::ranges::any_of(std::array{rewardPanel, detailsPanel, noAdsPanel, dailyCompletePanel,
+                                        weeklyCompletePanel, feedbackThankYou, shareThankYou, loadingScreen},
+                             [](const Ref<Node>& panel) { return panel->IsActive(); });
 }
 
 void QuestUI::ShowProgress() {
@@ -89,9 +111,13 @@ void QuestUI::UpdateQuestPoints() {
 }
 
 void QuestUI::OnUpdate() {
+  title_->SetActive(!rewardPanel->IsActive());  // the reward's own banner takes its place
   remainingTimeDailyQuest->SetText(
       TranslateWith("Quests/dailyQuestResetDesc", QuestManager::instance->remainingTimeForDailyQuest));
-  if (Input::WasPressed()) Tween::Kill(questsContainer);  // the hint gives way to the player
+  if (Input::WasPressed() && hinting_.IsRunning()) {
+    hinting_.Kill();  // the hint gives way to the player, and leaves no row cut in half
+    rows_->Settle();
+  }
   OnScroll();
   if (Input::WasKeyPressed("C")) Open();
   if (Input::WasKeyPressed("Q")) {

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/animation/tween.h"
 #include "engine/core/component.h"
 #include "liveops/quests/star_bar.h"
 
@@ -10,6 +11,7 @@ namespace nestwell {
 
 class Button;
 class GiftStatus;
+class ScrollView;
 class Slider;
 class Text;
 struct DailyQuest;
@@ -90,7 +92,7 @@ class QuestUI : public Component {
 
  private:
   void OnCreate() override { instance = this; }
-  void OnStart() override { Open(); }
+  void OnStart() override;
   void OnUpdate() override;
   void OnBack() override;
   void OnFocus(bool focused) override;
@@ -98,7 +100,9 @@ class QuestUI : public Component {
   void DescribeChests(Schema& schema);
 
   void Open();
-  void HintAtScrolling();
+  /// Once ever: runs the list to its end and back, when nothing covers it.
+  Task HintAtScrolling();
+  bool IsListCovered() const;
   void OnScroll();
   void ShowHideThankYou(Node& panel, bool show);
 
@@ -117,6 +121,9 @@ class QuestUI : public Component {
 
   /// The position of the daily chest on the reward panel.
   int dailyRewardClaimedLast = 0;
+  Ref<ScrollView> rows_;
+  Ref<Node> title_;
+  Tween hinting_;
   /// A chest has been opened since the screen was loaded.
   bool isGiftUnlocking = false;
   int dailyRewardMultiplier = 1;

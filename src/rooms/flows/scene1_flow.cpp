@@ -4,8 +4,10 @@
 #include "engine/animation/tween.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
+#include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/view/group.h"
 #include "rooms/game_manager.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/scene_object.h"
@@ -23,6 +25,8 @@ constexpr double kSparkleGap = 1;
 constexpr double kStampDelay = 2;
 constexpr double kLetterSeconds = 7;
 constexpr float kEffectSeconds = 3;
+/// Long enough to read the client's apology.
+constexpr double kReadingSeconds = 3;
 
 Ref<Node> CreateParticlesAt(const Ref<Node>& original, const Node& point) {
   const auto effect = GameManager::instance->CreateEffect(original);
@@ -61,6 +65,7 @@ void Scene1Flow::OnStart() {
   room->scriptedTaskOnOffer = !wallDemolished;
 
   msg->SetActive(!dirtCleaned);
+  dirtRemark->SetActive(!dirtRemarkSeen);
   dirt->SetActive(!dirtCleaned);
   couchButton->SetEnabled(dirtCleaned);
   permissionLetter->SetActive(dirtCleaned && !letterPurchased);
@@ -69,6 +74,14 @@ void Scene1Flow::OnStart() {
   // The game may have been closed on the message that offers the couch.
   if (wallDemolished) ShowCouchPrice();
   if (dirtCleaned && (wallDemolished || GameConstants::Coins >= kWallPrice)) ShowUISoon();
+}
+
+// Only once the tutorial has given the room to the player: before, it may stand behind curtains or a guide.
+void Scene1Flow::OnUpdate() {
+  RoomFlow::OnUpdate();
+  if (!GameConstants::TutorialComplete || !dirtRemark->IsActiveInScene() || prompts->opacity < 1) return;
+  remark_seconds_ += Time::UnscaledDelta();
+  if (remark_seconds_ >= kReadingSeconds) dirtRemarkSeen = true;
 }
 
 void Scene1Flow::CompleteTask(const Persisted<bool>& task, int price) {
@@ -177,6 +190,7 @@ void Scene1Flow::Describe(Schema& schema) {
   schema.Field("msg2", msg2);
   schema.Field("msg3", msg3);
   schema.Field("dirt", dirt);
+  schema.Field("dirtRemark", dirtRemark);
   schema.Field("cleanDirtParticleSpawn", cleanDirtParticleSpawn);
   schema.Field("cleanDirtParticleSpawn1", cleanDirtParticleSpawn1);
   schema.Field("permissionLetter", permissionLetter);

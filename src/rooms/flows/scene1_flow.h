@@ -23,9 +23,13 @@ class Scene1Flow : public RoomFlow {
   static constexpr Persisted<bool> dirtCleaned{"dirtCleaned"};
   static constexpr Persisted<bool> letterPurchased{"letterPurchased"};
   static constexpr Persisted<bool> wallDemolished{"wallDemolished"};
+  /// The client has been seen apologising for the dirt, which she does not repeat.
+  static constexpr Persisted<bool> dirtRemarkSeen{"dirtRemarkSeen"};
 
   /// The client's messages: about the dirt, the wall, the permit and the couch.
   Ref<Node> msg;
+  /// The client's words in `msg`, beside its task.
+  Ref<Node> dirtRemark;
   Ref<Node> msg1;
   Ref<Node> msg2;
   Ref<Node> msg3;
@@ -71,6 +75,7 @@ class Scene1Flow : public RoomFlow {
 
  private:
   void OnStart() override;
+  void OnUpdate() override;
   bool ShowHideButtonPop(const std::string& pop) override;
 
   void CompleteTask(const Persisted<bool>& task, int price);
@@ -78,6 +83,9 @@ class Scene1Flow : public RoomFlow {
   void ShowTutorialPanel();
   void ShowPlayTutorial();
   void ShowCouchPrice();
+
+  /// How long the apology has been in full view on this visit.
+  double remark_seconds_ = 0;
 };
 
 }  // namespace nestwell

@@ -17,10 +17,11 @@ constexpr int kCapacity = PiggyBankManager::kCapacity;
 constexpr float kDip = 20;
 constexpr float kDipSeconds = 0.3f;
 
-std::string_view CountdownPattern(TimeSpan left) {
-  if (left.TotalDays() >= 1) return "{d}D:{h}H";
-  if (left.TotalHours() >= 1) return "{h}H:{m}M";
-  return left.TotalMinutes() >= 1 ? "{m}M:{s}S" : "{s}S";
+/// The two largest units of what is left, in the player's language.
+std::string CountdownPattern(TimeSpan left) {
+  if (left.TotalDays() >= 1) return Term{"Time/daysHours"}.Translated();
+  if (left.TotalHours() >= 1) return Term{"Time/hoursMinutes"}.Translated();
+  return Term{left.TotalMinutes() >= 1 ? "Time/minutesSeconds" : "Time/seconds"}.Translated();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "shell/language/localized_text.h"
 
+#include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/ui/text.h"
 #include "platform/log.h"
@@ -36,6 +37,18 @@ void LanguageAlignment::Describe(Schema& schema) {
 
 void ArabicTextAlignment::OnStart() {
   if (IsArabicChosen()) SetAnchor(*Get<Text>(), TextAnchor::UpperRight);
+}
+
+void MirrorInArabic::OnEnable() {
+  if (IsArabicChosen() == mirrored_) return;
+  mirrored_ = !mirrored_;
+  for (const auto& child : GetNode().Children()) {
+    const float left = child->anchorMin.x;
+    child->anchorMin.x = 1 - child->anchorMax.x;
+    child->anchorMax.x = 1 - left;
+    child->pivot.x = 1 - child->pivot.x;
+    child->anchoredPosition.x = -child->anchoredPosition.x;
+  }
 }
 
 }  // namespace nestwell

@@ -1,5 +1,7 @@
 #include "economy/deals/special_deals.h"
 
+#include <algorithm>
+
 #include "economy/deals/special_deals_ui.h"
 #include "platform/time/clock.h"
 #include "support/shop_test.h"
@@ -128,6 +130,27 @@ TEST_F(Deals, AnOfferBoughtInAnEarlierLoopMakesWayForTheOther) {
     SpecialDealsUI::instance->Exit();
     Player::RunFrames();
   }
+}
+
+TEST_F(Deals, TheThanksForBothShowOnlyOnceNeitherOfferIsLeft) {
+  const auto thanked = [] {
+    return std::ranges::count(Player::VisibleTexts(), "You have both. Thank you!") > 0;
+  };
+  Enter();
+  for (int i = 0; i < 2; ++i) Sequencer().allDeals[i].Finish(Clock::Now().AddDays(-10));
+  Sequencer().allDeals[2].dealStartTime() = Clock::Now().ToString();
+  Overlay("SpecialDeal");
+  EXPECT_TRUE(IsShown("Deal3/Second"));
+  EXPECT_FALSE(thanked());
+  SpecialDealsUI::instance->Exit();
+  Player::RunFrames();
+
+  Own({"deal1_1", "deal2_3"});
+  Prefs::SetInt("deal2_3loopCount", 1);
+  GameConstants::SpecialDealsRepeatCounter = 2;
+  Overlay("SpecialDeal");
+  EXPECT_FALSE(IsShown("Deal3/First") || IsShown("Deal3/Second"));
+  EXPECT_TRUE(thanked());
 }
 
 TEST_F(Deals, TestModeRunsThemInMinutes) {
