@@ -274,14 +274,22 @@ TEST_F(LevelScreen, AnAdGivesThreeMovesOnceInALevelEvenAfterARestart) {
   EXPECT_FALSE(Named("WatchAd")->IsActive());
 }
 
-TEST_F(LevelScreen, WithTheLastLifeGoneOnlyTheWayHomeIsLeft) {
+TEST_F(LevelScreen, WithTheLastLifeGoneRetryOffersALife) {
   Play(99);
   for (int i = 0; i < 4; ++i) Lives().LoseEnergy();
   Move();
   GiveUp();
   AwaitPage("YouLose");
-  EXPECT_FALSE(Shows("Retry"));
-  EXPECT_EQ(Named("LosePopup/Home")->anchoredPosition.x, 0);
+  EXPECT_EQ(Lives().energyCount, 0);
+  EXPECT_NE(Named("LosePopup/Home")->anchoredPosition.x, 0);
+  GameConstants::Gems = 90;
+  Player::Tap("Retry");
+  EXPECT_TRUE(Shows("NotEnoughLives"));
+  Player::Tap("NotEnoughLives/BuyLife");
+  EXPECT_EQ(Lives().energyCount, 1);
+  EXPECT_EQ(GameConstants::Gems, 0);
+  EXPECT_FALSE(Shows("NotEnoughLives"));
+  EXPECT_TRUE(Shows("Retry"));
 }
 
 TEST_F(LevelScreen, GemsAreTakenOnlyForWhatIsGranted) {
