@@ -54,6 +54,10 @@ constexpr std::string_view kKitLanguages[] = {
     "Italian", "Japanese", "Arabic", "ChineseTraditional", "Chinese", "Korean",  "Turkish",
     "Polish",  "Thai"};
 
+std::string LevelTitle() {
+  return DontDestroy::Translate("level") + " " + std::to_string(GameConstants::Level);
+}
+
 void FollowGameLanguage() {
   const std::string name =
       GameConstants::Language == "ChineseSimplified" ? "Chinese" : GameConstants::Language.Get();
@@ -137,15 +141,13 @@ void gui_script::RequestInterstitial() {
 
 void gui_script::WriteLevelNumbers() {
   WritePlainLevelNumbers();
-  const std::string title = DontDestroy::Translate("level") + " " + std::to_string(GameConstants::Level);
-  for (const auto& label : {winLevelNum, loseLevelNum, inLevelNum}) label->SetText(title);
+  for (const auto& label : {winLevelNum, loseLevelNum, inLevelNum}) label->SetText(LevelTitle());
   winRoundLevelNum->SetText(GameConstants::Level);
 }
 
+// In the player's language like the other titles, where an English "LEVEL" would stand out.
 void gui_script::WritePlainLevelNumbers() {
-  for (const auto& label : {quitPanelLevelnum, outOfMovesLevelNum}) {
-    label->SetText("LEVEL " + std::to_string(GameConstants::Level));
-  }
+  for (const auto& label : {quitPanelLevelnum, outOfMovesLevelNum}) label->SetText(LevelTitle());
 }
 
 // A profile from an earlier version may hold boosters; after its first level the stored counts rule.

@@ -292,6 +292,15 @@ TEST_F(LevelScreen, WithTheLastLifeGoneRetryOffersALife) {
   EXPECT_TRUE(Shows("Retry"));
 }
 
+TEST_F(LevelScreen, EveryPopupNamesTheLevelInThePlayersLanguage) {
+  ASSERT_FALSE(Settings::Override(R"({"device": {"language": "Russian"}})"));
+  Play(99);
+  const std::string title = "Уровень " + std::to_string(kLevel);
+  for (const char* label : {"PausePanel/LevelNumber", "Question/LevelNumber", "LosePopup/Title"}) {
+    EXPECT_EQ(TextOf(label), title) << label;
+  }
+}
+
 TEST_F(LevelScreen, GemsAreTakenOnlyForWhatIsGranted) {
   Play(99);
   GameConstants::Gems = 340;
