@@ -84,7 +84,9 @@ void gui_script::OnCreate() {
     GameConstants::AdWatchedOnceInMatchThree = false;
   }
   headStartBoosterSlot = kHeadStartSlot;
-  if (std::ranges::count(kLevelsThatReturnToRoom, currentLevel) > 0) OfferOnlyExit();
+  if (std::ranges::any_of(kLevelsThatReturnToRoom, [this](int level) { return IsCampaignLevel(level); })) {
+    OfferOnlyExit();
+  }
   FollowGameLanguage();
 }
 
@@ -179,6 +181,10 @@ void gui_script::RefreshBoosters() {
 
 bool gui_script::IsTutorialLevel() const { return Utils::Contains(tutorialLevels, currentLevel); }
 
+bool gui_script::IsCampaignLevel(int level) const {
+  return currentLevel == level && !GameConstants::playingEvent && GameConstants::eventFolderName.empty();
+}
+
 void gui_script::EnableInput(bool shouldEnable) {
   const bool last_move = SessionInfo::current && SessionInfo::current->GetMovesCount() < 2;
   touch->SetActive(usedBooster || (!shouldEnable && !last_move));
@@ -194,7 +200,7 @@ Task gui_script::BlockInput(double seconds) {
 
 void gui_script::ShowHidePauseButton(bool show) { pauseOverlayButton->SetActive(!show); }
 
-void gui_script::ShowHidePlayButton(bool show) { pauseButton->SetActive(show && currentLevel != 1); }
+void gui_script::ShowHidePlayButton(bool show) { pauseButton->SetActive(show && !IsCampaignLevel(1)); }
 
 void gui_script::ResetPauseScale() { pausePanel->scale = pauseLayout->scale = Vec2(1); }
 
