@@ -17,6 +17,7 @@
 #include "match3/board/slot_content.h"
 #include "match3/design/level_design.h"
 #include "match3/rules/level_rule.h"
+#include "platform/services/test_ads.h"
 #include "platform/settings.h"
 #include "platform/time/clock.h"
 #include "shell/game_constants.h"
@@ -274,6 +275,19 @@ TEST_F(LevelScreen, AnAdGivesThreeMovesOnceInALevelEvenAfterARestart) {
   EXPECT_FALSE(Named("WatchAd")->IsActive());
 }
 
+TEST_F(LevelScreen, TheAdAfterALevelComesBeforeItsPageNotOverIt) {
+  GameConstants::GameLaunchCounterReal = 4;
+  Launch("Gallery");
+  Player::RunSeconds(1);  // the networks' order comes from the server
+  Play(99);
+  Move();
+  GiveUp();
+  Player::RunUntil("the ad", [] { return TestAds::OnScreen().has_value(); });
+  EXPECT_FALSE(IsOnPage("YouLose"));
+  Player::RunUntil("the ad's end", [] { return !TestAds::OnScreen(); });
+  AwaitPage("YouLose");
+}
+
 TEST_F(LevelScreen, WithTheLastLifeGoneRetryOffersALife) {
   Play(99);
   for (int i = 0; i < 4; ++i) Lives().LoseEnergy();
@@ -358,7 +372,7 @@ TEST_F(LevelScreen, ALowEndDeviceGetsThePlainEndings) {
   Player::RunSeconds(3);
   GiveUp();
   Await("PlainLose");
-  EXPECT_FALSE(Shows("LosePopup"));
+  EXPECT_FALSE(IsOnPage("YouLose"));
 
   Play(3);
   const int before = GameConstants::Coins;
