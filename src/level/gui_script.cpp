@@ -55,6 +55,14 @@ constexpr std::string_view kKitLanguages[] = {
     "Italian", "Japanese", "Arabic", "ChineseTraditional", "Chinese", "Korean",  "Turkish",
     "Polish",  "Thai"};
 
+/// An event's own level borrows the level counter, and is not the player's main level.
+std::string LevelTitle() {
+  const std::string number = std::to_string(GameConstants::Level);
+  return GameConstants::eventFolderName.empty()
+             ? DontDestroy::Translate("level") + " " + number
+             : Strings::Replace(Term{"XML/event-level-title"}.Translated(), "{n}", number);
+}
+
 void FollowGameLanguage() {
   const std::string name =
       GameConstants::Language == "ChineseSimplified" ? "Chinese" : GameConstants::Language.Get();
@@ -81,7 +89,9 @@ void gui_script::OnCreate() {
     GameConstants::AdWatchedOnceInMatchThree = false;
   }
   headStartBoosterSlot = kHeadStartSlot;
-  if (std::ranges::count(kLevelsThatReturnToRoom, currentLevel) > 0) OfferOnlyExit();
+  if (std::ranges::any_of(kLevelsThatReturnToRoom, [this](int level) { return IsCampaignLevel(level); })) {
+    OfferOnlyExit();
+  }
   FollowGameLanguage();
 }
 
@@ -138,19 +148,13 @@ void gui_script::RequestInterstitial() {
 
 void gui_script::WriteLevelNumbers() {
   WritePlainLevelNumbers();
-  const std::string number = std::to_string(GameConstants::Level);
-  // An event's own level borrows the level counter, and is not the player's main level.
-  const std::string title = GameConstants::eventFolderName.empty()
-                                ? DontDestroy::Translate("level") + " " + number
-                                : Strings::Replace(Term{"XML/event-level-title"}.Translated(), "{n}", number);
-  for (const auto& label : {winLevelNum, loseLevelNum, inLevelNum}) label->SetText(title);
+  for (const auto& label : {winLevelNum, loseLevelNum, inLevelNum}) label->SetText(LevelTitle());
   winRoundLevelNum->SetText(GameConstants::Level);
 }
 
+// In the player's language like the other titles, where an English "LEVEL" would stand out.
 void gui_script::WritePlainLevelNumbers() {
-  for (const auto& label : {quitPanelLevelnum, outOfMovesLevelNum}) {
-    label->SetText("LEVEL " + std::to_string(GameConstants::Level));
-  }
+  for (const auto& label : {quitPanelLevelnum, outOfMovesLevelNum}) label->SetText(LevelTitle());
 }
 
 // A profile from an earlier version may hold boosters; after its first level the stored counts rule.
@@ -182,6 +186,10 @@ void gui_script::RefreshBoosters() {
 
 bool gui_script::IsTutorialLevel() const { return Utils::Contains(tutorialLevels, currentLevel); }
 
+bool gui_script::IsCampaignLevel(int level) const {
+  return currentLevel == level && !GameConstants::playingEvent && GameConstants::eventFolderName.empty();
+}
+
 void gui_script::EnableInput(bool shouldEnable) {
   const bool last_move = SessionInfo::current && SessionInfo::current->GetMovesCount() < 2;
   touch->SetActive(usedBooster || (!shouldEnable && !last_move));
@@ -197,7 +205,7 @@ Task gui_script::BlockInput(double seconds) {
 
 void gui_script::ShowHidePauseButton(bool show) { pauseOverlayButton->SetActive(!show); }
 
-void gui_script::ShowHidePlayButton(bool show) { pauseButton->SetActive(show && currentLevel != 1); }
+void gui_script::ShowHidePlayButton(bool show) { pauseButton->SetActive(show && !IsCampaignLevel(1)); }
 
 void gui_script::ResetPauseScale() { pausePanel->scale = pauseLayout->scale = Vec2(1); }
 

@@ -125,6 +125,8 @@ class gui_script : public Component {
   // During play (gui_script.cpp)
 
   bool IsTutorialLevel() const;
+  /// The campaign's level of that number; an event's levels are numbered from 1 too, and are not it.
+  bool IsCampaignLevel(int level) const;
   /// The blocker stays up while bombs are placed, and stays down for the last move.
   void EnableInput(bool shouldEnable);
   /// Blocks the board for a moment.

@@ -1,5 +1,4 @@
 #include "economy/lives/energy_manager.h"
-#include "economy/profile/current_user.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/scene/scenes.h"
@@ -41,10 +40,8 @@ void gui_script::ActivateLoseScreen() {
   gameWinAlready = true;
   forceWinButton->SetActive(false);
   ShowMoreGames(kMoreGamesSeconds);
-  if (CurrentUser::main->Item(ItemID::life) <= 0) {
-    loseRestartButton->SetActive(false);
-    loseExitButton->anchoredPosition.x = 0;
-  }
+  // With no life left Retry stays where the finger expects it: it offers a life, and says when the next
+  // comes.
   ShowHideBuyBooster(false, 1);
 }
 

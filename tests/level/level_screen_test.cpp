@@ -17,6 +17,7 @@
 #include "match3/board/slot_content.h"
 #include "match3/design/level_design.h"
 #include "match3/rules/level_rule.h"
+#include "platform/services/test_ads.h"
 #include "platform/settings.h"
 #include "platform/time/clock.h"
 #include "shell/game_constants.h"
@@ -274,14 +275,44 @@ TEST_F(LevelScreen, AnAdGivesThreeMovesOnceInALevelEvenAfterARestart) {
   EXPECT_FALSE(Named("WatchAd")->IsActive());
 }
 
-TEST_F(LevelScreen, WithTheLastLifeGoneOnlyTheWayHomeIsLeft) {
+TEST_F(LevelScreen, TheAdAfterALevelComesBeforeItsPageNotOverIt) {
+  GameConstants::GameLaunchCounterReal = 4;
+  Launch("Gallery");
+  Player::RunSeconds(1);  // the networks' order comes from the server
+  Play(99);
+  Move();
+  GiveUp();
+  Player::RunUntil("the ad", [] { return TestAds::OnScreen().has_value(); });
+  EXPECT_FALSE(IsOnPage("YouLose"));
+  Player::RunUntil("the ad's end", [] { return !TestAds::OnScreen(); });
+  AwaitPage("YouLose");
+}
+
+TEST_F(LevelScreen, WithTheLastLifeGoneRetryOffersALife) {
   Play(99);
   for (int i = 0; i < 4; ++i) Lives().LoseEnergy();
   Move();
   GiveUp();
   AwaitPage("YouLose");
-  EXPECT_FALSE(Shows("Retry"));
-  EXPECT_EQ(Named("LosePopup/Home")->anchoredPosition.x, 0);
+  EXPECT_EQ(Lives().energyCount, 0);
+  EXPECT_NE(Named("LosePopup/Home")->anchoredPosition.x, 0);
+  GameConstants::Gems = 90;
+  Player::Tap("Retry");
+  EXPECT_TRUE(Shows("NotEnoughLives"));
+  Player::Tap("NotEnoughLives/BuyLife");
+  EXPECT_EQ(Lives().energyCount, 1);
+  EXPECT_EQ(GameConstants::Gems, 0);
+  EXPECT_FALSE(Shows("NotEnoughLives"));
+  EXPECT_TRUE(Shows("Retry"));
+}
+
+TEST_F(LevelScreen, EveryPopupNamesTheLevelInThePlayersLanguage) {
+  ASSERT_FALSE(Settings::Override(R"({"device": {"language": "Russian"}})"));
+  Play(99);
+  const std::string title = "Уровень " + std::to_string(kLevel);
+  for (const char* label : {"PausePanel/LevelNumber", "Question/LevelNumber", "LosePopup/Title"}) {
+    EXPECT_EQ(TextOf(label), title) << label;
+  }
 }
 
 TEST_F(LevelScreen, GemsAreTakenOnlyForWhatIsGranted) {
@@ -341,7 +372,7 @@ TEST_F(LevelScreen, ALowEndDeviceGetsThePlainEndings) {
   Player::RunSeconds(3);
   GiveUp();
   Await("PlainLose");
-  EXPECT_FALSE(Shows("LosePopup"));
+  EXPECT_FALSE(IsOnPage("YouLose"));
 
   Play(3);
   const int before = GameConstants::Coins;

@@ -25,8 +25,12 @@ TEST_F(RoomHud, ALifeCostsThreeGemsForEachMinuteItIsEarlyAndIsNotSoldWhenFull) {
   GameConstants::Gems = 30;
   Player::Tap("PlayLevel");
   EXPECT_EQ(TextOf("BuyLife/Label"), "30");
+  // Past a whole minute the popup is still there, at the lower price.
+  Player::RunSeconds(31);
+  EXPECT_TRUE(IsShown("OutOfLives"));
+  EXPECT_EQ(TextOf("BuyLife/Label"), "27");
   Player::Tap("BuyLife");
-  EXPECT_EQ(GameConstants::Gems, 0);
+  EXPECT_EQ(GameConstants::Gems, 3);
   EXPECT_EQ(TextOf("LifeCount"), "1");
   EXPECT_TRUE(IsShown("LifeBought"));
 }

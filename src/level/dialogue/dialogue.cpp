@@ -1,7 +1,6 @@
 #include "level/dialogue/dialogue.h"
 
 #include "engine/view/canvas.h"
-#include "level/gui_script.h"
 #include "match3/presentation/content_animator.h"
 #include "match3/presentation/game_camera.h"
 #include "match3/session/project.h"
@@ -47,10 +46,8 @@ void Dialogue::Setup(LevelExtensionInfo& settings) {
   Project::onLevelCreate.Connect(this, &Dialogue::Show);
 }
 
-void Dialogue::Show() {
-  gui_script::ins->ShowHidePlayButton(false);
-  StartTask(Play());
-}
+// The pause button stays: a tip that waits for a move must not leave the player without a way out.
+void Dialogue::Show() { StartTask(Play()); }
 
 Task Dialogue::Play() {
   SessionInfo::current->settings.allowsToSave = false;
@@ -67,7 +64,6 @@ Task Dialogue::Play() {
   co_await animator->PlayAndWait("Hide");
 
   SessionInfo::current->settings.allowsToSave = true;
-  gui_script::ins->ShowHidePlayButton(true);
   Kill();
 }
 

@@ -1,11 +1,19 @@
 #include "level/dialogue/speech_bubble.h"
 
 #include "engine/core/schema.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "platform/log.h"
 
 namespace nestwell {
+namespace {
+
+/// A press this soon after a speech appears was meant for what was there before it.
+constexpr double kReadingSeconds = 0.5;
+
+}  // namespace
 
 void SpeechBubble::Initialize() {
   clickHandler->onClick.Connect(this, &SpeechBubble::OnClick);
@@ -28,6 +36,7 @@ void SpeechBubble::Say(const Ref<Character>& speaker, const std::string& key) {
   GetNode().BringToFront();
   clicked = false;
   clickHandler->SetActive(true);
+  saidAt_ = Time::Real();
 }
 
 void SpeechBubble::OnClick() {
@@ -36,6 +45,10 @@ void SpeechBubble::OnClick() {
 }
 
 void SpeechBubble::OnLateUpdate() {
+  // The handler stays until the bubble has gone, so that the release of this press cannot land on what it
+  // covers.
+  const bool read = Time::Real() - saidAt_ >= kReadingSeconds;
+  if (clickHandler->GetNode().IsActive() && read && Input::WasPressed()) clicked = true;
   if (!arrowConnector) return;
   arrow->SetPosition(arrowConnector->Position());
   arrow->rotation = AngleOf(arrow->LocalPosition()) + 90;

@@ -15,6 +15,8 @@ class SpeechBubble final : public DialogueProp {
   /// One unit long with its tip at its pivot; it is stretched from the speaker to its parent's centre.
   Ref<Node> arrow;
   Ref<Text> label;
+  /// Over the bubble alone: a press anywhere else ends the speech too, and goes on to what it touched, so
+  /// that a swap made under a tip is a swap.
   Ref<Button> clickHandler;
   /// The player has tapped since the last speech.
   bool clicked = false;
@@ -30,6 +32,7 @@ class SpeechBubble final : public DialogueProp {
   void OnLateUpdate() override;
 
   Ref<Node> arrowConnector;
+  double saidAt_ = 0;
 };
 
 }  // namespace nestwell

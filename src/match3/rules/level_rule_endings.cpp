@@ -16,6 +16,7 @@
 #include "match3/session/project.h"
 #include "match3/session/session_info.h"
 #include "platform/log.h"
+#include "platform/services/ad_network.h"
 #include "shell/game_constants.h"
 #include "shell/kest_player_prefs.h"
 
@@ -27,6 +28,8 @@ constexpr int kFirstLaunchWithAds = 3;
 /// How long the piggy bank's animation is given: by whether the bank is full, then by whether moves are left.
 constexpr double kPiggySeconds[2][2] = {{2.5, 3.7}, {1.5, 2.0}};
 constexpr double kLongestWaitForPiggy = 3.5;
+/// An ad that has not closed by then is taken to have failed to say so.
+constexpr double kLongestAdSeconds = 60;
 
 Task TakeBoardAway() {
   Project::onLevelEnd.Emit();
@@ -56,11 +59,13 @@ Task FeedPiggyBank() {
   co_await Seconds(kPiggySeconds[full][!SessionInfo::current->OutOfLimit()]);
 }
 
-void FollowEndScreen(bool won) {
-  DynamicEvents::FinishLevel(won);
-  if (GameConstants::GameLaunchCounterReal >= kFirstLaunchWithAds && AdsManager::instance) {
-    AdsManager::instance->ShowADInterstitialAd();
-  }
+/// Before the end page rather than over it, so that its buttons and its reward are not covered as they
+/// appear.
+Task ShowInterstitial() {
+  if (GameConstants::GameLaunchCounterReal < kFirstLaunchWithAds || !AdsManager::instance) co_return;
+  AdsManager::instance->ShowADInterstitialAd();
+  const double latest = Time::Real() + kLongestAdSeconds;
+  co_await Until([latest] { return !AdNetwork::IsShowingAd() || Time::Real() > latest; });
 }
 
 }  // namespace
@@ -76,11 +81,12 @@ Task LevelRule::Win() {
   co_await PanelsAtRest();
   co_await FeedPiggyBank();
 
-  AudioAssistant::Shot("YouWin");
   UIAssistant::main->HideAll(true);
+  co_await ShowInterstitial();
+  AudioAssistant::Shot("YouWin");
   co_await UIAssistant::main->ShowPageWhenIdle("YouWin");
   GameConstants::MiddleOfGame = 0;
-  FollowEndScreen(true);
+  DynamicEvents::FinishLevel(true);
 }
 
 Task LevelRule::Lose() {
@@ -101,8 +107,9 @@ Task LevelRule::Lose() {
   co_await PanelsAtRest();
   if (shows_lives) co_await Seconds(kLostLifeSeconds);
   screen.livesPanel->SetActive(false);
+  co_await ShowInterstitial();
   co_await UIAssistant::main->ShowPageWhenIdle("YouLose");
-  FollowEndScreen(false);
+  DynamicEvents::FinishLevel(false);
 }
 
 }  // namespace nestwell

@@ -61,6 +61,8 @@ class AdNetwork {
   static AdNetwork& Named(std::string_view key);
   /// Forgets every network, and the ad on the screen.
   static void ShutDownAll();
+  /// Whether an ad covers the game: from the show that opens it until it closes or fails.
+  static bool IsShowingAd();
 
   explicit AdNetwork(std::string key) : key_(std::move(key)) {}
 

@@ -70,6 +70,8 @@ void AdNetwork::ShutDownAll() {
   shown.reset();
 }
 
+bool AdNetwork::IsShowingAd() { return static_cast<bool>(shown); }
+
 void AdNetwork::Initialize(const Options& options, std::function<void(bool)> done) {
   Log::Info("starting the ad network {} (test mode {}, personalised {})", key_, options.testMode,
             options.personalised);

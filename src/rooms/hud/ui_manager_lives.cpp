@@ -35,9 +35,8 @@ void UIManager::UpdateLives() {
 
   livesTimer->SetText(lives->DifferenceTime());
   GameConstants::currentLivesCost = GameConstants::dynamicLivesCostPerMin * (1 + lives->timeRemaingMin());
+  // The out-of-lives popup stays open as the minutes tick by: it shows this price, and charges it.
   dynamicCostText->SetText(GameConstants::currentLivesCost);
-  // The price is about to change.
-  if (lives->timeRemaingSec() <= 0) notEnoughLivesPanel->SetActive(false);
 }
 
 void UIManager::UpdateLifeBar(bool accepted) {
