@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "economy/deals/special_deals.h"
+#include "economy/rewards.h"
 #include "engine/core/node.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
@@ -181,10 +182,12 @@ void DailyRewardHandler::ShowPickedGifts() {
   giftContaienrGift1ImageElement->sprite = gifts.front().ElementImage();
   giftContaienrGift1TextElement->SetText(
       fmt::format("{}{}", gifts.front().Amount() * amount, IsLastDay() ? " min." : ""));
+  giftContaienrGift1NameElement->SetText(Rewards::Name(gifts.front().RewardType()));
   if (!IsLastDay()) return;
   giftContaienrGift2->SetActive(true);
   giftContaienrGift2ImageElement->sprite = gifts.back().ElementImage();
   giftContaienrGift2TextElement->SetText(gifts.back().Amount() * amount);
+  giftContaienrGift2NameElement->SetText(Rewards::Name(gifts.back().RewardType()));
 }
 
 void DailyRewardHandler::FadePage(float opacity) {
