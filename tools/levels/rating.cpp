@@ -70,8 +70,11 @@ Rating Rate(const LevelDesign& design, std::span<const LevelPlayer::Outcome> gam
 
 std::array<int, 3> StarsFor(const LevelDesign& design, std::span<const LevelPlayer::Outcome> games,
                             int moves) {
-  if (HasStarsGoal(design)) return {design.firstStarScore, design.secondStarScore, design.thirdStarScore};
-  return StarScores(WinningScores(games, moves));
+  const auto scores = WinningScores(games, moves);
+  // Without a win there is nothing to go by.
+  if (HasStarsGoal(design) || scores.empty())
+    return {design.firstStarScore, design.secondStarScore, design.thirdStarScore};
+  return StarScores(scores);
 }
 
 std::array<int, 3> StarsEarned(const LevelDesign& design, std::span<const LevelPlayer::Outcome> games) {
