@@ -45,6 +45,8 @@ struct Kind {
   const Persisted<int>* stock = nullptr;
   std::string_view analyticsName;
   std::optional<QuestManager::AllQuests> quest;
+  /// The term that names the kind wherever it is given on its own.
+  std::string_view name;
 };
 
 using enum ERewardType;
@@ -52,22 +54,24 @@ using enum QuestManager::AllQuests;
 
 constexpr std::array kKinds{
     Kind{Memories, "icons/coin", &GameConstants::Coins},
-    Kind{Gems, "icons/gem", &GameConstants::Gems, "gems", EARN_GEMS},
-    Kind{Tornado, "icons/tornado", &GameConstants::tornado, "shuffle", EARN_MAGIC_BOOSTERS},
-    Kind{Glove, "icons/glove", &GameConstants::glove, "hammer", EARN_MAGIC_BOOSTERS},
-    Kind{Firework, "icons/firework", &GameConstants::fireworks, "fireball", EARN_MAGIC_BOOSTERS},
+    Kind{Gems, "icons/gem", &GameConstants::Gems, "gems", EARN_GEMS, "XML/id/coin"},
+    Kind{Tornado, "icons/tornado", &GameConstants::tornado, "shuffle", EARN_MAGIC_BOOSTERS, "magicShuffle"},
+    Kind{Glove, "icons/glove", &GameConstants::glove, "hammer", EARN_MAGIC_BOOSTERS, "magicHammer"},
+    Kind{Firework, "icons/firework", &GameConstants::fireworks, "fireball", EARN_MAGIC_BOOSTERS, "magicBall"},
     Kind{Heart, "icons/heart"},
-    Kind{InfiniteHeart, "icons/heart_infinite", nullptr, "", EARN_INFINITE_LIVES},
+    Kind{InfiniteHeart, "icons/heart_infinite", nullptr, "", EARN_INFINITE_LIVES, "Rewards/unlimitedLives"},
     Kind{SimpleBomb, "icons/bomb_simple", &GameConstants::BombBoost1Count, "simplebomb",
-         EARN_HEADSTART_BOOSTERS},
-    Kind{CrossBomb, "icons/bomb_cross", &GameConstants::BombBoost2Count, "crossbomb",
-         EARN_HEADSTART_BOOSTERS},
+         EARN_HEADSTART_BOOSTERS, "HeadStart/simple"},
+    Kind{CrossBomb, "icons/bomb_cross", &GameConstants::BombBoost2Count, "crossbomb", EARN_HEADSTART_BOOSTERS,
+         "HeadStart/cross"},
     Kind{FireworkBomb, "icons/bomb_cake", &GameConstants::BombBoost3Count, "fireballbomb",
-         EARN_HEADSTART_BOOSTERS},
+         EARN_HEADSTART_BOOSTERS, "HeadStart/cake"},
     Kind{Star, "icons/star"},
-    Kind{InfiniteBombBoost1, "icons/bomb_simple_infinite", nullptr, "", EARN_INFINITE_LIVES},
-    Kind{InfiniteBombBoost2, "icons/bomb_cross_infinite", nullptr, "", EARN_INFINITE_LIVES},
-    Kind{InfiniteBombBoost3, "icons/bomb_cake_infinite", nullptr, "", EARN_INFINITE_LIVES},
+    Kind{InfiniteBombBoost1, "icons/bomb_simple_infinite", nullptr, "", EARN_INFINITE_LIVES,
+         "HeadStart/simple"},
+    Kind{InfiniteBombBoost2, "icons/bomb_cross_infinite", nullptr, "", EARN_INFINITE_LIVES,
+         "HeadStart/cross"},
+    Kind{InfiniteBombBoost3, "icons/bomb_cake_infinite", nullptr, "", EARN_INFINITE_LIVES, "HeadStart/cake"},
 };
 
 Kind KindOf(ERewardType type) {
@@ -136,6 +140,11 @@ Sprite Icon(ERewardType type) { return Sprite::Find(KindOf(type).icon); }
 
 std::string_view AnalyticsName(ERewardType type) { return KindOf(type).analyticsName; }
 
+std::string Name(ERewardType type) {
+  const auto term = KindOf(type).name;
+  return term.empty() ? std::string{} : Term{std::string{term}}.Translated();
+}
+
 std::string DurationText(int minutes) {
   const int hours = minutes / kMinutesPerHour;
   const int rest = minutes % kMinutesPerHour;
@@ -149,6 +158,8 @@ std::string AmountText(Reward reward, std::string_view prefix, std::string_view 
   return IsTimed(reward.type) ? DurationText(reward.amount)
                               : fmt::format("{}{}{}", prefix, reward.amount, suffix);
 }
+
+std::string CountText(Reward reward) { return AmountText(reward, "x"); }
 
 }  // namespace Rewards
 }  // namespace nestwell

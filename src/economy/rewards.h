@@ -79,8 +79,12 @@ std::string_view AnalyticsName(ERewardType type);
 
 /// "1 hour", "2 hours 30 minutes", "05 minutes", in the player's language.
 std::string DurationText(int minutes);
+/// What the kind is called, in the player's language; empty for coins, lives and stars, which need no name.
+std::string Name(ERewardType type);
 /// The duration for an unlimited kind; otherwise the amount between `prefix` and `suffix`.
 std::string AmountText(Reward reward, std::string_view prefix = "", std::string_view suffix = "");
+/// How every screen writes a count of what it gives: "x40", or the duration.
+std::string CountText(Reward reward);
 
 }  // namespace Rewards
 }  // namespace nestwell

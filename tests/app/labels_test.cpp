@@ -37,6 +37,11 @@ constexpr Filled kFilled[] = {
     {"BoosterButton", "header", "magic(Hammer|Shuffle|Ball)"},
     {"BoosterButton", "descriptionText", "magic.*Des"},
     {"BoosterUI", "message", "XML/booster/item/.*/(1message|mixing)"},
+    {"DailyRewardHandler", "giftContaienrGift1NameElement",
+     "magic(Hammer|Shuffle|Ball)|HeadStart/(simple|cross|cake)|"
+     "XML/id/coin|Rewards/unlimitedLives"},
+    {"DailyRewardHandler", "giftContaienrGift2NameElement",
+     "magic(Hammer|Shuffle|Ball)|HeadStart/(simple|cross|cake)"},
     {"EditButton", "myNameText", "Furnitures/.*|Story100/[A-Z].*"},
     {"EventsDialog", "eventNameText", "Events/(.*Name|stayTuned)"},
     {"EventsDialog", "statusText", "Events/starsIn", "88:88:88"},

@@ -109,6 +109,8 @@ class SmallKitTest(unittest.TestCase):
                          [([], []), (["Walls", "Floor"], []), (["Floor"], ["Table"]), ([], ["Table", "Walls"])])
         self.assertLess(table.designs[0].position, (0, 0), "it stands to the left, and low on the screen")
         for a, b in itertools.combinations(room.slots, 2):
+            if a.name in b.prerequisites or b.name in a.prerequisites:
+                continue  # never on offer together
             self.assertTrue(abs(a.tag[0] - b.tag[0]) > 170 or abs(a.tag[1] - b.tag[1]) > 80, (a.tag, b.tag))
 
     def test_a_room_depends_on_just_the_pieces_that_it_uses(self) -> None:

@@ -32,7 +32,7 @@ TEST(Campaign, TheSeedsStillMeanWhatWasRated) {
   for (const auto& [number, row] : ParseTable(ReadSource(kTableFile))) {
     if (number % 10 == 0) sources += row.Source();
   }
-  EXPECT_EQ(Utils::CheckSumText(sources), "37747689173591")
+  EXPECT_EQ(Utils::CheckSumText(sources), "37696875903901")
       << "generate the changed levels again, then update this sum";
 }
 

@@ -123,9 +123,23 @@ TEST(LevelRating, TakesTheFewestMovesThatWinOftenEnough) {
   const Rating rating = Rate({}, games, 0.6);
   EXPECT_EQ(rating.moves, 20);
   EXPECT_DOUBLE_EQ(rating.winRate, 0.6);
-  EXPECT_EQ(WithRating("# Hi\nmoves 3\nboard\n", rating), "# Hi\nstars 50 100 160\nmoves 20\nboard\n");
+  EXPECT_EQ(WithRating("# Hi\nmoves 3\nboard\n", rating), "# Hi\nstars 50 75 100\nmoves 20\nboard\n");
   EXPECT_EQ(Rate({}, games, 0.1).moves, kFewestMoves);
   EXPECT_EQ(Rate({}, games, 0.9).moves, kMostMoves);
+}
+
+TEST(LevelRating, EveryWinEarnsAStarAndAPersonsCleanWinTwo) {
+  const LevelPlayer::Outcome games[] = {{true, 6, 40},   {true, 9, 60},  {true, 12, 90},
+                                        {true, 14, 150}, {true, 8, 200}, {false, 15, 20}};
+  LevelDesign design;
+  design.movesCount = 15;
+  const auto stars = StarsFor(design, games, design.movesCount);
+  // The bot's narrowest win scored 40; a person's clean one, about three quarters of that, still gets two.
+  EXPECT_EQ(stars, (std::array{20, 30, 60}));
+  design.firstStarScore = stars[0];
+  design.secondStarScore = stars[1];
+  design.thirdStarScore = stars[2];
+  EXPECT_EQ(StarsEarned(design, games), (std::array{5, 5, 4}));
 }
 
 }  // namespace

@@ -79,6 +79,24 @@ TEST_F(Calendar, DaysAndMinutesAreWrittenAsTheLanguageWritesThem) {
   }
 }
 
+TEST_F(Calendar, EachRevealedGiftIsNamedAndFliesOnceItsCounterIsBack) {
+  HaveCollected(6);
+  Enter();
+  RevealToday();
+  EXPECT_EQ(TextOf("FirstGift/Name"), "Unlimited lives");
+  EXPECT_FALSE(TextOf("SecondGift/Name").empty());
+  const auto in_flight = [] {
+    return std::ranges::count_if(Named("ToLives")->Children(), [](auto icon) { return icon->IsActive(); });
+  };
+  Player::Tap("ClaimDay");
+  Player::RunSeconds(0.5);
+  EXPECT_FALSE(IsShown("HudBar"));
+  EXPECT_EQ(in_flight(), 0);
+  Player::RunSeconds(0.7);
+  EXPECT_TRUE(IsShown("HudBar"));
+  EXPECT_EQ(in_flight(), 1);
+}
+
 TEST_F(Calendar, AMilestoneIsNotOfferedAgainWhenTheGameClosesBeforeTheDaysGift) {
   HaveCollected(12);
   Enter();

@@ -29,7 +29,7 @@ eventually "the window" xdotool search --name Nestwell
 
 eventually "the terms" clicks termsOfService 1 913,497
 eventually "the room" clicks TutorialStep 2 640,553
-eventually "the lamp" clicks Coins 505 500,353 500,276
+eventually "the lamp" clicks Coins 505 500,322 500,342
 eventually "its design" clicks TutorialStep '[45]' 640,643 911,645
 eventually "the level" clicks MiddleOfGame 1 1133,647 667,494
 eventually "the first swap" first_swap

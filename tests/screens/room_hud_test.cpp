@@ -47,6 +47,7 @@ TEST_F(RoomHud, PastTheLastLevelPlayOnlySaysSo) {
 }
 
 TEST_F(RoomHud, WinningsAreCountedUpWhileTheirCoinsFly) {
+  GameConstants::Level = 2;  // back from the very first win
   GameConstants::gamewin = true;
   GameConstants::collectedCoins = 120;
   Enter();
@@ -68,7 +69,7 @@ TEST_F(RoomHud, ABurstIsBoundByItsPoolAndStartsAfreshWhenAskedAgain) {
   Rewards::Fly(ERewardType::Heart, 0);
   Rewards::Fly(ERewardType::Gems, 50);
   Player::RunSeconds(1.2);
-  EXPECT_EQ(IconsInFlight("ToCoins"), 0);
+  EXPECT_EQ(IconsInFlight("ToCoins"), 5);
   EXPECT_EQ(IconsInFlight("ToLives"), 0);
   EXPECT_EQ(IconsInFlight("ToGems"), 7);
 

@@ -48,14 +48,39 @@ std::string Tags(const LevelDesign& design) {
   return text;
 }
 
-Rating PrintRating(const Entry& level, const std::vector<LevelPlayer::Outcome>& games, double win_rate) {
+/// Wins, and wins that reached each star, summed over the levels rated.
+struct StarTally {
+  int wins = 0;
+  std::array<int, 3> stars{};
+
+  void Add(const LevelDesign& design, std::span<const LevelPlayer::Outcome> games) {
+    wins += static_cast<int>(Utils::Count(
+        games, [&](const auto& game) { return game.won && game.movesUsed <= design.movesCount; }));
+    const auto earned = StarsEarned(design, games);
+    for (std::size_t star = 0; star < stars.size(); ++star) stars[star] += earned[star];
+  }
+  [[nodiscard]] std::string Text() const {
+    const auto share = [this](int count) { return wins == 0 ? 0 : count * 100 / wins; };
+    return fmt::format("{} wins, {}% with a star, {}% with two, {}% with three", wins, share(stars[0]),
+                       share(stars[1]), share(stars[2]));
+  }
+};
+
+Rating PrintRating(const Entry& level, const std::vector<LevelPlayer::Outcome>& games,
+                   const Options& options) {
   const LevelDesign design = level.Design();
-  const Rating rating = Rate(design, games, win_rate);
+  Rating rating = Rate(design, games, options.winRate.value_or(WantedWinRate(level.number)));
   const int wins_now =
       Utils::Count(games, [&](const auto& game) { return game.won && game.movesUsed <= design.movesCount; });
-  fmt::print("{:<24} moves {} stars {} {} {} wins {:.0f}% (as written, with {} moves: {}%)\n", level.name,
+  if (options.starsOnly) {
+    rating = {design.movesCount, StarsFor(design, games, design.movesCount),
+              static_cast<double>(wins_now) / static_cast<double>(games.size())};
+  }
+  StarTally as_written;
+  as_written.Add(design, games);
+  fmt::print("{:<24} moves {} stars {} {} {} wins {:.0f}% (as written, with {} moves: {}%; {})\n", level.name,
              rating.moves, rating.stars[0], rating.stars[1], rating.stars[2], rating.winRate * 100,
-             design.movesCount, wins_now * 100 / std::ssize(games));
+             design.movesCount, wins_now * 100 / std::ssize(games), as_written.Text());
   return rating;
 }
 
@@ -97,17 +122,24 @@ bool RateLevels(const std::vector<Entry>& levels, const Options& options) {
   bool sound = true;
   Table table = ParseTable(ReadSource(kTableFile));
   auto result = results.begin();
+  StarTally as_written;
   for (const Entry& level : levels) {
     std::vector<LevelPlayer::Outcome> outcomes;
     for (std::size_t game = 0; game < games; ++game, ++result) {
       sound &= IsSound(level.name, options.seed + game, *result);
       outcomes.push_back(result->outcome);
     }
-    const Rating rating = PrintRating(level, outcomes, options.winRate.value_or(WantedWinRate(level.number)));
-    if (level.set == kCampaign && level.file.empty()) table.at(level.number).rating = rating;
+    as_written.Add(level.Design(), outcomes);
+    const Rating rating = PrintRating(level, outcomes, options);
+    if (level.set == kCampaign && level.file.empty()) {
+      // Only a full rating measures the win rate that the table keeps.
+      Rating& kept = table.at(level.number).rating;
+      kept = options.starsOnly ? Rating{kept.moves, rating.stars, kept.winRate} : rating;
+    }
     if (options.write && !level.file.empty()) sound &= Update(level.file, WithRating(level.source(), rating));
   }
   if (options.write) sound &= Update(SourceFolder() / kTableFile, TableText(table));
+  fmt::print("As written: {}\n", as_written.Text());
   return sound;
 }
 

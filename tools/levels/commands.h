@@ -21,6 +21,8 @@ struct Options {
   std::optional<double> winRate{};
   /// Whether ratings go into the sources and the table, and the curve into the docs.
   bool write = false;
+  /// Whether rating keeps each level's moves, and finds only its stars.
+  bool starsOnly = false;
 };
 
 /// Writes the levels' files under `resources`, touching only those that changed, and removes any others.

@@ -82,6 +82,7 @@ int Program(int argc, char** argv) {
       ->check(CLI::Range(0.0, 1.0));
   line.add_flag("--write", options.write,
                 "rate: put the moves and stars into the source files; curve: draw the plot");
+  line.add_flag("--stars-only", options.starsOnly, "rate: keep each level's moves, and find only its stars");
   line.add_option("--sources", nestwell::Levels::SourceFolder(), "In place of assets/levels")
       ->check(CLI::ExistingDirectory);
   CLI11_PARSE(line, argc, argv);

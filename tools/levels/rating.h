@@ -17,7 +17,7 @@ constexpr int kRatingMoves = kMostMoves;
 
 struct Rating {
   int moves = 0;
-  /// Every win gets the first star, most get the second, and a good one gets the third.
+  /// Every win gets the first star, a clean one the second, and a good one the third.
   std::array<int, 3> stars{};
   /// The share of the games that were won within those moves.
   double winRate = 0;
@@ -26,6 +26,13 @@ struct Rating {
 /// The fewest moves with which the bot wins at least that share of the games, within the limits above.
 /// Where the stars are a goal, they stay as they are.
 Rating Rate(const LevelDesign& design, std::span<const LevelPlayer::Outcome> games, double wanted_win_rate);
+
+/// The star scores that go with that move limit.
+std::array<int, 3> StarsFor(const LevelDesign& design, std::span<const LevelPlayer::Outcome> games,
+                            int moves);
+
+/// Of the games won within the design's moves, how many reached its first, second and third star.
+std::array<int, 3> StarsEarned(const LevelDesign& design, std::span<const LevelPlayer::Outcome> games);
 
 /// The source with its `moves` and `stars` lines replaced, or added.
 std::string WithRating(std::string_view source, const Rating& rating);

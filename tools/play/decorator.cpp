@@ -79,8 +79,10 @@ void Order(std::string_view slot) {
     Player::Tap(fmt::format("{}OfferTag", slot));
     Player::Tap(fmt::format("{}OfferPop/Buy", slot));
   } else {
-    Player::Tap(fmt::format("{}Tag/Tag", slot));
-    Player::Tap(fmt::format("{}Tag/Buy", slot));
+    // The bubble opens over its tag, and may still be open from an order that was refused.
+    const std::string buy = fmt::format("{}Tag/Buy", slot);
+    if (!Player::CanTap(buy)) Player::Tap(fmt::format("{}Tag/Tag", slot));
+    Player::Tap(buy);
   }
   Player::RunFrames(kPurchaseFrames);
 }

@@ -66,6 +66,8 @@ class DailyRewardHandler : public Component {
   Ref<Node> giftContaienrGift1, giftContaienrGift2;
   Ref<Image> giftContaienrGift1ImageElement, giftContaienrGift2ImageElement;
   Ref<Text> giftContaienrGift1TextElement, giftContaienrGift2TextElement;
+  /// What each revealed gift is, under its amount.
+  Ref<Text> giftContaienrGift1NameElement, giftContaienrGift2NameElement;
   Ref<Node> giftClaimButton, giftDobleClaimButton;
 
   // Milestones; the first four lists run parallel to `allSpecialRewards`

@@ -43,6 +43,8 @@ void DailyRewardHandler::DescribePage(Schema& schema) {
   schema.Field("giftContaienrGift1ImageElement", giftContaienrGift1ImageElement);
   schema.Field("giftContaienrGift2ImageElement", giftContaienrGift2ImageElement);
   schema.Field("giftContaienrGift1TextElement", giftContaienrGift1TextElement);
+  schema.Field("giftContaienrGift1NameElement", giftContaienrGift1NameElement);
+  schema.Field("giftContaienrGift2NameElement", giftContaienrGift2NameElement);
   schema.Field("giftContaienrGift2TextElement", giftContaienrGift2TextElement);
   schema.Field("giftClaimButton", giftClaimButton);
   schema.Field("giftDobleClaimButton", giftDobleClaimButton);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "economy/deals/special_deals.h"
+#include "economy/rewards.h"
 #include "engine/core/node.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
@@ -181,10 +182,12 @@ void DailyRewardHandler::ShowPickedGifts() {
   const std::string first = std::to_string(gifts.front().Amount() * amount);
   giftContaienrGift1TextElement->SetText(
       IsLastDay() ? Strings::Replace(Term{"Time/minutesCount"}.Translated(), "{n}", first) : first);
+  giftContaienrGift1NameElement->SetText(Rewards::Name(gifts.front().RewardType()));
   if (!IsLastDay()) return;
   giftContaienrGift2->SetActive(true);
   giftContaienrGift2ImageElement->sprite = gifts.back().ElementImage();
   giftContaienrGift2TextElement->SetText(gifts.back().Amount() * amount);
+  giftContaienrGift2NameElement->SetText(Rewards::Name(gifts.back().RewardType()));
 }
 
 void DailyRewardHandler::FadePage(float opacity) {

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
+#include "engine/view/group.h"
 
 namespace nestwell {
 namespace {
@@ -16,6 +17,11 @@ constexpr float kClosedBelowScale = 0.1f;
 /// Above this height in the room, a pop-out opens downward to stay clear of the counters.
 constexpr float kHighestOpeningUpward = 120;
 
+/// A closing bubble lets taps through to what it covers, such as its own tag.
+void TakeHits(Node& pop, bool takes) {
+  if (const auto look = pop.Get<Group>()) look->blocks = takes;
+}
+
 }  // namespace
 
 void PopOutButton::PopOut() {
@@ -23,12 +29,14 @@ void PopOutButton::PopOut() {
   const float side = GetNode().Position().y > kHighestOpeningUpward ? -1 : 1;
   pop.anchoredPosition.y = std::copysign(pop.anchoredPosition.y, side);
   pop.SetActive(true);
+  TakeHits(pop, true);
   buyButtonAnim->Play(kPopOut);
   GetNode().BringToFront();
   Invoke("BuyButtonOut", kSettleSeconds, [this] { isButtonOut = true; });
 }
 
 void PopOutButton::PopIn() {
+  TakeHits(buyButtonAnim->GetNode(), false);
   if (IsSubButtonShown()) buyButtonAnim->Play(kPopIn);
   CancelInvoke("BuyButtonOut");
   isButtonOut = false;
@@ -50,6 +58,7 @@ bool IsPopOpen(const Node& pop) { return pop.scale.x >= kClosedBelowScale; }
 bool TogglePop(Node& pop) {
   const bool opens = !IsPopOpen(pop);
   pop.SetActive(true);
+  TakeHits(pop, opens);
   pop.Get<Animator>()->Play(opens ? kPopOut : kPopIn);
   return opens;
 }

@@ -5,9 +5,12 @@
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/view/group.h"
 #include "liveops/track/event_reward_system.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/scene_object.h"
+#include "screens/room/ui_story_canvas_handler.h"
+#include "screens/room/ui_story_selection_handler.h"
 #include "screens/widgets/ui_tweens.h"
 #include "shell/analytics/events_helper.h"
 #include "shell/audio/audio_manager.h"
@@ -26,6 +29,7 @@ constexpr Vec2 kGiftOnTheLeft{-228, 10.6f};
 void UnlockButton::OnStart() {
   ShowGiftMarks();
   unlockValueText->SetText(myObject->costToUnlock);
+  buyValueText->SetText(myObject->costToUnlock);
   displayName->SetText(myObject->Label());
   if (const auto track = EventRewardSystem::instance)
     buyButtonAnim->GetNode().Find("Image")->Get<Image>()->sprite = track->memoryPointsSprite;
@@ -34,6 +38,12 @@ void UnlockButton::OnStart() {
 
 void UnlockButton::OnUpdate() {
   tagImage->color = IsAffordable() ? unlockable : notUnlockable;
+  buyLook->grey = !IsAffordable();
+  if (const auto look = Get<Group>()) {
+    const bool hidden = IsDesignBeingChosen();
+    look->opacity = hidden ? 0 : 1;
+    look->blocks = !hidden;
+  }
   pointer->SetActive(!GameConstants::TutorialComplete && !IsSubButtonShown());
 }
 
@@ -72,11 +82,19 @@ void UnlockButton::EnableEffect() { selftweenInOut->SetEnabled(ShouldPulse()); }
 
 bool UnlockButton::IsAffordable() const { return GameConstants::Coins >= myObject->costToUnlock; }
 
+bool UnlockButton::IsDesignBeingChosen() {
+  const auto canvas = UIStoryCanvasHandler::instance;
+  return canvas && canvas->storySelectionHandler &&
+         canvas->storySelectionHandler->GetNode().IsActiveInScene();
+}
+
 bool UnlockButton::ShouldPulse() const { return !GameConstants::TutorialComplete || !IsAffordable(); }
 
 void UnlockButton::Describe(Schema& schema) {
   PopOutButton::Describe(schema);
   schema.Field("unlockValueText", unlockValueText);
+  schema.Field("buyValueText", buyValueText);
+  schema.Field("buyLook", buyLook);
   schema.Field("displayName", displayName);
   schema.Field("tagImage", tagImage);
   schema.Field("unlockable", unlockable);

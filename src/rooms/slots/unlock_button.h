@@ -5,16 +5,21 @@
 
 namespace nestwell {
 
+class Group;
 class Image;
 class SceneObject;
 class Text;
 class UITweenInOut;
 
-/// The price tag of a slot that is on offer. At most one in a room has its buy button out.
+/// The price tag of a slot that is on offer. At most one in a room has its buy button out. While a design is
+/// being chosen the tags keep out of sight, and out of reach, so that none covers the piece being tried.
 class UnlockButton : public PopOutButton {
  public:
   Ref<SceneObject> myObject;
   Ref<Text> unlockValueText;
+  /// The price again, on the popped-out buy button, which greys while the player cannot pay.
+  Ref<Text> buyValueText;
+  Ref<Group> buyLook;
   Ref<Text> displayName;
   Ref<Image> tagImage;
   Color unlockable;
@@ -47,6 +52,7 @@ class UnlockButton : public PopOutButton {
   void EnableEffect();
   bool IsAffordable() const;
   bool ShouldPulse() const;
+  static bool IsDesignBeingChosen();
 };
 
 }  // namespace nestwell

@@ -5,6 +5,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
+#include "engine/core/time.h"
 
 namespace nestwell {
 namespace {
@@ -12,6 +13,8 @@ namespace {
 constexpr float kPopSeconds = 0.2f;
 constexpr float kFirstFlightDelay = 0.25f;
 constexpr float kFlightSeconds = 0.55f;
+/// Long enough for a screen to give the counters back, short enough that a reward is never lost from sight.
+constexpr float kLongestWaitForLanding = 1.5f;
 
 }  // namespace
 
@@ -29,6 +32,10 @@ void UIParticle::SetEndPositionParent(Vec2 position) {
 
 Task UIParticle::ParticleEnumerator(float start_delay) {
   co_await Seconds(start_delay);
+  for (float waited = 0; landing && !landing->IsActiveInScene() && waited < kLongestWaitForLanding;
+       waited += Time::Delta()) {
+    co_await NextFrame();
+  }
   OnEnterAnimation();
 }
 

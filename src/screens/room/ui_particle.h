@@ -19,6 +19,9 @@ class UIParticle : public Component {
   /// Seconds between two icons' flights.
   float delayValue = 0.1f;
   Event<> callbackEvents;
+  /// What holds the counter that the icons fill. While a screen has it hidden, they wait, popped up, for its
+  /// return, so that they never fly into an empty corner.
+  Ref<Node> landing;
 
   /// Starts the burst after `start_delay`, afresh if it is running.
   void OnInitialise(int icons, float start_delay);

@@ -13,7 +13,6 @@
 namespace nestwell {
 namespace {
 
-constexpr int kFirstLevelWithCoinBursts = 3;
 constexpr int kCoinsInABurst = 5;
 /// So that the coins land while the label counts up.
 constexpr float kWinningsDelay = 1.7f;
@@ -23,6 +22,11 @@ constexpr float kWinningsDelay = 1.7f;
 void UIParticleHandler::OnStart() {
   const auto ui = UIManager::instance;
   if (!ui) return;
+  // The coin and gem counters stay when the bar goes; the rest land on the bar.
+  for (ERewardType type = ERewardType::Tornado; type <= ERewardType::InfiniteBombBoost3;
+       type = static_cast<ERewardType>(static_cast<int>(type) + 1)) {
+    if (const auto burst = BurstFor(type)) burst->landing = ui->mainHUD;
+  }
   // Whichever screen gave them, gems show on their counter as they land.
   gemParticleElement->callbackEvents.Connect(ui.Get(),
                                              [ui] { ui->gemsValueText->SetText(GameConstants::Gems); });
@@ -33,12 +37,10 @@ void UIParticleHandler::OnStart() {
   StartTask(ui->CoinsCounter());
 }
 
+// Coins fly from the first win on: the room's first visit after a level is where a player looks for them
+// most.
 void UIParticleHandler::ShowParticle(ERewardType type, int amount, float start_delay) {
-  if (type == ERewardType::Memories && GameConstants::Level < kFirstLevelWithCoinBursts) {
-    if (const auto ui = UIManager::instance) ui->UpdateCoinsBalance();
-  } else if (const auto burst = BurstFor(type)) {
-    burst->OnInitialise(amount, start_delay);
-  }
+  if (const auto burst = BurstFor(type)) burst->OnInitialise(amount, start_delay);
 }
 
 void UIParticleHandler::EnableFurnitureParticle(Ref<Node> destination) {

@@ -14,6 +14,7 @@ _CARD_DENSITY = 0.45
 _BEFORE_DENSITY = 0.6
 _BLUEPRINT_DENSITY = 0.75
 _TAG_MARGIN = 50  # from the edge of a wall or floor
+_TAG_HEIGHT_ON_PIECE = 0.4  # of the way down from its top
 _WIDE = 400  # a wider piece sparkles in three places
 _SURFACES = ("floor", "walls")  # in drawing order
 
@@ -79,21 +80,29 @@ class Baker:
         return [surfaces[surface] for surface in _SURFACES] + order
 
     def _tags(self) -> dict[str, Point]:
-        """The smallest pieces choose first, since they have the least room to give."""
+        """The smallest pieces choose first, since they have the least room to give. A tag keeps clear only of those
+        that can be on offer with it, so that it can stay on its own piece."""
         spots: dict[str, Point] = {}
+
+        def clear_of(name: str) -> list[Point]:
+            return [spot for other, spot in spots.items() if self._plan.offered_together(name, other)]
+
         for name, bounds in sorted(self._bounds.items(), key=lambda entry: entry[1].size[0] * entry[1].size[1]):
-            spots[name] = tags.nearest(self._wish(self._plan.slot(name), bounds), list(spots.values()))
+            spots[name] = tags.nearest(self._wish(self._plan.slot(name), bounds), clear_of(name))
         for slot in self._plan.slots:
             if slot.surface:
                 outline = self._studio.shell.back_wall if slot.surface == "walls" else self._studio.shell.floor
-                surface, taken = Rect.around(outline).grown(-_TAG_MARGIN), list(spots.values())
+                surface, taken = Rect.around(outline).grown(-_TAG_MARGIN), clear_of(slot.name)
                 spots[slot.name] = (tags.nearest(self._wish(slot, surface), taken) if "tag" in slot.element.attrib
                                     else tags.barest(surface, list(self._bounds.values()), taken))
         return spots
 
     @staticmethod
     def _wish(item: Item, bounds: Rect) -> Point:
-        return project(tuple(numbers(item.element.get("tag")))) if "tag" in item.element.attrib else bounds.centre
+        """A tag sits high on its piece, clear of whatever stands in front of the piece's foot."""
+        if "tag" in item.element.attrib:
+            return project(tuple(numbers(item.element.get("tag"))))
+        return bounds.centre[0], bounds.top + _TAG_HEIGHT_ON_PIECE * bounds.size[1]
 
     def _slot(self, slot: Item, layer: int, tag: Point) -> Slot:
         studio, designs = self._studio, []

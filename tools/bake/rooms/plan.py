@@ -93,6 +93,18 @@ class Plan:
         gate = [self.slots[self._gate()]] if 0 < self._gate() < slot.index else []
         return list(dict.fromkeys(other.name for other in gate + needs))
 
+    def offered_together(self, one: str, other: str) -> bool:
+        """Whether both can show their price tags at once: not when one must be bought before the other."""
+        return one not in self._needed_for(other) and other not in self._needed_for(one)
+
+    def _needed_for(self, name: str) -> set[str]:
+        needed, waiting = set(), list(self.prerequisites(self.slot(name)))
+        while waiting:
+            if (each := waiting.pop()) not in needed:
+                needed.add(each)
+                waiting += self.prerequisites(self.slot(each))
+        return needed
+
     def setting(self, item: Item, design: int, piece: str = "none", worn: bool = False) -> Setting:
         """The room's three tones change places from design to design, and from slot to slot."""
         first = int(item.element.get("tone", item.index + 1)) - 1 + design
