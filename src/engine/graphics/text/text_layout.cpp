@@ -1,5 +1,8 @@
 #include "engine/graphics/text/text_layout.h"
 
+#include <functional>
+#include <utility>
+
 #include "engine/graphics/text/text_libraries.h"
 #include "platform/log.h"
 
@@ -46,7 +49,11 @@ RichText ReadText(std::string_view text, const TextStyle& style) {
                                                        g_free);
   const glong length = g_utf8_strlen(valid.get(), -1);
   if (length > Typesetter::kMaxCodePoints) {
-    Log::Warning("A text of {} characters is cut to its first {}", length, Typesetter::kMaxCodePoints);
+    // Once for each text: a typewriter lays the same one out again for every letter it shows.
+    static std::size_t last_warned = 0;
+    if (const std::size_t hash = std::hash<std::string_view>{}(text);
+        std::exchange(last_warned, hash) != hash)
+      Log::Warning("A text of {} characters is cut to its first {}", length, Typesetter::kMaxCodePoints);
     *g_utf8_offset_to_pointer(valid.get(), Typesetter::kMaxCodePoints) = '\0';
   }
   return style.rich ? RichText::Parse(valid.get(), style.size) : RichText{valid.get()};
