@@ -2,12 +2,17 @@
 
 #include "economy/profile/current_user.h"
 #include "liveops/quests/quest_manager.h"
+#include "platform/log.h"
 #include "shell/analytics/events_helper.h"
 #include "shell/game_constants.h"
 
 namespace nestwell {
 
 bool GemWallet::Spend(int price) {
+  if (price < 0) {
+    Log::Warning("Refusing a price of {} gems", price);
+    return false;
+  }
   if (GameConstants::Gems < price) return false;
   GameConstants::Gems -= price;
   EventsHelper::LogResourcesEventSink("gems", price);

@@ -31,6 +31,7 @@ constexpr int kLowEndFrameRate = 30;
 constexpr float kNotchRatio = 2;
 constexpr std::size_t kProbedCharacters = 80;
 constexpr int kLastProbeStatus = 298;
+constexpr Http::Limits kProbeLimits{.seconds = 3};
 constexpr int kArabicLineLength = 16;
 
 struct EarlyRoom {
@@ -104,15 +105,18 @@ bool DontDestroy::IsChangingScene() {
          (instance->loadingHandler1->LoadingActive() || instance->loadingHandler2->LoadingActive());
 }
 
-bool DontDestroy::isInternetAvailable() {
-  const std::string start = GetHtmlFromUri(ContentServer::UrlFromSetting("connectivity.probe_address"));
+Http::Request DontDestroy::CheckInternet() {
+  return Http::Get(ContentServer::UrlFromSetting("connectivity.probe_address"), kProbeLimits);
+}
+
+bool DontDestroy::isInternetAvailable(const Http::Request& check) {
+  const std::string start = GetHtmlFromUri(check);
   return !start.empty() && Strings::Contains(start, Settings::GetString("connectivity.marker"));
 }
 
-std::string DontDestroy::GetHtmlFromUri(std::string_view address) {
-  const Http::Request request = Http::GetBlocking(address);
-  if (!request.Succeeded() || request.Status() > kLastProbeStatus) return "";
-  std::u32string start = Strings::ToCodePoints(request.Body());
+std::string DontDestroy::GetHtmlFromUri(const Http::Request& page) {
+  if (!page.Succeeded() || page.Status() > kLastProbeStatus) return "";
+  std::u32string start = Strings::ToCodePoints(page.Body());
   start.resize(kProbedCharacters);
   return Strings::FromCodePoints(start);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "platform/net/http.h"
 
 namespace nestwell {
 
@@ -44,10 +45,13 @@ class DontDestroy : public Component {
   /// Whether either loader is busy.
   static bool IsChangingScene();
 
-  /// Holds up the game for at most a few seconds. Every failure reads as no connection.
-  static bool isInternetAvailable();
+  /// Asks the probe address for its page, within a few seconds; the frames go on meanwhile.
+  static Http::Request CheckInternet();
+  /// Whether a finished check found the marker near the start of the page. Every failure, and a check still
+  /// under way, reads as no connection.
+  static bool isInternetAvailable(const Http::Request& check);
   /// The page's first 80 characters, padded with zeros; empty on any failure.
-  static std::string GetHtmlFromUri(std::string_view address);
+  static std::string GetHtmlFromUri(const Http::Request& page);
 
   /// Stores the host of the room being shown in `GameConstants::CurrentStory`. The result is always empty.
   static std::string GetCurrentStory();

@@ -164,6 +164,8 @@ TEST_F(EventScreens, OddDataCostsNothingElse) {
   const int gems = GameConstants::Gems;
   for (const int wins : {0, 4}) Events().PayStep(wins);
   EXPECT_EQ(GameConstants::Gems, gems + 7) << "a step without a box is paid all the same";
+  EXPECT_EQ(Events().GetRewardAccepted(0), 0) << "a step that pays nothing keeps its claim";
+  EXPECT_EQ(Events().GetRewardAccepted(3), 1);
 
   Serve("<html>");
   ComeBackAt(Utc(4));

@@ -1,5 +1,7 @@
+#include "engine/scene/scenes.h"
 #include "rooms/rewards/furniture_reward_ui.h"
 #include "support/room_test.h"
+#include "support/warnings.h"
 
 namespace nestwell {
 namespace {
@@ -56,6 +58,19 @@ TEST_F(Completion, CoinsAreNoRoomRewardAndALoneRewardIsCentred) {
   EXPECT_EQ(Named("RewardPair/First")->LocalPosition().x, 0);
   Player::Tap("ClaimRoomReward");
   EXPECT_EQ(GameConstants::Coins, kCoins);
+}
+
+TEST_F(Completion, APairOfNothingLeavesTheClaimForLater) {
+  ReachTheReward({ERewardType::None, 0}, {ERewardType::None, 0});
+  const Warnings warnings;
+  UIManager::instance->ClaimReward();
+  EXPECT_FALSE(GameManager::instance->Rewarded());
+  EXPECT_TRUE(GameManager::instance->RewardAvailable());
+  EXPECT_FALSE(GameConstants::IsStoryCompleted("Story1"));
+  EXPECT_EQ(Prefs::GetInt("rewardclaimroom1"), 0);
+  EXPECT_EQ(warnings.lines.size(), 1u);
+  Player::RunSeconds(3);
+  EXPECT_TRUE(Scenes::IsLoaded("RateApp") || Scenes::MainName() == "Menu");  // a way on
 }
 
 class Gifts : public RoomTest {

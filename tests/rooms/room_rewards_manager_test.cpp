@@ -98,6 +98,42 @@ TEST_F(RoomRewards, AFaultyDocumentIsIgnoredWhole) {
   EXPECT_EQ(manager->RewardsOfRoom(3).rewardType, ERewardType::None);
 }
 
+// A row that a room cannot pay would spend the room's one claim on nothing, and a gift its box.
+TEST_F(RoomRewards, ARowOrAGiftThatCannotBePaidKeepsTheOneInForce) {
+  StartManager();
+  const auto manager = RoomRewardsManager::instance;
+  {
+    const Warnings warnings;
+    EXPECT_TRUE(manager->ProcessJsonData(
+        R"({"rewards": [{"index": 1}, {"index": 0, "rewardAmount": 20, "rewardType": 2}],
+        "furniturerewards": [
+        {"name": "sofa", "rewardAmount": -3, "rewardType": 4}, {"name": "lamp", "rewardAmount": 2, "rewardType": 42}]})"));
+    EXPECT_EQ(warnings.lines.size(), 2u);
+    const auto& gifts = FurnitureRewardHandler::instance->allRewardsList;
+    ASSERT_EQ(gifts.size(), 1u);
+    EXPECT_EQ(std::pair(gifts[0].furnitureName, gifts[0].rewardCount), std::pair(std::string("sofa"), 3));
+  }
+  for (const char* row : {
+           R"("rewardAmount": -50, "rewardType": 2)",
+           R"("rewardAmount": 50, "rewardType": 99)",
+           R"("rewardAmount": 50, "rewardType": -1)",
+           R"("rewardAmount": 500, "rewardType": 1)",
+           R"("rewardAmount": 0, "rewardType": 3)",
+           R"("rewardAmount": 50, "rewardType": 2, "rewardAmount2": -2, "rewardType2": 0)",
+           R"("rewardAmount": 50, "rewardType": 2, "rewardAmount2": 2, "rewardType2": 11)",
+       }) {
+    const Warnings warnings;
+    const std::string json = fmt::format(R"({{"rewards": [{{"index": 0, {}}}, {{"index": 1, "rewardAmount": 7,
+                                            "rewardType": 4}}]}})",
+                                         row);
+    EXPECT_TRUE(manager->ProcessJsonData(json)) << json;
+    EXPECT_EQ(warnings.lines.size(), 1u) << json;
+    const RewardInfoFurniture kept = manager->RewardsOfRoom(1);
+    EXPECT_EQ(std::pair(kept.rewardType, kept.rewardAmount), std::pair(ERewardType::Gems, 20)) << json;
+    EXPECT_EQ(manager->RewardsOfRoom(2).rewardAmount, 7) << json;
+  }
+}
+
 TEST_F(RoomRewards, TheCipherKeepsItsFormatAndBothFilesReadBack) {
   // From `openssl enc -aes-256-cbc -nopad`, with the default settings.
   EXPECT_EQ(RoomRewardsManager::Encrypt("nest"), "fm+AexPx60Bfxm/rKgIbqA==");

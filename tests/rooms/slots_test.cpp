@@ -59,6 +59,17 @@ TEST_F(Slots, TheExactPriceBuysOnceAndOneCoinLessBuysNothing) {
   EXPECT_EQ(GameConstants::TotalFurnitureUnlocked, 1);
 }
 
+TEST_F(Slots, APriceBelowZeroBuysNothingAndPaysNothing) {
+  GameConstants::Coins = 50;
+  EnterRoomOf({kFirst, ""});
+  SlotNamed("A")->costToUnlock = -500;
+  SlotNamed("A")->UnlockThisObject();
+  Player::RunSeconds(1);
+  EXPECT_FALSE(SlotNamed("A")->isUnlocked());
+  EXPECT_EQ(GameConstants::Coins, 50);
+  EXPECT_EQ(GameConstants::TotalFurnitureUnlocked, 0);
+}
+
 TEST_F(Slots, OneTagIsOutAtATimeAndATapElsewhereClosesIt) {
   EnterRoomOf({kFirst, kFirst});
   Player::Tap("ATag/Tag");

@@ -77,8 +77,15 @@ TEST_F(StartUp, TheLoadingOverlayCoversASceneUntilItIsDismissed) {
   EXPECT_NE(LastLineOf("shares").find("Text Sharing Android Demo"), std::string::npos);
 }
 
+bool CheckInternet() {
+  const Http::Request check = DontDestroy::CheckInternet();
+  Player::RunUntil("the connectivity check", [&check] { return check.IsDone(); });
+  return DontDestroy::isInternetAvailable(check);
+}
+
 TEST_F(StartUp, TheConnectivityCheckNeedsTheMarkerNearTheStart) {
-  EXPECT_TRUE(DontDestroy::isInternetAvailable());
+  EXPECT_FALSE(DontDestroy::isInternetAvailable(DontDestroy::CheckInternet()));  // not yet answered
+  EXPECT_TRUE(CheckInternet());
   const std::string marker = Settings::GetString("connectivity.marker");
   const std::pair<ContentServer::Reply, bool> cases[] = {
       {{std::string(80 - marker.size(), ' ') + marker}, true},
@@ -86,7 +93,7 @@ TEST_F(StartUp, TheConnectivityCheckNeedsTheMarkerNearTheStart) {
       {{.body = marker, .status = 404}, false}};
   for (const auto& [reply, online] : cases) {
     ContentServer::AddRoute("/", [reply](const ContentServer::Call&) { return reply; });
-    EXPECT_EQ(DontDestroy::isInternetAvailable(), online) << reply.body;
+    EXPECT_EQ(CheckInternet(), online) << reply.body;
   }
 }
 

@@ -36,7 +36,7 @@ void Perform(const Bot::Stroke& stroke);
 /// The board as a level source would have it, top row first, in the design's colours.
 std::string BoardText();
 /// What is wrong with a board that waits for a move: a chip astray or adrift, a gap, a match left standing.
-Failure BoardFault();
+[[nodiscard]] Failure BoardFault();
 
 struct Outcome {
   bool won = false;

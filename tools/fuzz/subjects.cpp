@@ -257,11 +257,15 @@ Samples TranslationFiles() {
   return {nlohmann::ordered_json{{"English", source.at("English")}}.dump(), few.dump()};
 }
 
-// Laid over the built-in texts, and set by every label of the room and its HUD, as drawing them would.
+// Laid over the built-in texts, and set and painted by every label of the room and its HUD, as drawing them
+// would; painted with no box too, so that no text is shrunk short of its full length.
 void ReadTexts(std::string_view json) {
   if (Localization::UpdateTexts(json)) return;
   Player::RunFrames();
-  for (const Ref<Text>& label : World::FindAll<Text>()) std::ignore = label->Measure();
+  for (const Ref<Text>& label : World::FindAll<Text>()) {
+    std::ignore = label->Measure();
+    std::ignore = Typesetter::Render(label->GetText(), label->style, {}, 1);
+  }
   Localization::Reload();
 }
 

@@ -48,6 +48,10 @@ struct TextPicture {
 /// the text is then aligned about that edge.
 namespace Typesetter {
 
+/// A longer text is set cut to this many code points, with a warning. Far beyond any label or page of the
+/// game, and short enough that no line of it can measure past what Pango's units hold.
+constexpr int kMaxCodePoints = 4096;
+
 TextMetrics Measure(std::string_view text, const TextStyle& style, Vec2 box);
 
 /// Paints at `pixels_per_unit`; only the first `visible` code points show (all, when negative), in the

@@ -29,8 +29,13 @@ void DynamicEvents::PayStep(int wins) {
   const int step = static_cast<int>(found - steps.begin());
   if (!kind.HasGifts() || found == steps.end() || GetRewardAccepted(step) == 1) return;
 
-  AcceptReward(step, 1);
-  for (const EventPrize& prize : PrizesAt(wins)) Pay(prize);
+  // A step whose data pays nothing keeps its claim, for the day the data is mended.
+  if (found->Prizes().empty()) {
+    Log::Warning("Step {} of the event \"{}\" has nothing to pay", step + 1, currentEvent.eventName);
+  } else {
+    AcceptReward(step, 1);
+    for (const EventPrize& prize : PrizesAt(wins)) Pay(prize);
+  }
   if (wins == kind.gifts.back()) Complete();
 }
 

@@ -43,7 +43,7 @@ class Request {
   bool RanOutOfSpace() const { return out_of_space_; }
 
  private:
-  Failure Accept(std::string_view bytes);
+  [[nodiscard]] Failure Accept(std::string_view bytes);
   bool ReadCachedCopy();
   void FinishDownload();
 

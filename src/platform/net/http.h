@@ -52,7 +52,8 @@ class Request {
 [[nodiscard]] Request Get(std::string_view url, Limits limits = {});
 [[nodiscard]] Request PostJson(std::string_view url, std::string_view json, Limits limits = {});
 
-/// Holds up the game until the request is done, which is within the limit.
+/// Holds up the caller until the request is done, which is within the limit. For tools and tests only: the
+/// game's frames never wait on the network.
 Request GetBlocking(std::string_view url, Limits limits = {.seconds = 3});
 
 /// Moves every request along by a frame, unless they are held.

@@ -32,12 +32,12 @@ class PrefsFile {
 
   /// Takes the file, creating it if need be, and reads it. A damaged one is moved aside; `values` then
   /// holds the rows that could still be read.
-  Failure Load(Values& values);
+  [[nodiscard]] Failure Load(Values& values);
 
   /// Stores the `changed` keys; those that `values` lacks are deleted.
-  Failure Write(const Values& values, const Keys& changed);
+  [[nodiscard]] Failure Write(const Values& values, const Keys& changed);
 
-  Failure Sync();
+  [[nodiscard]] Failure Sync();
 
  private:
   struct Closer {
@@ -46,11 +46,11 @@ class PrefsFile {
   };
   using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
-  Failure Lock();
+  [[nodiscard]] Failure Lock();
   int Connect(Values& values);
   int ReadRows(Values& values);
   void Disconnect();
-  Failure StartAfresh(const Values& rescued);
+  [[nodiscard]] Failure StartAfresh(const Values& rescued);
   bool WriteRow(const std::string& key, const Values& values);
   int Execute(const char* sql);
   int Prepare(const char* sql, Statement& statement);

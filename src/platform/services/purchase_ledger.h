@@ -32,7 +32,7 @@ class Ledger {
   };
 
   std::vector<Purchases::Transaction> Transactions(bool confirmed) const;
-  Failure Replace(std::vector<Entry> entries);
+  [[nodiscard]] Failure Replace(std::vector<Entry> entries);
 
   std::vector<Entry> entries_;
 };

@@ -1,5 +1,6 @@
 #include "rooms/flows/scene1_flow.h"
 
+#include "economy/coin_wallet.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/core/node.h"
@@ -84,18 +85,19 @@ void Scene1Flow::OnUpdate() {
   if (remark_seconds_ >= kReadingSeconds) dirtRemarkSeen = true;
 }
 
-void Scene1Flow::CompleteTask(const Persisted<bool>& task, int price) {
+bool Scene1Flow::CompleteTask(const Persisted<bool>& task, int price) {
+  if (!CoinWallet::Spend(GameConstants::Coins, price)) return false;
   task = true;
-  GameConstants::Coins -= price;
   const auto ui = UIManager::instance;
   ui->UpdateObjectsLeftToUnlock(++GameManager::instance->totalUnlockedObjects);
   ui->UpdateCoinsBalance();
+  return true;
 }
 
 void Scene1Flow::CleanDirt() {
-  if (dirtCleaned) return;
+  // With too few coins, the dirt goes for nothing.
+  if (dirtCleaned || !CompleteTask(dirtCleaned, GameConstants::Coins >= kDirtPrice ? kDirtPrice : 0)) return;
   PlayPopOutAudio();
-  CompleteTask(dirtCleaned, GameConstants::Coins >= kDirtPrice ? kDirtPrice : 0);
   couchButton->SetEnabled(true);
   msg->SetActive(false);
   unlockButton2->SetEnabled(true);
@@ -116,8 +118,7 @@ Task Scene1Flow::RemoveDirt() {
 
 void Scene1Flow::PurchaseLetter2() {
   if (letterPurchased) return;
-  if (GameConstants::Coins < kLetterPrice) return UIManager::instance->ShowNotEnoughCoins(true);
-  CompleteTask(letterPurchased, kLetterPrice);
+  if (!CompleteTask(letterPurchased, kLetterPrice)) return UIManager::instance->ShowNotEnoughCoins(true);
   permissionLetter->SetActive(false);
   permissionLetterAnimated->SetActive(true);
   unlockButton3->SetEnabled(true);
@@ -136,9 +137,8 @@ void Scene1Flow::PopDemolitionWallButton() {
 
 void Scene1Flow::UnlockDemolishedWall() {
   if (wallDemolished) return;
-  if (GameConstants::Coins < kWallPrice) return ShowTutorialPanel();
+  if (!CompleteTask(wallDemolished, kWallPrice)) return ShowTutorialPanel();
   PlayPopOutAudio();
-  CompleteTask(wallDemolished, kWallPrice);
   for (const auto& gone :
        {permissionLetterAnimated, cleanRoomBG, demolishedWallPurchaseButton, demolishWallPop}) {
     gone->SetActive(false);

@@ -78,7 +78,8 @@ class Scene1Flow : public RoomFlow {
   void OnUpdate() override;
   bool ShowHideButtonPop(const std::string& pop) override;
 
-  void CompleteTask(const Persisted<bool>& task, int price);
+  /// Spends the price and counts the task done; false, changing nothing, with too few coins.
+  [[nodiscard]] bool CompleteTask(const Persisted<bool>& task, int price);
   Task RemoveDirt();
   void ShowTutorialPanel();
   void ShowPlayTutorial();

@@ -271,6 +271,7 @@ class UIManager : public Component {
   void SetUpCompletion();
   Task ShowFinalReward();
   void ContinueOnReward();
+  void LeaveUnclaimed();
 
   void HideForPhoto();
   void ShowHideAllUnlockButtons(bool show);

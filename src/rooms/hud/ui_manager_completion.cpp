@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "liveops/quests/quest_manager.h"
+#include "platform/log.h"
 #include "platform/text/strings.h"
 #include "rooms/game_manager.h"
 #include "rooms/hud/ui_manager.h"
@@ -116,6 +117,7 @@ void UIManager::ClaimReward() {
   const bool doubled = GameConstants::WatchedAdOnLevelEnd == 1;
   GameConstants::WatchedAdOnLevelEnd = 0;
   if (room->Rewarded()) return;
+  if (!storyCanvasHandler->rewardHandler->HasAnythingToPay()) return LeaveUnclaimed();
 
   QuestManager::AddProgressForTask(QuestManager::AllQuests::COMPLETE_ROOM, 1);
   room->LevelComplete() = true;
@@ -136,6 +138,15 @@ void UIManager::ClaimReward() {
   doubleRewardButton->interactable = false;
   noAdsAvailablePanel->SetActive(false);
   UpdateCoinsBalance();
+  Invoke("ContinueOnReward", kLeavingDelay, [this] { ContinueOnReward(); });
+}
+
+// A pair of nothing comes only from a table that lacks the room. The claim waits for the next visit, when
+// a sound table may have come.
+void UIManager::LeaveUnclaimed() {
+  Log::Warning("Room {} has no reward to pay; its claim waits", GameManager::instance->storyNumber);
+  claimButton->interactable = false;
+  doubleRewardButton->interactable = false;
   Invoke("ContinueOnReward", kLeavingDelay, [this] { ContinueOnReward(); });
 }
 

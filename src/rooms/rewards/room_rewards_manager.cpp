@@ -1,5 +1,6 @@
 #include "rooms/rewards/room_rewards_manager.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -46,14 +47,39 @@ std::vector<RewardInfoFurniture> ReadRooms(const json& document) {
   return rooms;
 }
 
-std::vector<RewardInfo> ReadGifts(const json& document) {
+bool IsSound(const RewardInfo& gift) {
+  const Reward reward = FurnitureRewardHandler::AsReward(gift.reward, gift.rewardCount);
+  return reward.type != ERewardType::None && reward.amount >= 1;
+}
+
+/// A gift that could not be paid gives way to the one in force for the same piece, if there is one.
+std::vector<RewardInfo> ReadGifts(const json& document, const std::vector<RewardInfo>& before) {
   std::vector<RewardInfo> gifts;
   for (const json& entry : document.value("furniturerewards", json::array())) {
-    gifts.push_back({entry.value("name", ""),
-                     FurnitureRewardHandler::AllFurnitureRewards{NumberIn(entry, "rewardType")},
-                     NumberIn(entry, "rewardAmount")});
+    RewardInfo gift{entry.value("name", ""),
+                    FurnitureRewardHandler::AllFurnitureRewards{NumberIn(entry, "rewardType")},
+                    NumberIn(entry, "rewardAmount")};
+    if (IsSound(gift)) {
+      gifts.push_back(std::move(gift));
+      continue;
+    }
+    Log::Warning("Keeping the gift of \"{}\": a piece cannot give {} of kind {}", gift.furnitureName,
+                 gift.rewardCount, static_cast<int>(gift.reward));
+    const auto kept = std::ranges::find(before, gift.furnitureName, &RewardInfo::furnitureName);
+    if (kept != before.end()) gifts.push_back(*kept);
   }
   return gifts;
+}
+
+/// Keeps the row in force in place of one that could not be paid.
+void KeepSoundRows(std::vector<RewardInfoFurniture>& rooms, const std::vector<RewardInfoFurniture>& before) {
+  for (std::size_t index = 0; index < rooms.size(); ++index) {
+    if (rooms[index].IsSound()) continue;
+    Log::Warning("Keeping the reward of room {}: a room cannot pay {} of kind {} and {} of kind {}",
+                 index + 1, rooms[index].rewardAmount, static_cast<int>(rooms[index].rewardType),
+                 rooms[index].rewardAmount2, static_cast<int>(rooms[index].rewardType2));
+    rooms[index] = index < before.size() ? before[index] : RewardInfoFurniture{};
+  }
 }
 
 bool WasUpdatedToday() {
@@ -101,15 +127,29 @@ bool RoomRewardsManager::ProcessJsonData(std::string_view text) {
   try {
     const json document = json::parse(text);
     auto rooms = ReadRooms(document);
-    auto gifts = ReadGifts(document);
     if (rooms.size() < roomRewards.size()) throw std::invalid_argument("it has too few rooms");
+    const auto handler = FurnitureRewardHandler::instance;
+    auto gifts = ReadGifts(document, handler ? handler->allRewardsList : std::vector<RewardInfo>{});
+    KeepSoundRows(rooms, roomRewards);
     roomRewards = std::move(rooms);
-    if (const auto handler = FurnitureRewardHandler::instance) handler->allRewardsList = std::move(gifts);
+    if (handler) handler->allRewardsList = std::move(gifts);
     return true;
   } catch (const std::exception& problem) {
     Log::Warning("Ignoring a table of room rewards: {}", problem.what());
     return false;
   }
+}
+
+bool RewardInfoFurniture::IsPaid(ERewardType type) {
+  return Rewards::IsItem(type) || type == ERewardType::InfiniteHeart;
+}
+
+bool RewardInfoFurniture::IsSound(Reward slot) {
+  return IsPaid(slot.type) ? slot.amount >= 1 : slot.type == ERewardType::None && slot.amount >= 0;
+}
+
+bool RewardInfoFurniture::IsSound() const {
+  return IsSound({rewardType, rewardAmount}) && IsSound({rewardType2, rewardAmount2});
 }
 
 RewardInfoFurniture RoomRewardsManager::RewardsOfRoom(int story_number) const {

@@ -16,6 +16,13 @@ struct RewardInfoFurniture {
   ERewardType rewardType = ERewardType::None;
   int rewardAmount2 = 1;
   ERewardType rewardType2 = ERewardType::None;
+
+  /// Of all the kinds, a room pays only items and unlimited lives.
+  static bool IsPaid(ERewardType type);
+  /// Pays something, or is a slot of nothing.
+  static bool IsSound(Reward slot);
+  /// Both slots are sound.
+  bool IsSound() const;
 };
 
 /// Keeps the tables of room rewards and furniture gifts: built in, and replaced from the content server once
@@ -39,7 +46,8 @@ class RoomRewardsManager : public Component {
   /// A pair of nothing for a room that has no row.
   RewardInfoFurniture RewardsOfRoom(int story_number) const;
 
-  /// Applies the whole document or, with a warning, none of it.
+  /// Applies the whole document or, with a warning, none of it. A room's row that would pay a kind or an
+  /// amount that a room cannot pay is left as it was, with a warning.
   bool ProcessJsonData(std::string_view json);
 
   /// The cached document; empty when there is none that can be read.

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "economy/coin_wallet.h"
 #include "engine/core/node.h"
 #include "engine/scene/originals.h"
 #include "liveops/quests/quest_manager.h"
@@ -38,14 +39,13 @@ bool SceneObject::BuyWith(const Persisted<int>& balance) {
   if (!IsForSale()) return false;
   const auto ui = UIManager::instance;
   ui->HideSelectOptions();
-  if (balance < costToUnlock) {
+  if (!CoinWallet::Spend(balance, costToUnlock)) {
     ui->ShowNotEnoughCoins(true);
     return false;
   }
 
   // The price, the furniture, its gift and its counts are saved in one frame, and so together.
   isUnlocked() = true;
-  balance -= costToUnlock;
   ++GameConstants::TotalFurnitureUnlocked;
   if (HasGift()) {
     FurnitureRewardHandler::instance->IsRewardFurniture(objectName);

@@ -1,5 +1,6 @@
 #include "screens/room/ui_reward_handler.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/node.h"
@@ -7,13 +8,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "rooms/game_manager.h"
+#include "rooms/rewards/room_rewards_manager.h"
 
 namespace nestwell {
 namespace {
 
-bool IsPaid(Reward reward) {
-  return Rewards::IsItem(reward.type) || reward.type == ERewardType::InfiniteHeart;
-}
+bool IsPaid(Reward reward) { return RewardInfoFurniture::IsPaid(reward.type); }
 
 std::array<Reward, 2> RoomRewards() {
   const auto room = GameManager::instance;
@@ -29,6 +29,11 @@ void UIRewardHandler::OnInitialise() {
   plusSign->SetActive(IsPaid(first) && IsPaid(second));
   if (!IsPaid(second)) slot1.container->SetLocalPosition({0, slot1.container->LocalPosition().y});
   SetActive(true);
+}
+
+bool UIRewardHandler::HasAnythingToPay() const {
+  return std::ranges::any_of(RoomRewards(),
+                             [](Reward reward) { return IsPaid(reward) && reward.amount >= 1; });
 }
 
 void UIRewardHandler::OnClickClaimButton() {

@@ -27,6 +27,8 @@ class UIRewardHandler : public Component {
 
   /// Fills the popup from the open room, and shows it.
   void OnInitialise();
+  /// Whether the open room's pair holds anything that it can pay.
+  bool HasAnythingToPay() const;
   /// Reads the room's amounts afresh, since an ad may have doubled them.
   void OnClickClaimButton();
 

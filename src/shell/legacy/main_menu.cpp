@@ -115,7 +115,7 @@ void MainMenu::OnStart() {
   buttonsContainer->SetActive(!coming_back);
   GameConstants::specialDealClosedJustNow = false;
   ShowChapterLocks(true);
-  noInternetText->SetActive(!DontDestroy::isInternetAvailable());
+  StartTask(ShowConnectivity());
 
   if (!std::exchange(GameConstants::adLoadingShowed, true)) {
     adLoadingPanel->SetActive(true);
@@ -182,6 +182,13 @@ Task MainMenu::StartIntroduction() {
   characterIntroPanel->SetActive(true);
   co_await NextFrame();
   introTexts.front()->SetActive(true);
+}
+
+Task MainMenu::ShowConnectivity() {
+  noInternetText->SetActive(false);
+  const Http::Request check = DontDestroy::CheckInternet();
+  co_await Until([check] { return check.IsDone(); });
+  noInternetText->SetActive(!DontDestroy::isInternetAvailable(check));
 }
 
 void MainMenu::ContinueOnIntroText() {

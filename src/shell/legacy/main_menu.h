@@ -77,6 +77,8 @@ class MainMenu : public Component {
   static void ScreenshotSaved();
   void ShowChapterLocks(bool at_start);
   Task StartIntroduction();
+  /// Shows the offline notice once the check has failed; until it has answered, the notice is hidden.
+  Task ShowConnectivity();
   void FinishIntroduction();
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/graphics/text/rich_text.h"
+#include "support/warnings.h"
 
 namespace nestwell {
 namespace {
@@ -65,6 +66,19 @@ TEST(Typesetter, MalformedTextIsShownRatherThanLost) {
   }
   EXPECT_TRUE(Render("caf\xe9", {}, {}, 1).sprite);
   EXPECT_FALSE(Render(" \n ", {}, {}, 1).sprite);
+}
+
+// A text from outside may be of any length; past the bound it is cut, so no measure of it can overflow.
+TEST(Typesetter, CutsATextTooLongToSetAndSaysSo) {
+  const Warnings warnings;
+  const std::string longest(Typesetter::kMaxCodePoints, 'W');
+  const std::string huge(60'000, 'W');
+  EXPECT_EQ(Measure(huge, {}, {}).size, Measure(longest, {}, {}).size);
+  const TextPicture picture = Render(huge, {}, {}, 1);
+  EXPECT_TRUE(picture.sprite);
+  EXPECT_GT(picture.rect.Size().x, 0);
+  ASSERT_FALSE(warnings.lines.empty());
+  EXPECT_NE(warnings.lines.front().find("60000 characters"), std::string::npos) << warnings.lines.front();
 }
 
 }  // namespace

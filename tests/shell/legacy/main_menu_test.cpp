@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/scenes.h"
+#include "platform/net/http.h"
 #include "platform/settings.h"
 #include "platform/time/clock.h"
 #include "screens/widgets/ui_text_type_writer.h"
+#include "server/content_server.h"
 #include "shell/legacy/level_select.h"
 #include "support/menu_test.h"
 
@@ -49,6 +51,22 @@ TEST_F(OlderMenu, IntroducesANewPlayerAndLeadsThemIntoTheFirstRoom) {
   Player::Tap("Page0/Visit");
   AwaitScene("Story1");
   EXPECT_FALSE(GameConstants::tutorialRestrictionsInLevelSelect1ON);
+}
+
+// A slow server holds up only the notice: the menu's frames go on while the check is under way.
+TEST_F(OlderMenu, ShowsTheOfflineNoticeOnceTheCheckHasFailed) {
+  ContentServer::AddRoute("/",
+                          [](const ContentServer::Call&) { return ContentServer::Reply{.status = 404}; });
+  struct SlowServer {
+    SlowServer() { Http::SetLockstepDelay(2); }
+    ~SlowServer() { Http::SetLockstepDelay(0); }
+  } const slow;
+  Launch("MainMenu");
+  EXPECT_FALSE(IsShown("Offline"));
+  Player::RunSeconds(1);
+  EXPECT_FALSE(IsShown("Offline"));
+  Player::RunSeconds(1.5);
+  EXPECT_TRUE(IsShown("Offline"));
 }
 
 TEST_F(OlderMenu, OpensEachChapterWithOneAnimationAndEntersOnlyOpenOnes) {

@@ -1,6 +1,10 @@
 #include "engine/graphics/text/text_layout.h"
 
+#include <functional>
+#include <utility>
+
 #include "engine/graphics/text/text_libraries.h"
+#include "platform/log.h"
 
 namespace nestwell {
 namespace {
@@ -43,6 +47,15 @@ std::string Families(bool bold, std::string_view language) {
 RichText ReadText(std::string_view text, const TextStyle& style) {
   const std::unique_ptr<char, decltype(&g_free)> valid(g_utf8_make_valid(std::string(text).c_str(), -1),
                                                        g_free);
+  const glong length = g_utf8_strlen(valid.get(), -1);
+  if (length > Typesetter::kMaxCodePoints) {
+    // Once for each text: a typewriter lays the same one out again for every letter it shows.
+    static std::size_t last_warned = 0;
+    if (const std::size_t hash = std::hash<std::string_view>{}(text);
+        std::exchange(last_warned, hash) != hash)
+      Log::Warning("A text of {} characters is cut to its first {}", length, Typesetter::kMaxCodePoints);
+    *g_utf8_offset_to_pointer(valid.get(), Typesetter::kMaxCodePoints) = '\0';
+  }
   return style.rich ? RichText::Parse(valid.get(), style.size) : RichText{valid.get()};
 }
 

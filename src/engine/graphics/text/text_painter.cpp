@@ -27,8 +27,11 @@ Rect InkOf(const TextLayout::Run& run) {
   if (run.look->sprite) return TextLayout::SpriteRect(*run.look);
   PangoRectangle ink;
   Pango().pango_glyph_string_extents(run.glyphs->glyphs, run.glyphs->item->analysis.font, &ink, nullptr);
-  constexpr float kUnit = PANGO_SCALE;
-  return {Vec2(ink.x, -ink.y - ink.height) / kUnit, Vec2(ink.x + ink.width, -ink.y) / kUnit};
+  // In doubles: the sums of Pango's ints may not fit in one.
+  const auto units = [](double value) { return static_cast<float>(value / PANGO_SCALE); };
+  const double x = ink.x;
+  const double y = ink.y;
+  return {{units(x), units(-y - ink.height)}, {units(x + ink.width), units(-y)}};
 }
 
 std::optional<Rect> InkOf(const TextLayout& layout) {
