@@ -116,7 +116,6 @@ struct Item {
   Node* node;
   const Node* canvas;  ///< the top canvas, or none in a camera's world
   const Node* cover;   ///< the innermost popup that it is in, which hides what lies under it
-  bool inPart;         ///< in the part of the screen that is being looked at
   Rect rect;           ///< the node's rectangle on its canvas; for a label, its ink
   bool whole = true;   ///< neither clipped nor off the screen
 };
@@ -171,7 +170,10 @@ class LayoutLongRun : public GameTest {
   }
 
   std::map<Fault, std::set<std::string>> faults_;
-  int screens_ = 0;
+  std::size_t TreeCount() const { return trees_.size(); }
+
+  std::set<std::string> screens_;
+  int layouts_ = 0;
   int labels_ = 0;
   std::set<const Filled*> rows_met_;
 
@@ -253,11 +255,12 @@ class LayoutLongRun : public GameTest {
     items_.clear();
     Collect(*tree.root, {}, ViewState{.overlay = true}, {nullptr, nullptr}, part, part == nullptr);
     for (Node* node : shown) node->SetActive(false);
-    if (std::ranges::none_of(items_, &Item::inPart)) return;
-    ++screens_;
+    if (items_.empty()) return;
+    ++layouts_;
     const std::string screen = part ? fmt::format("{} with {} shown", tree.name, part->Path()) : tree.name;
+    screens_.insert(screen);
     for (const Item& item : items_) {
-      if (item.kind == Item::Kind::Text && item.whole && item.inPart) CheckLabel(screen, item, shape);
+      if (item.kind == Item::Kind::Text && item.whole) CheckLabel(screen, item, shape);
     }
     CheckOverlaps(screen, shape);
   }
@@ -290,7 +293,7 @@ class LayoutLongRun : public GameTest {
     if (!layer.canvas && node.Get<Canvas>()) layer.canvas = &node;
     if (layer.canvas && IsCover(node, *layer.canvas)) layer.cover = &node;
     wanted |= &node == part;
-    Add(node, to_world, state, layer, wanted);
+    if (wanted) Add(node, to_world, state, layer);
     for (const auto& child : node.OwnedChildren()) Collect(*child, to_world, state, layer, part, wanted);
   }
 
@@ -313,10 +316,10 @@ class LayoutLongRun : public GameTest {
     return std::ranges::any_of(node.OwnedChildren(), [&](const auto& child) { return covers(*child); });
   }
 
-  void Add(Node& node, const Transform& to_world, const ViewState& state, Layer layer, bool wanted) {
+  void Add(Node& node, const Transform& to_world, const ViewState& state, Layer layer) {
     const Node* canvas = layer.canvas;
     const auto push = [&](Item::Kind kind, const Rect& rect, bool whole) {
-      items_.push_back({kind, &node, canvas, layer.cover, wanted, rect, whole});
+      items_.push_back({kind, &node, canvas, layer.cover, rect, whole});
     };
     const auto on_canvas = [&](const Rect& local) {
       const Rect world = to_world.Bounds(local);
@@ -449,8 +452,7 @@ class LayoutLongRun : public GameTest {
       for (std::size_t j = i + 1; j < items_.size(); ++j) {
         const Item& a = items_[i];
         const Item& b = items_[j];
-        if (a.canvas != b.canvas || a.cover != b.cover || !a.whole || !b.whole || !a.inPart || !b.inPart)
-          continue;
+        if (a.canvas != b.canvas || a.cover != b.cover || !a.whole || !b.whole) continue;
         if (a.node == b.node || a.node->IsWithin(*b.node) || b.node->IsWithin(*a.node)) continue;
         const bool texts = a.kind == Item::Kind::Text || b.kind == Item::Kind::Text;
         const bool buttons = a.kind == Item::Kind::Button && b.kind == Item::Kind::Button;
@@ -498,7 +500,9 @@ TEST_F(LayoutLongRun, EveryScreenReadsCleanlyInEveryLanguageAndShape) {
                                  fault.what);
   }
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::cout << fmt::format("{} screens and {} labels laid out in {:.0f} s\n", screens_, labels_, seconds);
+  std::cout << fmt::format(
+      "{} screens of {} scenes and originals, {} layouts of them and {} of labels in {:.0f} s\n",
+      screens_.size(), TreeCount(), layouts_, labels_, seconds);
 }
 
 }  // namespace
