@@ -142,15 +142,28 @@ class LayoutLongRun : public GameTest {
     }
   }
 
-  void Gather() {
+  /// Every scene but the developers', or only the one named, and every original.
+  void Gather(const std::string& only = {}) {
     for (const std::string& file : Resources::List("scenes")) {
-      if (IsDevelopers(file)) continue;
+      if (IsDevelopers(file) || (!only.empty() && file != only)) continue;
       built_.push_back(SceneFile::Build(file));
       trees_.push_back({file, built_.back().get()});
     }
-    for (const auto& original : Originals::InFolder(""))
-      trees_.push_back({"original " + original->name, &*original});
+    if (only.empty()) {
+      for (const auto& original : Originals::InFolder("")) {
+        trees_.push_back({"original " + original->name, &*original});
+      }
+    }
     for (const Tree& tree : trees_) GatherFilled(tree);
+  }
+
+  /// The faults found, one line each, without the shapes.
+  std::vector<std::string> Faults() const {
+    std::vector<std::string> lines;
+    for (const auto& [fault, shapes] : faults_) {
+      lines.push_back(fmt::format("{} in {}: {}", fault.where, fault.language, fault.what));
+    }
+    return lines;
   }
 
   void Check(const Shape& shape) {
@@ -503,6 +516,45 @@ TEST_F(LayoutLongRun, EveryScreenReadsCleanlyInEveryLanguageAndShape) {
   std::cout << fmt::format(
       "{} screens of {} scenes and originals, {} layouts of them and {} of labels in {:.0f} s\n",
       screens_.size(), TreeCount(), layouts_, labels_, seconds);
+}
+
+// A button whose label runs into the badge beside it, a label too long for its box, and one shown in
+// English: what the check is for, in a scene of its own.
+TEST_F(LayoutLongRun, NamesTheLabelsThatRunIntoOthersSpillOrStayInEnglish) {
+  AddScene("Faulty", R"(
+    <canvas>
+      <node name="Popup" anchor="fill">
+        <Image color="plum-deep 0.5" blocks="true"/>
+        <tappable name="Play" size="380 160"><Image sprite="ui/button_green"/>
+          <label name="Label" at="40 0" size="260 100" style="outlined" fontSize="76" text="Играть сейчас"/>
+          <image name="Badge" sprite="ui/round_rect_small" at="-110 0" size="116 104">
+            <label name="Number" size="96 62" style="number" fontSize="56" text="27"/>
+          </image>
+        </tappable>
+        <label name="Title" at="0 300" size="200 60" fontSize="40" text="A title far too long to fit"><Text minSize="40"/></label>
+        <button name="Apart" at="600 0" term="Menu/play"/>
+      </node>
+      <node name="Hidden" active="false" anchor="fill"><label name="Note" size="300 80" term="Menu/play"/></node>
+    </canvas>)");
+  Gather("scenes/Faulty.xml");
+  Localization::SetLanguage("English");
+  for (const Shape& shape : kShapes) Check(shape);
+  Localization::SetLanguage("Russian");
+  Check(kShapes[0]);
+  Localization::SetLanguage("English");
+
+  const auto faults = Faults();
+  const auto found = [&](const std::string& part) {
+    return std::ranges::any_of(faults,
+                               [&](const std::string& line) { return Strings::Contains(line, part); });
+  };
+  EXPECT_TRUE(found("Faulty/Canvas/Popup/Play/Label in English: \"Играть сейчас\" runs"))
+      << fmt::format("{}", fmt::join(faults, "\n"));
+  EXPECT_TRUE(found("Popup/Title in English: \"A title far too long to fit\" is too long for its box"));
+  EXPECT_FALSE(found("Apart")) << "a button in the clear";
+  EXPECT_FALSE(found("Hidden/Note in English"));
+  EXPECT_FALSE(found("Note in Russian"));
+  EXPECT_EQ(screens_.size(), 2u) << "the scene as built, and with its hidden part shown";
 }
 
 }  // namespace
