@@ -88,6 +88,8 @@ const std::vector<std::set<std::string>> kAlternatives = {
     {"PlayCards", "Join", "JoinedNote"},
     {"SoundOn", "SoundOff"},
     {"Box1", "Box2", "Box3"},  // kept in a hidden holder, from which code moves each into the row
+    {"DirtOffer", "AboutWall", "AboutPermit", "WallDown"},  // the first room's prompts, in turn
+    {"OfferTimer", "OffersOffline"},
 };
 
 /// Screens and panels that only developers see, whose texts are not translated.
@@ -267,6 +269,8 @@ class LayoutLongRun : public GameTest {
     Settle(*tree.root);
     items_.clear();
     Collect(*tree.root, {}, ViewState{.overlay = true}, {nullptr, nullptr}, part, part == nullptr);
+    around_.clear();
+    if (part && !items_.empty()) CollectAround(*tree.root, shown);
     for (Node* node : shown) node->SetActive(false);
     if (items_.empty()) return;
     ++layouts_;
@@ -275,7 +279,27 @@ class LayoutLongRun : public GameTest {
     for (const Item& item : items_) {
       if (item.kind == Item::Kind::Text && item.whole) CheckLabel(screen, item, shape);
     }
-    CheckOverlaps(screen, shape);
+    CheckOverlaps(screen, shape, items_, items_);
+    CheckOverlaps(screen, shape, items_, around_);
+  }
+
+  /// What stays on screen beside a part that code shows: all but the part itself and the siblings that it
+  /// takes the place of, which are those under it.
+  void CollectAround(Node& root, const std::vector<Node*>& shown) {
+    skip_.clear();
+    for (const Node* node : shown) {
+      skip_.insert(node);
+      if (!node->Parent()) continue;
+      for (const auto& sibling : node->Parent()->OwnedChildren()) {
+        if (sibling->IsActive() && !sibling->WorldBounds().Intersection(node->WorldBounds()).IsEmpty()) {
+          skip_.insert(sibling.get());
+        }
+      }
+    }
+    std::swap(items_, around_);
+    Collect(root, {}, ViewState{.overlay = true}, {nullptr, nullptr}, nullptr, true);
+    std::swap(items_, around_);
+    skip_.clear();
   }
 
   /// Sizes the labels that grow and arranges the rows and columns, innermost first, as a frame would.
@@ -297,7 +321,7 @@ class LayoutLongRun : public GameTest {
 
   void Collect(Node& node, const Transform& outer, ViewState state, Layer layer, const Node* part,
                bool wanted) {
-    if (!node.IsActive() || kDevelopersPanels.contains(node.name)) return;
+    if (!node.IsActive() || kDevelopersPanels.contains(node.name) || skip_.contains(&node)) return;
     for (const auto& component : node.Components()) {
       if (const auto* modifier = dynamic_cast<const ViewModifier*>(component.get())) modifier->Modify(state);
     }
@@ -317,11 +341,12 @@ class LayoutLongRun : public GameTest {
     return image && image->IsEnabled() && image->color.a > 0;
   }
 
-  /// A popup: a node with a backdrop that covers the whole screen and takes every hit.
+  /// A popup: a node with a backdrop that covers the whole screen and takes every hit, or will once code
+  /// shows it with the popup.
   static bool IsCover(const Node& node, const Node& canvas) {
     const auto covers = [&](const Node& each) {
       const auto image = each.Get<Image>();
-      if (!each.IsActive() || !image || !image->IsEnabled() || !image->blocks) return false;
+      if (!image || !image->IsEnabled() || !image->blocks) return false;
       return Inside(canvas.LocalRect(), canvas.ToWorld().Inverse().Bounds(each.WorldBounds()));
     };
     if (&node == &canvas) return false;
@@ -460,11 +485,14 @@ class LayoutLongRun : public GameTest {
     });
   }
 
-  void CheckOverlaps(const std::string& screen, const Shape& shape) {
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-      for (std::size_t j = i + 1; j < items_.size(); ++j) {
-        const Item& a = items_[i];
-        const Item& b = items_[j];
+  /// Each of the first against each of the second, once.
+  void CheckOverlaps(const std::string& screen, const Shape& shape, const std::vector<Item>& firsts,
+                     const std::vector<Item>& seconds) {
+    const bool same = &firsts == &seconds;
+    for (std::size_t i = 0; i < firsts.size(); ++i) {
+      for (std::size_t j = same ? i + 1 : 0; j < seconds.size(); ++j) {
+        const Item& a = firsts[i];
+        const Item& b = seconds[j];
         if (a.canvas != b.canvas || a.cover != b.cover || !a.whole || !b.whole) continue;
         if (a.node == b.node || a.node->IsWithin(*b.node) || b.node->IsWithin(*a.node)) continue;
         const bool texts = a.kind == Item::Kind::Text || b.kind == Item::Kind::Text;
@@ -493,6 +521,8 @@ class LayoutLongRun : public GameTest {
   std::vector<std::unique_ptr<Node>> built_;
   std::vector<Tree> trees_;
   std::vector<Item> items_;
+  std::vector<Item> around_;
+  std::set<const Node*> skip_;
   std::map<std::string, TextProof> proofs_;
 };
 
