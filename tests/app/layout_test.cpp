@@ -40,7 +40,7 @@ constexpr Shape kShapes[] = {{"16:9", 1920, 1080}, {"4:3", 1440, 1080}, {"21:9",
 
 /// A label may shrink this far, in canvas units and as a share of its own size, and still read easily.
 constexpr float kSmallestSize = 24;
-constexpr float kSmallestShare = 0.5f;
+constexpr float kSmallestShare = 0.6f;
 /// Ink may reach this share of the font size above or below its box, as accents over a capital and the marks
 /// of Arabic and Thai do: they are drawn whole all the same.
 constexpr float kMarksSpill = 0.25f;
@@ -70,10 +70,8 @@ const std::map<std::string, std::set<std::string>> kSharedWithEnglish = {
     {"Turkish", {"Bonus"}},
 };
 
-/// Pairs that are drawn to sit on each other: a node's path ending, and the other's.
-const std::vector<std::pair<std::string, std::string>> kDesignedOverlaps = {};
-
-/// Siblings of which code shows one at a time, though the scene leaves them all on.
+/// Siblings of which code shows one at a time, though the scene leaves them all on. What is drawn to sit on
+/// something, as a label on its button or a badge on its icon, is inside it and never compared with it.
 const std::vector<std::set<std::string>> kAlternatives = {
     {"Enter", "Download", "LockButton", "CancelDownload"},  // a chapter's card, by the state of its download
     {"Name", "Description", "DownloadTitle", "DownloadAmount", "Secret"},
@@ -94,7 +92,7 @@ const std::vector<std::set<std::string>> kAlternatives = {
 
 /// Screens and panels that only developers see, whose texts are not translated.
 bool IsDevelopers(const std::string& file) { return file.starts_with("scenes/dev/"); }
-const std::set<std::string> kDevelopersPanels = {"Console", "RoomCheats", "DeveloperPanel"};
+const std::set<std::string> kDevelopersPanels = {"Console", "RoomCheats", "Developer"};
 
 /// The term that the scene gives a label, which code may have replaced since.
 std::string TermOf(const Text& label) {
@@ -475,16 +473,6 @@ class LayoutLongRun : public GameTest {
     return false;
   }
 
-  static bool IsDesigned(const Node& a, const Node& b) {
-    if (AreAlternatives(a, b)) return true;
-    const std::string first = a.Path();
-    const std::string second = b.Path();
-    return std::ranges::any_of(kDesignedOverlaps, [&](const auto& pair) {
-      return (first.ends_with(pair.first) && second.ends_with(pair.second)) ||
-             (first.ends_with(pair.second) && second.ends_with(pair.first));
-    });
-  }
-
   /// Each of the first against each of the second, once.
   void CheckOverlaps(const std::string& screen, const Shape& shape, const std::vector<Item>& firsts,
                      const std::vector<Item>& seconds) {
@@ -503,7 +491,8 @@ class LayoutLongRun : public GameTest {
         const bool text = a.kind == Item::Kind::Text || b.kind == Item::Kind::Text;
         const float gap = text && !plate ? kGap : 0;
         const Rect shared = a.rect.Intersection({b.rect.min - gap, b.rect.max + gap});
-        if (shared.Size().x <= kTouch || shared.Size().y <= kTouch || IsDesigned(*a.node, *b.node)) continue;
+        if (shared.Size().x <= kTouch || shared.Size().y <= kTouch || AreAlternatives(*a.node, *b.node))
+          continue;
         Report(screen, *a.node, shape,
                fmt::format("\"{}\" runs {:.0f}x{:.0f} into {}",
                            a.node->Get<Text>() ? a.node->Get<Text>()->GetText() : "", shared.Size().x,
