@@ -20,6 +20,7 @@
 #include "engine/scene/scene_file.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "engine/view/canvas.h"
 #include "engine/view/screen.h"
@@ -88,6 +89,9 @@ const std::vector<std::set<std::string>> kAlternatives = {
     {"Box1", "Box2", "Box3"},  // kept in a hidden holder, from which code moves each into the row
     {"DirtOffer", "AboutWall", "AboutPermit", "WallDown"},  // the first room's prompts, in turn
     {"OfferTimer", "OffersOffline"},
+    {"Game13", "Game1"},  // other games, by whether the game is in English
+    {"Game14", "Game2"},
+    {"Game15", "Game3"},
 };
 
 /// Screens and panels that only developers see, whose texts are not translated.
@@ -118,6 +122,7 @@ struct Item {
   const Node* cover;   ///< the innermost popup that it is in, which hides what lies under it
   Rect rect;           ///< the node's rectangle on its canvas; for a label, its ink
   bool whole = true;   ///< neither clipped nor off the screen
+  bool cut = false;    ///< partly off the screen
 };
 
 /// A fault, at the shapes where it was seen.
@@ -257,10 +262,17 @@ class LayoutLongRun : public GameTest {
   /// The screen as built, or with one of its hidden parts shown as code would show it.
   void CheckScreen(const Tree& tree, Node* part, const Shape& shape) {
     std::vector<Node*> shown;
+    std::vector<Node*> hidden;  // the alternatives that a shown part takes the place of
     for (Node* node = part; node; node = node->Parent().Get()) {
-      if (!node->IsActive()) {
-        node->SetActive(true);
-        shown.push_back(node);
+      if (node->IsActive()) continue;
+      node->SetActive(true);
+      shown.push_back(node);
+      if (!node->Parent()) continue;
+      for (const auto& sibling : node->Parent()->OwnedChildren()) {
+        if (sibling.get() != node && sibling->IsActive() && AreAlternatives(*sibling, *node)) {
+          sibling->SetActive(false);
+          hidden.push_back(sibling.get());
+        }
       }
     }
     ASSERT_FALSE(tree.root->IsActiveInScene()) << tree.name << " would run its callbacks";
@@ -270,12 +282,15 @@ class LayoutLongRun : public GameTest {
     around_.clear();
     if (part && !items_.empty()) CollectAround(*tree.root, shown);
     for (Node* node : shown) node->SetActive(false);
+    for (Node* node : hidden) node->SetActive(true);
     if (items_.empty()) return;
     ++layouts_;
     const std::string screen = part ? fmt::format("{} with {} shown", tree.name, part->Path()) : tree.name;
     screens_.insert(screen);
     for (const Item& item : items_) {
       if (item.kind == Item::Kind::Text && item.whole) CheckLabel(screen, item, shape);
+      if (item.kind != Item::Kind::Plate && item.cut)
+        Report(screen, *item.node, shape, "runs off the screen");
     }
     CheckOverlaps(screen, shape, items_, items_);
     CheckOverlaps(screen, shape, items_, around_);
@@ -355,7 +370,9 @@ class LayoutLongRun : public GameTest {
   void Add(Node& node, const Transform& to_world, const ViewState& state, Layer layer) {
     const Node* canvas = layer.canvas;
     const auto push = [&](Item::Kind kind, const Rect& rect, bool whole) {
-      items_.push_back({kind, &node, canvas, layer.cover, rect, whole});
+      // What a scrolled list holds beyond the edge is scrolled into view.
+      const bool cut = canvas && !Inside(rect, canvas->LocalRect()) && !node.GetInParents<ScrollView>();
+      items_.push_back({kind, &node, canvas, layer.cover, rect, whole, cut});
     };
     const auto on_canvas = [&](const Rect& local) {
       const Rect world = to_world.Bounds(local);
