@@ -554,8 +554,8 @@ TEST_F(LayoutLongRun, EveryScreenReadsCleanlyInEveryLanguageAndShape) {
       screens_.size(), TreeCount(), layouts_, labels_, seconds);
 }
 
-// A button whose label runs into the badge beside it, a label too long for its box, and one shown in
-// English: what the check is for, in a scene of its own.
+// A button whose label runs into the badge beside it, a label too long for its box, a raw term, one off the
+// screen's edge and one left in English: what the check is for, in a scene of its own.
 TEST_F(LayoutLongRun, NamesTheLabelsThatRunIntoOthersSpillOrStayInEnglish) {
   AddScene("Faulty", R"(
     <canvas>
@@ -569,14 +569,18 @@ TEST_F(LayoutLongRun, NamesTheLabelsThatRunIntoOthersSpillOrStayInEnglish) {
         </tappable>
         <label name="Title" at="0 300" size="200 60" fontSize="40" text="A title far too long to fit"><Text minSize="40"/></label>
         <button name="Apart" at="600 0" term="Menu/play"/>
+        <label name="Raw" at="0 -300" size="300 60" text="Menu/play"/>
+        <label name="Edge" anchor="left" at="0 -200" size="300 60" text="Half out"/>
       </node>
       <node name="Hidden" active="false" anchor="fill"><label name="Note" size="300 80" term="Menu/play"/></node>
     </canvas>)");
   Gather("scenes/Faulty.xml");
   Localization::SetLanguage("English");
   for (const Shape& shape : kShapes) Check(shape);
+  ASSERT_FALSE(Localization::UpdateTexts(R"({"Russian": {"Menu/play": "Play"}})"));
   Localization::SetLanguage("Russian");
   Check(kShapes[0]);
+  Localization::Reload();
   Localization::SetLanguage("English");
 
   const auto faults = Faults();
@@ -587,9 +591,11 @@ TEST_F(LayoutLongRun, NamesTheLabelsThatRunIntoOthersSpillOrStayInEnglish) {
   EXPECT_TRUE(found("Faulty/Canvas/Popup/Play/Label in English: \"Играть сейчас\" runs"))
       << fmt::format("{}", fmt::join(faults, "\n"));
   EXPECT_TRUE(found("Popup/Title in English: \"A title far too long to fit\" is too long for its box"));
-  EXPECT_FALSE(found("Apart")) << "a button in the clear";
+  EXPECT_TRUE(found("Popup/Raw in English: \"Menu/play\" is a raw term"));
+  EXPECT_TRUE(found("Popup/Edge in English: runs off the screen"));
+  EXPECT_TRUE(found("Hidden/Note in Russian: \"Play\" is still in English"));
+  EXPECT_FALSE(found("Apart in English")) << "a button in the clear";
   EXPECT_FALSE(found("Hidden/Note in English"));
-  EXPECT_FALSE(found("Note in Russian"));
   EXPECT_EQ(screens_.size(), 2u) << "the scene as built, and with its hidden part shown";
 }
 
