@@ -51,6 +51,8 @@ constexpr float kSideSpill = 0.04f;
 constexpr float kTouch = 1;
 /// A label keeps this far from what it is not on, so that the two read apart.
 constexpr float kGap = 4;
+/// The share of an icon's rectangle, on each side, that its picture leaves clear.
+constexpr float kIconMargin = 0.06f;
 /// What a label that code fills with a number gets, as long as the numbers it shows.
 constexpr std::string_view kNumber = "888";
 
@@ -96,7 +98,9 @@ const std::vector<std::set<std::string>> kAlternatives = {
 
 /// Screens and panels that only developers see, whose texts are not translated.
 bool IsDevelopers(const std::string& file) { return file.starts_with("scenes/dev/"); }
-const std::set<std::string> kDevelopersPanels = {"Console", "RoomCheats", "Developer"};
+const std::set<std::string> kDevelopersPanels = {
+    "Console", "RoomCheats", "Developer", "KitStoreGroup",
+    "KitStoreItem"};  // the last two, rows of the kit's own store
 
 /// The term that the scene gives a label, which code may have replaced since.
 std::string TermOf(const Text& label) {
@@ -113,9 +117,9 @@ struct Tree {
   Node* root;
 };
 
-/// What the player sees of one node: its label, its button, or the plate under other labels.
+/// What the player sees of one node: its label, its button, the plate under other labels, or an icon.
 struct Item {
-  enum class Kind { Text, Button, Plate };
+  enum class Kind { Text, Button, Plate, Icon };
   Kind kind;
   Node* node;
   const Node* canvas;  ///< the top canvas, or none in a camera's world
@@ -289,7 +293,7 @@ class LayoutLongRun : public GameTest {
     screens_.insert(screen);
     for (const Item& item : items_) {
       if (item.kind == Item::Kind::Text && item.whole) CheckLabel(screen, item, shape);
-      if (item.kind != Item::Kind::Plate && item.cut)
+      if ((item.kind == Item::Kind::Text || item.kind == Item::Kind::Button) && item.cut)
         Report(screen, *item.node, shape, "runs off the screen");
     }
     CheckOverlaps(screen, shape, items_, items_);
@@ -408,7 +412,20 @@ class LayoutLongRun : public GameTest {
     } else if (const auto image = node.Get<Image>(); image && image->IsEnabled() && image->color.a > 0 &&
                                                      node.GetInChildren<Text>() && seen(rect)) {
       push(Item::Kind::Plate, on_canvas(rect), whole(rect));
+    } else if (image && image->IsEnabled() && image->color.a > 0 &&
+               image->sprite.Name().starts_with("icons/") && seen(rect)) {
+      // An icon's picture leaves a margin, for its outline and shadow, inside its rectangle.
+      const Vec2 margin = rect.Size() * kIconMargin;
+      push(Item::Kind::Icon, on_canvas({rect.min + margin, rect.max - margin}), whole(rect));
     }
+  }
+
+  /// A count, a price or a time, which may be drawn on the icon of what it counts.
+  static bool IsCount(const std::string& text) {
+    return std::ranges::none_of(Strings::ToCodePoints(text), [](char32_t point) {
+      return point < 128 ? std::isalpha(static_cast<int>(point)) && point != 'x' && point != 'X'
+                         : point != U'\u00d7';
+    });
   }
 
   const TextProof& ProofOf(const Text& label) {
@@ -503,8 +520,12 @@ class LayoutLongRun : public GameTest {
         const bool texts = a.kind == Item::Kind::Text || b.kind == Item::Kind::Text;
         const bool buttons = a.kind == Item::Kind::Button && b.kind == Item::Kind::Button;
         if (!texts && !buttons) continue;
-        // A plate's rectangle holds the soft edge of its picture, so a label may come up to it.
-        const bool plate = a.kind == Item::Kind::Plate || b.kind == Item::Kind::Plate;
+        // Words keep clear of an icon beside them.
+        const Item* icon = a.kind == Item::Kind::Icon ? &a : b.kind == Item::Kind::Icon ? &b : nullptr;
+        const Item& other = icon == &a ? b : a;
+        if (icon && (other.kind != Item::Kind::Text || IsCount(other.node->Get<Text>()->GetText()))) continue;
+        // A plate's or an icon's rectangle holds the soft edge of its picture, so a label may come up to it.
+        const bool plate = a.kind == Item::Kind::Plate || b.kind == Item::Kind::Plate || icon;
         const bool text = a.kind == Item::Kind::Text || b.kind == Item::Kind::Text;
         const float gap = text && !plate ? kGap : 0;
         const Rect shared = a.rect.Intersection({b.rect.min - gap, b.rect.max + gap});
@@ -555,7 +576,8 @@ TEST_F(LayoutLongRun, EveryScreenReadsCleanlyInEveryLanguageAndShape) {
 }
 
 // A button whose label runs into the badge beside it, a label too long for its box, a raw term, one off the
-// screen's edge and one left in English: what the check is for, in a scene of its own.
+// screen's edge, one that runs into an icon and one left in English: what the check is for, in a scene of its
+// own.
 TEST_F(LayoutLongRun, NamesTheLabelsThatRunIntoOthersSpillOrStayInEnglish) {
   AddScene("Faulty", R"(
     <canvas>
@@ -571,6 +593,10 @@ TEST_F(LayoutLongRun, NamesTheLabelsThatRunIntoOthersSpillOrStayInEnglish) {
         <button name="Apart" at="600 0" term="Menu/play"/>
         <label name="Raw" at="0 -300" size="300 60" text="Menu/play"/>
         <label name="Edge" anchor="left" at="0 -200" size="300 60" text="Half out"/>
+        <label name="Beside" at="60 -400" size="260 60" fontSize="40" text="Keep playing"/>
+        <image name="Gem" sprite="icons/gem" at="200 -400" size="76">
+          <label name="Count" anchor="bottom-right" size="40" style="number" fontSize="30" text="x3"/>
+        </image>
       </node>
       <node name="Hidden" active="false" anchor="fill"><label name="Note" size="300 80" term="Menu/play"/></node>
     </canvas>)");
@@ -593,6 +619,8 @@ TEST_F(LayoutLongRun, NamesTheLabelsThatRunIntoOthersSpillOrStayInEnglish) {
   EXPECT_TRUE(found("Popup/Title in English: \"A title far too long to fit\" is too long for its box"));
   EXPECT_TRUE(found("Popup/Raw in English: \"Menu/play\" is a raw term"));
   EXPECT_TRUE(found("Popup/Edge in English: runs off the screen"));
+  EXPECT_TRUE(found("Popup/Beside in English: \"Keep playing\" runs"));
+  EXPECT_FALSE(found("Count in English")) << "a count on its icon";
   EXPECT_TRUE(found("Hidden/Note in Russian: \"Play\" is still in English"));
   EXPECT_FALSE(found("Apart in English")) << "a button in the clear";
   EXPECT_FALSE(found("Hidden/Note in English"));
