@@ -98,6 +98,17 @@ float ShareBefore(Align align) {
   return static_cast<float>(align) / 2;
 }
 
+Rect InkOf(const TextLayout::Run& run) {
+  if (run.look->sprite) return TextLayout::SpriteRect(*run.look);
+  PangoRectangle ink;
+  Pango().pango_glyph_string_extents(run.glyphs->glyphs, run.glyphs->item->analysis.font, &ink, nullptr);
+  // In doubles: the sums of Pango's ints may not fit in one.
+  const auto units = [](double value) { return static_cast<float>(value / PANGO_SCALE); };
+  const double x = ink.x;
+  const double y = ink.y;
+  return {{units(x), units(-y - ink.height)}, {units(x + ink.width), units(-y)}};
+}
+
 }  // namespace
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box, std::string_view language)
@@ -119,6 +130,18 @@ int TextLayout::BytesOf(int count) const {
   const char* plain = text_.plain.c_str();
   if (count < 0 || count >= g_utf8_strlen(plain, -1)) return static_cast<int>(text_.plain.size());
   return static_cast<int>(g_utf8_offset_to_pointer(plain, count) - plain);
+}
+
+std::optional<Rect> TextLayout::Ink() const {
+  std::optional<Rect> all;
+  for (const Run& run : runs_) {
+    const Rect ink = Transform{{scale_, 0}, {0, scale_}, run.origin}.Bounds(InkOf(run));
+    if (ink.IsEmpty()) continue;
+    const Rect before = all.value_or(ink);
+    all = {{std::min(before.min.x, ink.min.x), std::min(before.min.y, ink.min.y)},
+           {std::max(before.max.x, ink.max.x), std::max(before.max.y, ink.max.y)}};
+  }
+  return all;
 }
 
 Rect TextLayout::SpriteRect(const RichText::Look& look) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,9 @@ class TextLayout {
   const std::vector<Run>& Runs() const { return runs_; }
   /// The box's units to one unit of the shaped glyphs.
   float Scale() const { return scale_; }
+  /// What the glyphs and sprites cover, from the box's bottom left; none when nothing shows. It may reach
+  /// out of the box: accents above a capital, a text too long even at the smallest size.
+  std::optional<Rect> Ink() const;
   /// Where the first `count` code points end, in bytes; a negative count means all.
   int BytesOf(int count) const;
 

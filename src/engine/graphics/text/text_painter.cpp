@@ -23,29 +23,6 @@ auto SurfaceOver(Texels& texels) {
       Pango().cairo_surface_destroy);
 }
 
-Rect InkOf(const TextLayout::Run& run) {
-  if (run.look->sprite) return TextLayout::SpriteRect(*run.look);
-  PangoRectangle ink;
-  Pango().pango_glyph_string_extents(run.glyphs->glyphs, run.glyphs->item->analysis.font, &ink, nullptr);
-  // In doubles: the sums of Pango's ints may not fit in one.
-  const auto units = [](double value) { return static_cast<float>(value / PANGO_SCALE); };
-  const double x = ink.x;
-  const double y = ink.y;
-  return {{units(x), units(-y - ink.height)}, {units(x + ink.width), units(-y)}};
-}
-
-std::optional<Rect> InkOf(const TextLayout& layout) {
-  std::optional<Rect> all;
-  for (const TextLayout::Run& run : layout.Runs()) {
-    const Rect ink = Transform{{layout.Scale(), 0}, {0, layout.Scale()}, run.origin}.Bounds(InkOf(run));
-    if (ink.IsEmpty()) continue;
-    const Rect before = all.value_or(ink);
-    all = {{std::min(before.min.x, ink.min.x), std::min(before.min.y, ink.min.y)},
-           {std::max(before.max.x, ink.max.x), std::max(before.max.y, ink.max.y)}};
-  }
-  return all;
-}
-
 /// Draws in the units of the text's box.
 class Painter {
  public:
@@ -129,7 +106,7 @@ class Painter {
 }  // namespace
 
 TextPicture PaintText(const TextLayout& layout, const TextStyle& style, float pixels_per_unit, int visible) {
-  const std::optional<Rect> ink = InkOf(layout);
+  const std::optional<Rect> ink = layout.Ink();
   if (!ink) return {};
 
   const float shrink = layout.Scale() * TextLayout::kEm / style.size;

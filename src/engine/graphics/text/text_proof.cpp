@@ -21,7 +21,8 @@ TextProof TextProof::Of(std::string_view text, const TextStyle& style, Vec2 box,
   const TextLayout layout(text, style, box, language);
   return {.fontSize = layout.Scale() * TextLayout::kEm,
           .overflows = layout.Metrics().overflows,
-          .lacksGlyphs = std::ranges::any_of(layout.Runs(), LacksGlyphs)};
+          .lacksGlyphs = std::ranges::any_of(layout.Runs(), LacksGlyphs),
+          .ink = layout.Ink()};
 }
 
 }  // namespace nestwell

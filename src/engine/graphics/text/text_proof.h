@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/graphics/typesetter.h"
@@ -12,6 +13,8 @@ struct TextProof {
   bool overflows = false;
   /// Some character is in none of the fonts, and would be drawn as a box.
   bool lacksGlyphs = false;
+  /// What the glyphs cover, from the box's bottom left; none for a text with nothing to see.
+  std::optional<Rect> ink;
 
   static TextProof Of(std::string_view text, const TextStyle& style, Vec2 box, std::string_view language);
 };

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string_view>
+
+/// The labels that code fills, for the checks that lay out every screen in every language.
+namespace nestwell {
+
+/// A label that code fills: the component's field that names it, and a pattern for the terms it is given.
+struct Filled {
+  std::string_view component;
+  std::string_view field;
+  const char* terms;
+  std::string_view then = "";  ///< what the code puts after the term
+};
+
+inline constexpr Filled kFilled[] = {
+    {"AssetBundleGUI", "downloadProgressText", "downloadinPleaseWait|cannotDownload"},
+    {"AssetBundleGUI", "mainDownloadProgressText", "downloading", "100%"},
+    {"BoosterButton", "header", "magic(Hammer|Shuffle|Ball)"},
+    {"BoosterButton", "descriptionText", "magic.*Des"},
+    {"BoosterUI", "message", "XML/booster/item/.*/(1message|mixing)"},
+    {"DailyRewardHandler", "giftContaienrGift1NameElement",
+     "magic(Hammer|Shuffle|Ball)|HeadStart/(simple|cross|cake)|"
+     "XML/id/coin|Rewards/unlimitedLives"},
+    {"DailyRewardHandler", "giftContaienrGift2NameElement",
+     "magic(Hammer|Shuffle|Ball)|HeadStart/(simple|cross|cake)"},
+    {"EditButton", "myNameText", "Furnitures/.*|Story100/[A-Z].*"},
+    {"EventsDialog", "eventNameText", "Events/(.*Name|stayTuned)"},
+    {"EventsDialog", "statusText", "Events/starsIn", "88:88:88"},
+    {"EventsDialog", "statusText", "noInternet"},
+    {"DailyRewardHandler", "giftContaienrGift1TextElement", "Time/minutesCount"},
+    {"DailyRewardsUI", "timeReaimingForNextRewardText", "Time/hms"},
+    {"Feedback", "text", "XML/feedback/.*"},
+    {"GlintStoreGroup", "description", "XML/item/(free|boosters|bundles)/description"},
+    {"GlintStoreItem", "title", "XML/item/.*/name"},
+    {"gui_script", "inLevelNum", "level", " 888"},
+    {"gui_script", "winLevelNum", "level", " 888"},
+    {"gui_script", "inLevelNum", "XML/event-level-title"},
+    {"gui_script", "winLevelNum", "XML/event-level-title"},
+    {"PiggyBankUI", "atLeastGemsText", "Piggybank/(piggyBankDesc|canBuy.*|yourPiggy.*)"},
+    {"QuestInfoStat", "questDescriptionText",
+     "Quests/(spend|share|buy|use|make|create|win|earn|double|give|"
+     "collect|complete|purchase|find)(?!Thanks).*"},
+    {"QuestManager", "completedTaskText", "Quests/youHaveCompleted.*"},
+    {"QuestManager", "completedTaskDesc", "Quests/(tapToOpen|spend|buy|use|earn|double|find).*"},
+    {"QuestUI", "remainingTimeDailyQuest", "Quests/dailyQuestResetDesc", ":88:88"},
+    {"Question", "title", "XML/(conflict|offline|rateit)/title"},
+    {"Question", "descritpion", "XML/(offline|rateit)/description"},
+    {"RewardDetails", "claimInDaysText", "claimInDays?"},
+    {"SpecialDealsUI", "confirmationText", "[a-z]+Deal|starterPack|fubqOrta|boosterSampling|gemsAnd.*"},
+    {"SpeechBubble", "label", "XML/dialogue/.*"},
+    {"UIEditDesign", "keepUnlockingText", "keepDecorating", " Changing table"},
+    {"UIEditDesignTutorial", "dialogueTextElement", "Tutorial/hostDialogue[5-9]"},
+    {"UIStoryHUDHandler", "endsInText", "Time/(daysHours|hoursMinutes|minutesSeconds|seconds)"},
+    {"UIManager", "levelEndStoryText", "StoryPanel/story[0-9]+(LevelEnd|Gift)"},
+    {"UIManager", "levelEndRewardStoryText", "StoryPanel/story[0-9]+(LevelEndReward|Gift)"},
+    {"UIManager", "someCharacterNameText", "StoryPanel/story[0-9]+CharacterName"},
+    {"UIManager", "roomCompleteHeaderText", "roomComplete|Room/seasonalComplete"},
+    {"UIManager", "livesTimer", "full"},
+    {"UIManager", "notEnoughMemoryPoints", "notEnough(Points|Snow)"},
+    {"UIManager", "playMoreForMemoryPoints", "playMore.*"},
+    {"UIManager", "memoryPointsTip", ".*PointsTip"},
+    {"UITutorialHandler", "dialogueTextElement", "Tutorial/hostDialogue[1-4].*"},
+    {"UnlockButton", "displayName", "Furnitures/.*|Story100/[A-Z].*|Clean up"},
+    {"UpdateManager", "updateDesc", "updateMsg"},
+};
+
+}  // namespace nestwell
