@@ -159,7 +159,5 @@ std::string AmountText(Reward reward, std::string_view prefix, std::string_view 
                               : fmt::format("{}{}{}", prefix, reward.amount, suffix);
 }
 
-std::string CountText(Reward reward) { return AmountText(reward, "x"); }
-
 }  // namespace Rewards
 }  // namespace nestwell

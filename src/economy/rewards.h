@@ -83,8 +83,6 @@ std::string DurationText(int minutes);
 std::string Name(ERewardType type);
 /// The duration for an unlimited kind; otherwise the amount between `prefix` and `suffix`.
 std::string AmountText(Reward reward, std::string_view prefix = "", std::string_view suffix = "");
-/// How every screen writes a count of what it gives: "x40", or the duration.
-std::string CountText(Reward reward);
 
 }  // namespace Rewards
 }  // namespace nestwell

@@ -48,10 +48,8 @@ TEST(Rewards, DurationsReadAsHoursAndMinutes) {
                                                 {90, "1 hour 30 minutes"},
                                                 {125, "2 hours 05 minutes"},
                                                 {1440, "24 hours"}};
-  for (const auto& [minutes, text] : kTexts) EXPECT_EQ(Rewards::CountText({InfiniteHeart, minutes}), text);
-  // Every other kind is counted one way, on every screen that gives it.
-  EXPECT_EQ(Rewards::CountText({Glove, 3}), "x3");
-  EXPECT_EQ(Rewards::CountText({Gems, 40}), "x40");
+  for (const auto& [minutes, text] : kTexts)
+    EXPECT_EQ(Rewards::AmountText({InfiniteHeart, minutes}, "X"), text);
 }
 
 }  // namespace

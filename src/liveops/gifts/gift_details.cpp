@@ -26,7 +26,7 @@ void GiftDetails::UpdateGift() {
 }
 
 void GiftDetails::ShowAmount(int factor) {
-  amountText->SetText(Rewards::CountText(Reward{thisGift, rewardAmount}.Times(factor)));
+  amountText->SetText(Rewards::AmountText(Reward{thisGift, rewardAmount}.Times(factor), "x"));
 }
 
 void GiftDetails::Describe(Schema& schema) {
