@@ -13,6 +13,7 @@ namespace {
 
 /// What was seen or made ready this lately may well belong to the screen that is coming.
 constexpr std::chrono::seconds kGlimpse{1};
+constexpr int kRowsReadAtOnce = 64;
 
 SDL_BlendMode PremultipliedMode(Blend blend) {
   const SDL_BlendFactor kept =
@@ -161,11 +162,16 @@ bool ScreenRenderer::CopyToSurface(std::span<const Rect> areas, const Letterbox&
     if (SDL_IntersectRect(&outer, &all, &pixels)) changed_pixels_.push_back(pixels);
   }
   for (const SDL_Rect& pixels : changed_pixels_) {
-    auto* const at = static_cast<std::uint8_t*>(surface->pixels) + pixels.y * surface->pitch +
-                     pixels.x * surface->format->BytesPerPixel;
-    if (SDL_RenderReadPixels(renderer_.get(), &pixels, surface->format->format, at, surface->pitch) != 0) {
-      tries_surface_ = false;
-      return false;
+    // In bands, as the driver reads each into a buffer of its own, which for the whole frame would add to the
+    // peak of memory.
+    for (int top = pixels.y; top < pixels.y + pixels.h; top += kRowsReadAtOnce) {
+      const SDL_Rect band{pixels.x, top, pixels.w, std::min(kRowsReadAtOnce, pixels.y + pixels.h - top)};
+      auto* const at = static_cast<std::uint8_t*>(surface->pixels) + band.y * surface->pitch +
+                       band.x * surface->format->BytesPerPixel;
+      if (SDL_RenderReadPixels(renderer_.get(), &band, surface->format->format, at, surface->pitch) != 0) {
+        tries_surface_ = false;
+        return false;
+      }
     }
   }
   return SDL_UpdateWindowSurfaceRects(window_, changed_pixels_.data(),
