@@ -1,5 +1,6 @@
 #include "engine/window_loop.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -16,7 +17,7 @@ namespace {
 using Steady = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
-/// Wakes a little early, so that a display that paces the frames itself is never missed.
+/// Wakes a little early after a frame that the display paced, so that its next is never missed.
 constexpr Duration kPacingSlack{0.001};
 
 void Handle(const WindowEvent& event) {
@@ -46,22 +47,27 @@ void RehearseFrame() {
   });
 }
 
-void RunFrameIn(Window& window, double real_seconds) {
+bool RunFrameIn(Window& window, double real_seconds) {
   for (const WindowEvent& event : window.PollEvents()) Handle(event);
   Screen::zoom = window.Zoom();
+  bool paced = false;
   Engine::RunFrame(real_seconds, [&] {
     DrawList list;
     View::Draw(list);
-    window.Present(list);
+    paced = window.Present(list);
   });
+  return paced;
 }
 
-void RunInWindow(Window& window) {
+void RunInWindow(Window& window, double seconds) {
   auto began = Steady::now();
-  while (!Engine::IsQuitting()) {
+  const auto end = began + std::chrono::duration_cast<Steady::duration>(Duration(std::min(seconds, 1e9)));
+  while (!Engine::IsQuitting() && began < end) {
     const auto previous = std::exchange(began, Steady::now());
-    RunFrameIn(window, Duration(began - previous).count());
-    std::this_thread::sleep_until(began + Duration(1.0 / Screen::frameRate) - kPacingSlack);
+    const bool paced = RunFrameIn(window, Duration(began - previous).count());
+    // A frame that was not shown, or not held to the display, leaves nothing else to wait for the next.
+    std::this_thread::sleep_until(began + Duration(1.0 / Screen::frameRate) -
+                                  (paced ? kPacingSlack : Duration()));
   }
 }
 

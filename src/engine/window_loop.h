@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 namespace nestwell {
 
 class Window;
@@ -7,10 +9,11 @@ class Window;
 /// Runs one frame unseen, and makes the texts and pictures ready that showing it would take.
 void RehearseFrame();
 
-/// Takes the window's input, runs one frame and shows it.
-void RunFrameIn(Window& window, double real_seconds);
+/// Takes the window's input, runs one frame and shows what changed. Returns whether the display paced it.
+bool RunFrameIn(Window& window, double real_seconds);
 
-/// Runs frames in real time, at `Screen::frameRate`, until the window is closed or the game quits.
-void RunInWindow(Window& window);
+/// Runs frames in real time, at `Screen::frameRate`, until the window is closed or the game quits, or for so
+/// many seconds.
+void RunInWindow(Window& window, double seconds = std::numeric_limits<double>::infinity());
 
 }  // namespace nestwell

@@ -11,10 +11,10 @@ fail() {
   exit 1
 }
 
-# Gives this test a display of its own.
+# Gives this test a display of its own, with any further options of Xvfb.
 start_display() {
   mkfifo display
-  Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>display 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp "$@" 3>display 2>/dev/null &
   DISPLAY=:$(head -n 1 display)
   export DISPLAY
 }

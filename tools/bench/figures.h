@@ -34,6 +34,14 @@ double RssGrowth();
 /// From the start of the process to its first frame, against the same for an empty window.
 double FirstFrameRatio();
 
+// In a window, by the computing time of the whole process, drivers' threads included, against the wall clock.
+
+/// Cores kept busy with nothing moving, on the busiest of a furnished room, the pre-level panel and a board
+/// that waits for a move.
+double StillCpuCores();
+/// Cores kept busy by the main menu, with nothing but its own motion.
+double MenuCpuCores();
+
 /// The flag with which the bench runs itself as the game, for `FirstFrameRatio`.
 constexpr std::string_view kFirstFrameFlag = "--first-frame";
 /// Starts the game as its own `main` does, and stops the process once the first frame is shown.

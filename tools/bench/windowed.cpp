@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,14 +71,55 @@ tap ExitBeforeStarting
 until Story1
 )";
 
+/// To the pre-level panel, and then to the board. Each ends on a screen that has settled.
+constexpr std::string_view kToPanel = R"(
+tap PlayLevel
+until LevelSelectedPopup
+wait 2
+)";
+
+constexpr std::string_view kToBoard = R"(
+start
+wait 2
+)";
+
+constexpr std::string_view kToMenu = R"(
+set termsOfService 1
+open Menu
+until PlayButton
+wait 3
+)";
+
+/// Long enough for what the game does now and then, such as a hint, to show.
+constexpr double kStillSeconds = 10;
+
 void Run(std::string_view script) {
   for (const Play::Step& step : Play::ParseScript(script)) Play::Run(step);
+}
+
+/// Of all threads, the driver's too.
+double ProcessCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& time) {
+    return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6;
+  };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 /// The game's window and sound, for scripts to play in.
 class Stage {
  public:
   void RunShownFrame() { RunFrameIn(window_, Player::kFrameSeconds); }
+
+  /// As the game runs when it is left alone: at its own pace, by the real clock. Gives the cores it kept
+  /// busy.
+  double CoresWhileLeft(double seconds) {
+    const double cpu = ProcessCpuSeconds();
+    const auto began = Steady::now();
+    RunInWindow(window_, seconds);
+    return (ProcessCpuSeconds() - cpu) / std::chrono::duration<double>(Steady::now() - began).count();
+  }
 
  private:
   Window window_{"Nestwell", Screen::Width(), Screen::Height()};
@@ -170,6 +212,26 @@ double RssGrowth() {
   for (const auto warm = Steady::now() + 2 * Picture::kKeptFor; Steady::now() < warm;) Run(kTrip);
   const double before = after_trips(1);
   return after_trips(kTrips) - before;
+}
+
+double StillCpuCores() {
+  Stage stage;
+  const Player::FrameRunner runner([&] { stage.RunShownFrame(); });
+  Run(kArrival);
+  Player::RunSeconds(2);
+  double most = stage.CoresWhileLeft(kStillSeconds);
+  for (const std::string_view script : {kToPanel, kToBoard}) {
+    Run(script);
+    most = std::max(most, stage.CoresWhileLeft(kStillSeconds));
+  }
+  return most;
+}
+
+double MenuCpuCores() {
+  Stage stage;
+  const Player::FrameRunner runner([&] { stage.RunShownFrame(); });
+  Run(kToMenu);
+  return stage.CoresWhileLeft(kStillSeconds);
 }
 
 double FirstFrameRatio() {

@@ -71,9 +71,13 @@ class FileReader {
   ClipData ReadClip(pugi::xml_node element) {
     MoveTo(element);
     if (std::string_view(element.name()) != "clip") RejectField(element.name(), "a <clip>");
-    AllowOnly(element, {"name", "length", "loop", "next"});
-    ClipData clip{origin_, Attribute<std::string>(element, "name"), Attribute<float>(element, "length"),
-                  Attribute<bool>(element, "loop"), Attribute<std::string>(element, "next")};
+    AllowOnly(element, {"name", "length", "loop", "next", "ambient"});
+    ClipData clip{origin_,
+                  Attribute<std::string>(element, "name"),
+                  Attribute<float>(element, "length"),
+                  Attribute<bool>(element, "loop"),
+                  Attribute<std::string>(element, "next"),
+                  Attribute<bool>(element, "ambient")};
     if (clip.name.empty()) RejectField("", "a name for a clip");
 
     for (const pugi::xml_node child : element.children()) ReadChild(child, clip);

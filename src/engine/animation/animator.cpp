@@ -62,7 +62,7 @@ void Animator::Advance(float seconds) {
   }
   const bool ended = !clip.loop && time_ >= clip.length - kTolerance;
   if (ended) time_ = clip.length;
-  binding_->Pose(time_);
+  if (!clip.ambient || ended || Time::IsAmbientStep()) binding_->Pose(time_);
   if (take == take_ && RunCues() && ended) Finish();
 }
 

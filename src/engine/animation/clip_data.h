@@ -40,6 +40,8 @@ struct ClipData {
   float length = 0;
   bool loop = false;
   std::string next;
+  /// Shown only on the frames of `Time::IsAmbientStep`, though it runs on every frame.
+  bool ambient = false;
   std::vector<Track> tracks;
   std::vector<Cue> cues;  ///< in order of time
 };

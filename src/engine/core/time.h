@@ -22,6 +22,12 @@ class Time {
   static double Real() { return real_; }
   static std::int64_t Frame() { return frame_; }
 
+  /// Slow motions that only decorate a screen move less than a pixel a frame, and each would have the screen
+  /// drawn anew every frame. They are shown on one frame in so many, 20 times a second at 60, and all on the
+  /// same frames, so that they are drawn together.
+  static constexpr int kFramesPerAmbientStep = 3;
+  static bool IsAmbientStep() { return frame_ % kFramesPerAmbientStep == 0; }
+
   static void Advance(double real_seconds) {
     unscaled_delta_ = real_seconds < kLongestFrame ? static_cast<float>(real_seconds) : kLongestFrame;
     delta_ = unscaled_delta_ * scale;

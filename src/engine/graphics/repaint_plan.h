@@ -38,6 +38,7 @@ class RepaintPlan {
 
   /// For when the last frame is lost: the next is painted whole.
   void Forget() { shown_.clear(); }
+  bool IsBlank() const { return shown_.empty(); }
 
  private:
   /// A quad or a triangle.

@@ -1,5 +1,6 @@
 #include "engine/graphics/screen_renderer.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
@@ -12,6 +13,7 @@ namespace {
 
 /// What was seen or made ready this lately may well belong to the screen that is coming.
 constexpr std::chrono::seconds kGlimpse{1};
+constexpr int kRowsReadAtOnce = 64;
 
 SDL_BlendMode PremultipliedMode(Blend blend) {
   const SDL_BlendFactor kept =
@@ -55,18 +57,20 @@ Letterbox::Letterbox(Vec2 logical_size, Vec2 area)
 
 ScreenRenderer::ScreenRenderer(SDL_Window* window, Vec2 logical_size)
     : screen_{{}, logical_size},
+      window_(window),
       renderer_(CreateRenderer(window), SDL_DestroyRenderer),
       plan_(logical_size) {}
 
-void ScreenRenderer::Present(const DrawList& list) {
+ScreenRenderer::Shown ScreenRenderer::Present(const DrawList& list) {
+  Shown shown = Shown::Not;
   // Only SDL's software renderer refuses this mode. It does not filter either, so we draw in its place.
   if (SDL_SetRenderDrawBlendMode(renderer_.get(), PremultipliedMode(Blend::Normal)) == 0) {
-    DrawTriangles(list, Fit());
+    shown = DrawTriangles(list, Fit());
   } else {
-    DrawSnapshot(list, Fit());
+    shown = DrawSnapshot(list, Fit());
   }
-  SDL_RenderPresent(renderer_.get());
   DropUnusedSince(Picture::CacheClock::now() - Picture::kKeptFor);
+  return shown;
 }
 
 Letterbox ScreenRenderer::Fit() const {
@@ -85,30 +89,36 @@ void ScreenRenderer::ForgetTextures() {
   canvas_size_ = {};
 }
 
-void ScreenRenderer::DrawTriangles(const DrawList& list, const Letterbox& fit) {
+ScreenRenderer::Shown ScreenRenderer::DrawTriangles(const DrawList& list, const Letterbox& fit) {
   SDL_Renderer* renderer = renderer_.get();
   // The first frame goes straight to the window, as making the canvas and copying it would hold it up. The
   // canvas is painted whole with the next.
   const bool first = !std::exchange(shown_, true);
-  if (first) {
-    ClearToBlack(renderer);
-    plan_.Forget();
-  } else {
-    FitCanvas();
-  }
+  const bool kept = !first && FitCanvas();
+  const bool whole = std::exchange(stale_, false) || (kept && plan_.IsBlank());
   const auto runs = SplitIntoRuns(list, fit.zoom);
-  const Repaint repaint = plan_.Next(list, runs);
+  Repaint repaint = plan_.Next(list, runs);
+  if (repaint.areas.empty() && !whole) return Shown::Not;
+  if (!kept) {
+    // What is drawn into the window itself is gone once it is shown.
+    ClearToBlack(renderer);
+    if (!first) {
+      plan_.Forget();
+      repaint = plan_.Next(list, runs);
+    }
+  }
   PrepareTextures(runs, repaint);
   Fill(repaint.bare, list.Background(), fit);
   for (const Repaint::Stroke& stroke : repaint.strokes) DrawStroke(list, stroke, fit);
   if (first) plan_.Forget();
-  if (first || !canvas_) return;
-  SDL_SetRenderTarget(renderer, nullptr);
-  SDL_RenderCopy(renderer, canvas_.get(), nullptr, nullptr);
+  if (kept) return ShowCanvas(repaint, fit, whole);
+  SDL_RenderPresent(renderer);
+  return Shown::Paced;
 }
 
-/// Aims the renderer at the canvas, which starts afresh when the window has changed its size.
-void ScreenRenderer::FitCanvas() {
+/// Aims the renderer at the canvas, which starts afresh when the window has changed its size. Returns whether
+/// there is a canvas.
+bool ScreenRenderer::FitCanvas() {
   SDL_Renderer* renderer = renderer_.get();
   glm::ivec2 size{};
   SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
@@ -118,9 +128,54 @@ void ScreenRenderer::FitCanvas() {
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
   }
   if (canvas_ && SDL_SetRenderTarget(renderer, canvas_.get()) != 0) canvas_.reset();
-  if (canvas_ && !resized) return;
-  ClearToBlack(renderer);
-  plan_.Forget();
+  if (canvas_ && resized) {
+    ClearToBlack(renderer);
+    plan_.Forget();
+  }
+  return canvas_ != nullptr;
+}
+
+/// Copies what changed in the canvas to the window's surface; else presents the whole canvas.
+ScreenRenderer::Shown ScreenRenderer::ShowCanvas(const Repaint& repaint, const Letterbox& fit, bool whole) {
+  if (tries_surface_ && CopyToSurface(repaint.areas, fit, whole)) return Shown::Unpaced;
+  SDL_Renderer* renderer = renderer_.get();
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_RenderCopy(renderer, canvas_.get(), nullptr, nullptr);
+  SDL_RenderPresent(renderer);
+  return Shown::Paced;
+}
+
+bool ScreenRenderer::CopyToSurface(std::span<const Rect> areas, const Letterbox& fit, bool whole) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr || glm::ivec2(surface->w, surface->h) != canvas_size_) {
+    tries_surface_ = false;
+    return false;
+  }
+  const SDL_Rect all{0, 0, surface->w, surface->h};
+  changed_pixels_.clear();
+  if (whole) changed_pixels_.push_back(all);
+  for (const Rect& area : whole ? std::span<const Rect>() : areas) {
+    // A pixel more on each side, for what the scaling blends in from the next.
+    const SDL_Rect inner = ToArea(area, fit);
+    const SDL_Rect outer{inner.x - 1, inner.y - 1, inner.w + 2, inner.h + 2};
+    SDL_Rect pixels;
+    if (SDL_IntersectRect(&outer, &all, &pixels)) changed_pixels_.push_back(pixels);
+  }
+  for (const SDL_Rect& pixels : changed_pixels_) {
+    // In bands, as the driver reads each into a buffer of its own, which for the whole frame would add to the
+    // peak of memory.
+    for (int top = pixels.y; top < pixels.y + pixels.h; top += kRowsReadAtOnce) {
+      const SDL_Rect band{pixels.x, top, pixels.w, std::min(kRowsReadAtOnce, pixels.y + pixels.h - top)};
+      auto* const at = static_cast<std::uint8_t*>(surface->pixels) + band.y * surface->pitch +
+                       band.x * surface->format->BytesPerPixel;
+      if (SDL_RenderReadPixels(renderer_.get(), &band, surface->format->format, at, surface->pitch) != 0) {
+        tries_surface_ = false;
+        return false;
+      }
+    }
+  }
+  return SDL_UpdateWindowSurfaceRects(window_, changed_pixels_.data(),
+                                      static_cast<int>(changed_pixels_.size())) == 0;
 }
 
 /// Keeps the textures of all that is in the list, and has the pictures decoded that the strokes lack.
@@ -174,12 +229,16 @@ void ScreenRenderer::DrawStroke(const DrawList& list, const Repaint::Stroke& str
   SDL_RenderGeometry(renderer, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
-void ScreenRenderer::DrawSnapshot(const DrawList& list, const Letterbox& fit) {
+ScreenRenderer::Shown ScreenRenderer::DrawSnapshot(const DrawList& list, const Letterbox& fit) {
+  const bool whole = std::exchange(stale_, false);
+  if (plan_.Next(list, SplitIntoRuns(list, fit.zoom)).areas.empty() && !whole) return Shown::Not;
   ClearToBlack(renderer_.get());
   const glm::ivec2 size(screen_.Size());
   const Texture texture = Upload(size.x, size.y, Snapshot(list, size.x, size.y).pixels.data());
   const SDL_Rect screen = ToArea(screen_, fit);
   SDL_RenderCopy(renderer_.get(), texture.get(), nullptr, &screen);
+  SDL_RenderPresent(renderer_.get());
+  return Shown::Paced;
 }
 
 SDL_Texture* ScreenRenderer::TextureFor(const std::shared_ptr<Picture>& picture, Rendition rendition) {

@@ -40,6 +40,8 @@ struct Video {
     TuneAllocator();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The window's own surface, where the system has one, rather than a second renderer that would stand in.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen(SDL_GetError());
     if (FellBackToNoDisplay()) FailToOpen("no display was found");
   }
@@ -64,6 +66,22 @@ void SetIcon(SDL_Window* window, Bitmap icon) {
                                                             icon.width * 4, SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(window, surface);
   SDL_FreeSurface(surface);
+}
+
+/// After these the window may no longer show what it was last given.
+bool LosesPicture(const SDL_Event& event) {
+  if (event.type == SDL_DISPLAYEVENT) return true;
+  if (event.type != SDL_WINDOWEVENT) return false;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED: return true;
+    default: return false;
+  }
 }
 
 std::optional<WindowEvent> Translate(const SDL_Event& event, const Letterbox& fit) {
@@ -126,10 +144,11 @@ Window::Window(const std::string& title, int width, int height, const Sprite& ic
 
 Window::~Window() = default;
 
-void Window::Present(const DrawList& list) {
-  native_->renderer.Present(list);
+bool Window::Present(const DrawList& list) {
+  const auto shown = native_->renderer.Present(list);
   if (auto icon = std::exchange(native_->icon, std::nullopt))
     SetIcon(native_->window.get(), std::move(*icon));
+  return shown == ScreenRenderer::Shown::Paced && HasVsync();
 }
 
 std::vector<WindowEvent> Window::PollEvents() {
@@ -138,6 +157,7 @@ std::vector<WindowEvent> Window::PollEvents() {
     if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) {
       native_->renderer.ForgetTextures();
     }
+    if (LosesPicture(event)) native_->renderer.Refresh();
     // The pointer moves in the window's points, which a dense display divides into several pixels.
     glm::ivec2 points{};
     SDL_GetWindowSize(native_->window.get(), &points.x, &points.y);

@@ -31,7 +31,9 @@ class Window {
       const std::function<void()>& meanwhile = [] {});
   ~Window();
 
-  void Present(const DrawList& list);
+  /// Shows what changed since the last frame, if anything did. Returns whether it waited for the display.
+  bool Present(const DrawList& list);
+  /// Also notes what makes the window need its picture again: being uncovered, shown or resized.
   std::vector<WindowEvent> PollEvents();
 
   /// Real pixels to a logical one; text painted this much finer stays sharp.

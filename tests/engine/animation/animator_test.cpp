@@ -6,6 +6,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
+#include "engine/core/time.h"
 #include "support/game_test.h"
 
 namespace nestwell {
@@ -27,6 +28,10 @@ constexpr std::string_view kClips = R"xml(<clips>
   <clip name="test_idle" loop="true">
     <track offset="0: 0 0, 0.1: 0 12, 0.2: 0 0"/>
     <event time="0.2" do="Note(i)"/>
+  </clip>
+  <clip name="test_drift" ambient="true">
+    <track offset="0: 0 0, 1: 0 60"/>
+    <event time="0.05" do="Note(e)"/>
   </clip>
   <clip name="test_switch">
     <event time="0.1" do="Play(fade_in)"/>
@@ -123,6 +128,26 @@ TEST_F(AnimatorTest, EnablingRestartsTheDefaultClipAndSamplingRunsNothing) {
   RunFrames(60);
   EXPECT_EQ(node->scale, Vec2(1, 0.5f));
   EXPECT_EQ(diary->notes, "");
+}
+
+TEST_F(AnimatorTest, AnAmbientClipIsShownOnTheSharedStepsAndKeepsItsTimeAndCues) {
+  animator->Play("test_drift");
+  int moves = 0;
+  for (int frame = 1; frame <= 9; ++frame) {
+    const float before = node->anchoredPosition.y;
+    RunFrames(1);
+    if (Time::IsAmbientStep()) {
+      EXPECT_NEAR(node->anchoredPosition.y, 60 * animator->ClipTime(), 1e-3f) << frame;
+      ++moves;
+    } else {
+      EXPECT_EQ(node->anchoredPosition.y, before) << frame;
+    }
+    EXPECT_NEAR(animator->ClipTime(), frame / 60.0f, 1e-4f);
+    EXPECT_EQ(diary->notes, frame >= 3 ? "e" : "") << frame;
+  }
+  EXPECT_EQ(moves, 9 / Time::kFramesPerAmbientStep);
+  animator->Advance(1);
+  EXPECT_EQ(node->anchoredPosition.y, 60);  // the end is shown, step or not
 }
 
 TEST_F(AnimatorTest, FaultsNameTheirFileAndLine) {
