@@ -44,7 +44,7 @@ TEST_F(Completion, AnAdDoublesBothRewards) {
   UIManager::instance->ClaimReward();
   Player::RunFrames();
 
-  EXPECT_EQ(TextOf("First/Amount"), "1 hour 30 minutes");
+  EXPECT_EQ(TextOf("First/Amount"), "1 hr 30 min");
   EXPECT_EQ(TextOf("Second/Amount"), "x4");
   EXPECT_EQ(GameConstants::tornado, 7);
   EXPECT_THAT(TextOf("LifeTimer"), testing::ContainsRegex("1:(29|30):"));
