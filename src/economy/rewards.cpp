@@ -16,6 +16,7 @@
 #include "liveops/clock/internet_time.h"
 #include "liveops/quests/quest_manager.h"
 #include "platform/time/clock.h"
+#include "platform/time/date_time.h"
 #include "screens/room/ui_particle_handler.h"
 #include "screens/room/ui_story_canvas_handler.h"
 #include "shell/game_constants.h"
@@ -146,12 +147,14 @@ std::string Name(ERewardType type) {
 }
 
 std::string DurationText(int minutes) {
+  // Each language words a duration its own way (a blank between number and unit or none, "hour" or
+  // "hours"), so the whole text is a pattern; days are counted as hours.
   const int hours = minutes / kMinutesPerHour;
-  const int rest = minutes % kMinutesPerHour;
-  std::string hours_text = fmt::format("{} {}", hours, Term{hours == 1 ? "hour" : "hours"}.Translated());
-  std::string rest_text = fmt::format("{:02} {}", rest, Term{"minutes"}.Translated());
-  if (hours == 0) return rest_text;
-  return rest == 0 ? hours_text : hours_text + " " + rest_text;
+  const bool whole = minutes % kMinutesPerHour == 0;
+  const char* pattern = hours == 0   ? "Duration/minutes"
+                        : hours == 1 ? (whole ? "Duration/hour" : "Duration/hourMinutes")
+                                     : (whole ? "Duration/hours" : "Duration/hoursMinutes");
+  return FormatCountdown(TimeSpan::FromMinutes(minutes), Term{pattern}.Translated());
 }
 
 std::string AmountText(Reward reward, std::string_view prefix, std::string_view suffix) {

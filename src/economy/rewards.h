@@ -77,7 +77,8 @@ Sprite Icon(ERewardType type);
 /// "gems", "hammer" and the like; empty unless it is an item.
 std::string_view AnalyticsName(ERewardType type);
 
-/// "1 hour", "2 hours 30 minutes", "05 minutes", in the player's language.
+/// "1 hour", "2 hrs 30 min", "5 minutes" in English, "2時間30分" in Japanese: as the player's language writes
+/// it.
 std::string DurationText(int minutes);
 /// What the kind is called, in the player's language; empty for coins, lives and stars, which need no name.
 std::string Name(ERewardType type);

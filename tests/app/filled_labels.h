@@ -31,6 +31,7 @@ inline constexpr Filled kFilled[] = {
     {"DailyRewardHandler", "giftContaienrGift1TextElement", "Time/minutesCount"},
     {"DailyRewardsUI", "timeReaimingForNextRewardText", "Time/hms"},
     {"Feedback", "text", "XML/feedback/.*"},
+    {"FurnitureRewardUI", "rewardCount", "Duration/.*"},
     {"GlintStoreGroup", "description", "XML/item/(free|boosters|bundles)/description"},
     {"GlintStoreItem", "title", "XML/item/.*/name"},
     {"gui_script", "inLevelNum", "level", " 888"},

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/services/journal.h"
+#include "platform/text/localization.h"
 #include "shell/game_constants.h"
 
 namespace nestwell {
@@ -42,14 +43,25 @@ TEST(Rewards, WhatCannotBeHeldIsRefusedAndCoinsAreNotReported) {
   EXPECT_THAT(Journal::Read("analytics"), testing::IsEmpty());
 }
 
-TEST(Rewards, DurationsReadAsHoursAndMinutes) {
-  const std::pair<int, const char*> kTexts[] = {{5, "05 minutes"},
-                                                {60, "1 hour"},
-                                                {90, "1 hour 30 minutes"},
-                                                {125, "2 hours 05 minutes"},
-                                                {1440, "24 hours"}};
-  for (const auto& [minutes, text] : kTexts)
-    EXPECT_EQ(Rewards::AmountText({InfiniteHeart, minutes}, "X"), text);
+TEST(Rewards, DurationsAreWrittenAsEachLanguageWritesThem) {
+  const std::tuple<const char*, int, const char*> kTexts[] = {
+      {"English", 5, "05 minutes"},
+      {"English", 60, "1 hour"},
+      {"English", 90, "1 hour 30 minutes"},
+      {"English", 125, "2 hours 05 minutes"},
+      {"English", 1440, "24 hours"},
+      {"Japanese", 65, "1時間05分"},
+      {"Japanese", 120, "2時間"},
+      {"Chinese", 30, "30分钟"},
+      {"Korean", 150, "2시간 30분"},
+      {"Russian", 90, "1 ч 30 мин"},
+      {"German", 45, "45 Min."},
+  };
+  for (const auto& [language, minutes, text] : kTexts) {
+    ASSERT_TRUE(Localization::SetLanguage(language));
+    EXPECT_EQ(Rewards::AmountText({InfiniteHeart, minutes}, "X"), text) << language << " " << minutes;
+  }
+  ASSERT_TRUE(Localization::SetLanguage("English"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "engine/view/group.h"
 #include "screens/widgets/ui_text_type_writer.h"
@@ -63,18 +64,22 @@ TEST_F(Mirroring, ArabicPutsAnIconOnTheSideWhereItsLabelBegins) {
   LoadScene(
       "<node name='Row' size='600 100'><MirrorInArabic/>"
       "<node name='Icon' anchor='left' pivot='0 0.5' at='20 0' size='80'/>"
-      "<node name='Label' anchor='fill' at='-30 0' size='-200 0'/></node>");
+      "<node name='Label' anchor='fill' at='-30 0' size='-200 0'/>"
+      "<node name='Prizes' at='100 0' size='300 80'><Layout align='0 0.5'/></node></node>");
   const auto icon = Named("Row/Icon");
   EXPECT_EQ(icon->anchorMin, Vec2(1, 0.5f));
   EXPECT_EQ(icon->pivot, Vec2(1, 0.5f));
   EXPECT_EQ(icon->anchoredPosition, Vec2(-20, 0));
   EXPECT_EQ(Named("Row/Label")->anchoredPosition, Vec2(30, 0));
+  const auto prizes = Named("Row/Prizes")->Get<Layout>();
+  EXPECT_EQ(prizes->align, Vec2(1, 0.5f));
 
   GameConstants::Language = "French";
   Named("Row")->SetActive(false);
   Named("Row")->SetActive(true);
   EXPECT_EQ(icon->anchorMin, Vec2(0, 0.5f));
   EXPECT_EQ(icon->anchoredPosition, Vec2(20, 0));
+  EXPECT_EQ(prizes->align, Vec2(0, 0.5f));
 }
 
 using TweenWidgets = GameTest;

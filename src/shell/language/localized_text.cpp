@@ -2,6 +2,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "platform/log.h"
 #include "platform/text/localization.h"
@@ -48,6 +49,10 @@ void MirrorInArabic::OnEnable() {
     child->anchorMax.x = 1 - left;
     child->pivot.x = 1 - child->pivot.x;
     child->anchoredPosition.x = -child->anchoredPosition.x;
+    // A row of rewards or the like then gathers at the side where its neighbour now stands.
+    if (const auto row = child->Get<Layout>(); row && row->flow == Layout::Flow::Row) {
+      row->align.x = 1 - row->align.x;
+    }
   }
 }
 
