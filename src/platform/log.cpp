@@ -1,6 +1,7 @@
 #include "platform/log.h"
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace nestwell::Log {
@@ -25,10 +26,32 @@ std::string_view Prefix(Level level) {
 
 }  // namespace
 
-void Write(Level level, std::string_view message) {
+void WriteLine(std::FILE* stream, std::string_view line) noexcept {
+  try {
+    std::string whole;  // in one piece, so that lines of processes that share the stream do not mix
+    whole.reserve(line.size() + 1);
+    whole.append(line).push_back('\n');
+    std::fwrite(whole.data(), 1, whole.size(), stream);
+    std::fflush(stream);
+  } catch (...) {
+  }
+  std::clearerr(stream);  // so that the next line is tried once there is room again
+}
+
+void Write(Level level, std::string_view message) noexcept {
   if (level == Level::Error) ++error_count;
-  if (level >= printed_level) fmt::print(stderr, "{}{}\n", Prefix(level), message);
-  for (std::size_t i = 0; i < Listeners().size(); ++i) (*Listeners()[i])(level, message);
+  if (level >= printed_level) {
+    try {
+      WriteLine(stderr, std::string(Prefix(level)).append(message));
+    } catch (...) {
+    }
+  }
+  for (std::size_t i = 0; i < Listeners().size(); ++i) {
+    try {
+      (*Listeners()[i])(level, message);
+    } catch (...) {  // a listener that cannot take the line misses it; the others still hear it
+    }
+  }
 }
 
 void SetPrintedLevel(Level level) { printed_level = level; }
