@@ -1,6 +1,7 @@
 #include "platform/services/journal.h"
 
 #include <fstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uintmax_t kMaxBytes = 4 << 20;
+
+/// Warned of once for each spell of failures, as on a full disk every line would fail.
+bool failing = false;
 
 fs::path PathOf(std::string_view name) { return Platform::DataFolder() / fmt::format("{}.jsonl", name); }
 
@@ -36,7 +40,10 @@ void Append(std::string_view name, std::initializer_list<Field> fields) {
   RetireIfLarge(path);
   std::ofstream file(path, std::ios::app);
   file << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-  if (!file.flush()) Log::Warning("cannot write {}", path.string());
+  const bool failed = !file.flush();
+  if (failed && !std::exchange(failing, true))
+    Log::Warning("cannot write {}; lines are dropped", path.string());
+  if (!failed) failing = false;
 }
 
 std::vector<std::string> Read(std::string_view name) {
