@@ -278,8 +278,18 @@ TEST_F(Saves, ADataFolderDeletedWhileTheGameRunsIsMadeAgainWithEveryValue) {
   EXPECT_EQ(Prefs::GetInt("Level"), 3);
   EXPECT_EQ(Prefs::GetInt("Coins"), 7);
   EXPECT_EQ(Prefs::GetInt("Gems"), 8);
+
+  Prefs::SetInt("Gems", 9);
+  ASSERT_TRUE(fs::exists(path_ + "-wal"));
+  fs::remove(path_);  // and not its log, which must not be read as the new file's
+  Prefs::SetInt("Coins", 10);
+  Launch();
+  EXPECT_EQ(Prefs::GetInt("Level"), 3);
+  EXPECT_EQ(Prefs::GetInt("Coins"), 10);
+  EXPECT_EQ(Prefs::GetInt("Gems"), 9);
   EXPECT_THAT(warnings_.lines, ElementsAre(HasSubstr("data folder"), HasSubstr("prefs.db was deleted"),
-                                           HasSubstr("the data folder"), HasSubstr("the data folder")));
+                                           HasSubstr("the data folder"), HasSubstr("the data folder"),
+                                           HasSubstr("prefs.db was deleted")));
 }
 
 TEST(Persisted, ReadsAndAssignsLikeAVariable) {

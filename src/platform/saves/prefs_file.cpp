@@ -172,6 +172,7 @@ Failure PrefsFile::Remake(const Values& values) {
   close(std::exchange(lock_, -1));
   fs::create_directories(folder, error);
   if (Failure failure = Lock()) return failure;
+  for (const char* companion : kCompanions) fs::remove(path_ + companion, error);  // the deleted file's
   Values none;
   if (Connect(none) != SQLITE_OK) return Trouble("create");
   Stamp();
@@ -219,7 +220,9 @@ Failure PrefsFile::SetAsideStrayLog() {
 void PrefsFile::Stamp() {
   Statement read;
   if (Prepare("PRAGMA user_version", read) != SQLITE_OK || sqlite3_step(read.get()) != SQLITE_ROW) return;
-  if (sqlite3_column_int(read.get(), 0) != 0) return;
+  const bool stamped = sqlite3_column_int(read.get(), 0) != 0;
+  read.reset();
+  if (stamped) return;
   std::int32_t stamp = 0;
   while (stamp == 0) sqlite3_randomness(sizeof stamp, &stamp);
   Execute(fmt::format("PRAGMA user_version = {}", stamp).c_str());
