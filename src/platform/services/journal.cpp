@@ -38,9 +38,16 @@ void Append(std::string_view name, std::initializer_list<Field> fields) {
 
   const fs::path path = PathOf(name);
   RetireIfLarge(path);
-  std::ofstream file(path, std::ios::app);
-  file << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-  const bool failed = !file.flush();
+  const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+  std::error_code error;
+  const std::uintmax_t before = fs::file_size(path, error);
+  std::ofstream file(path, std::ios::app | std::ios::binary);
+  const bool failed = !file.write(text.data(), std::ssize(text)).flush();
+  if (failed) {
+    file.close();
+    // What a full disk took of the line would spoil the next one.
+    fs::resize_file(path, error ? 0 : before, error);
+  }
   if (failed && !std::exchange(failing, true))
     Log::Warning("cannot write {}; lines are dropped", path.string());
   if (!failed) failing = false;
