@@ -50,6 +50,7 @@ void PrintLine(std::FILE* stream, fmt::format_string<Args...> format, Args&&... 
   try {
     WriteLine(stream, fmt::vformat(format, fmt::make_format_args(args...)));
   } catch (...) {
+    WriteLine(stream, "(a line could not be made)");
   }
 }
 
