@@ -26,7 +26,8 @@ struct Options {
 void AddFlags(CLI::App& command, Options& options);
 
 /// Runs the body of a program's `main`. An exception that escapes it, which would abort the program, is told
-/// on standard error as "PROGRAM: what" and fails it instead.
+/// on standard error as "PROGRAM: what" and fails it instead. A write to a closed pipe fails rather than ends
+/// the program, so that standard error on one costs only its lines.
 int Main(std::string_view program, const std::function<int()>& body) noexcept;
 
 /// Starts the services and makes the component types known. No scene is loaded yet.

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 #include <exception>
 
@@ -51,12 +52,15 @@ void AddFlags(CLI::App& command, Options& options) {
 }
 
 int Main(std::string_view program, const std::function<int()>& body) noexcept {
+  std::signal(SIGPIPE, SIG_IGN);  // a closed pipe on standard error fails a write, which the log drops
   try {
     return body();
   } catch (const std::exception& failure) {
-    fmt::print(stderr, "{}: {}\n", program, failure.what());
-    return EXIT_FAILURE;
+    Log::PrintLine(stderr, "{}: {}", program, failure.what());
+  } catch (...) {
+    Log::PrintLine(stderr, "{}: an unknown exception", program);
   }
+  return EXIT_FAILURE;
 }
 
 }  // namespace nestwell::App

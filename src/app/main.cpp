@@ -1,9 +1,9 @@
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
-#include <fmt/core.h>
 
 #include "app/app.h"
+#include "platform/log.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ int Program(int argc, char** argv) {
     failure = App::PlayInWindow(options);
     App::Stop();
   }
-  if (failure) fmt::print(stderr, "nestwell: {}\n", *failure);
+  if (failure) Log::PrintLine(stderr, "nestwell: {}", *failure);
   return failure ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 

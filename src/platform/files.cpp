@@ -36,6 +36,18 @@ Failure Write(const fs::path& path, std::string_view bytes) {
   return failure;
 }
 
+std::string UnusedName(const std::string& stem, std::initializer_list<std::string_view> endings) {
+  const auto is_taken = [&endings](const std::string& name) {
+    std::error_code ignored;
+    if (fs::exists(name, ignored)) return true;
+    return std::ranges::any_of(
+        endings, [&](std::string_view ending) { return fs::exists(name + std::string(ending), ignored); });
+  };
+  std::string name = stem;
+  for (int n = 2; is_taken(name); ++n) name = fmt::format("{}-{}", stem, n);
+  return name;
+}
+
 bool IsPlainSegment(std::string_view name) {
   const auto is_unsafe = [](unsigned char c) { return c < ' ' || c == '/' || c == '\\'; };
   return !name.empty() && !name.starts_with('.') && std::ranges::none_of(name, is_unsafe);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,10 @@ std::optional<std::string> Read(const std::filesystem::path& path, std::size_t l
 
 /// Creates the folders above it, then replaces the file in one step: a reader never sees half of it.
 [[nodiscard]] Failure Write(const std::filesystem::path& path, std::string_view bytes);
+
+/// Where to keep a damaged file: `stem`, or else the first of `stem-2`, `stem-3`... that names no file, alone
+/// or with any of the `endings`, so that an earlier damaged copy is never overwritten.
+std::string UnusedName(const std::string& stem, std::initializer_list<std::string_view> endings = {});
 
 /// Whether a name from outside is safe to join to a folder: one segment, neither hidden nor a parent.
 bool IsPlainSegment(std::string_view name);

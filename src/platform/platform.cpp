@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/log.h"
 #include "platform/net/http.h"
 #include "platform/saves/prefs.h"
 #include "platform/services/ad_network.h"
@@ -82,6 +83,12 @@ const Options& StartOptions() { return start_options; }
 
 const fs::path& DataFolder() {
   if (data_folder.empty()) data_folder = temporary_folder.emplace().Path();
+  std::error_code error;
+  if (!fs::exists(data_folder, error) && !error) {
+    fs::create_directories(data_folder, error);
+    Log::Warning("the data folder {} was deleted while the game ran, and is made again",
+                 data_folder.string());
+  }
   return data_folder;
 }
 

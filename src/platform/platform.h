@@ -34,7 +34,8 @@ void Stop();
 /// What `Start` was given.
 const Options& StartOptions();
 
-/// The game's private folder, which exists. Until `Start` it is a temporary one that goes with the process.
+/// The game's private folder, which exists: one deleted while the game runs is made again, with a warning.
+/// Until `Start` it is a temporary one that goes with the process.
 const std::filesystem::path& DataFolder();
 
 bool DevMode();

@@ -6,6 +6,7 @@
 #include <random>
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +21,7 @@ namespace nestwell {
 namespace {
 
 using namespace std::string_literals;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Optional;
@@ -181,6 +183,113 @@ TEST_F(Saves, AWriteThatTheDiskRefusesIsReportedOnceAndRetried) {
 
   Launch();
   EXPECT_EQ(Prefs::GetInt("coins"), 5);
+}
+
+TEST_F(Saves, ALogBesideAFileThatIsNotItsOwnIsKeptAsideAsDamage) {
+  namespace fs = std::filesystem;
+  const auto killed_game = [&](int coins) {  // leaves its last writes in the log beside the file
+    Kill(Spawn([coins](auto ready) {
+      Prefs::SetInt("Coins", coins);
+      ready();
+    }));
+    EXPECT_TRUE(fs::exists(path_ + "-wal") && fs::exists(path_ + "-shm"));
+  };
+  for (const std::string main : {"missing", "empty", "not a database"}) {
+    fs::remove_all(folder_.Path());
+    killed_game(7);
+    const auto log = Files::Read(path_ + "-wal");
+    fs::remove(path_);
+    if (main != "missing") ASSERT_FALSE(Files::Write(path_, main == "empty" ? "" : main));
+    Launch();
+    EXPECT_FALSE(Prefs::HasKey("Coins")) << main;
+    Platform::Stop();
+    EXPECT_EQ(Files::Read(path_ + ".damaged-wal"), log) << main;
+    EXPECT_TRUE(fs::exists(path_ + ".damaged-shm")) << main;
+  }
+
+  fs::remove_all(folder_.Path());
+  killed_game(5);
+  const auto other_log = Files::Read(path_ + "-wal").value();
+  fs::remove_all(folder_.Path());
+  Launch();
+  Prefs::SetInt("Coins", 9);
+  Platform::Stop();
+  ASSERT_FALSE(Files::Write(path_ + "-wal", other_log));
+  Launch();
+  EXPECT_EQ(Prefs::GetInt("Coins"), 9);
+  EXPECT_EQ(Files::Read(path_ + ".damaged-wal"), other_log);
+  EXPECT_THAT(warnings_.lines,
+              ElementsAre(HasSubstr("is missing or empty, with -wal and -shm beside it"),
+                          HasSubstr("is missing or empty, with -wal and -shm beside it"),
+                          HasSubstr("is not a save"), HasSubstr("-wal belongs to another file")));
+}
+
+TEST_F(Saves, NumbersTooWideForTheirTypeReadAsTheirDefaults) {
+  Launch();
+  Prefs::SetInt("Level", 3);
+  Platform::Stop();
+  sqlite3* database = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &database), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(database,
+                         "INSERT INTO prefs VALUES ('Coins', 3000000000), ('Gems', 4294967301),"
+                         " ('lifes', -9223372036854775808), ('volume', 1e300)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(database);
+
+  Launch();
+  constexpr Persisted<int> coins{"Coins", 525};
+  EXPECT_EQ(coins, 525);
+  EXPECT_EQ(Prefs::GetInt("Gems", 200), 200);
+  EXPECT_EQ(Prefs::GetInt("lifes", 5), 5);
+  EXPECT_EQ(Prefs::GetFloat("volume", 1), 1);
+  EXPECT_EQ(Prefs::GetInt("Level"), 3);
+  EXPECT_THAT(warnings_.lines,
+              ElementsAre(AllOf(HasSubstr("4 values are out of range"), HasSubstr("Coins (3000000000)"),
+                                HasSubstr("Gems (4294967301)"))));
+  coins += 5;
+  Launch();
+  EXPECT_EQ(coins, 530);
+  EXPECT_EQ(Prefs::GetInt("Gems", 200), 200);
+}
+
+TEST_F(Saves, ADataFolderDeletedWhileTheGameRunsIsMadeAgainWithEveryValue) {
+  namespace fs = std::filesystem;
+  Launch();
+  Prefs::SetInt("Level", 3);
+  fs::remove_all(folder_.Path());
+  EXPECT_TRUE(fs::is_directory(Platform::DataFolder()));
+  Prefs::SetInt("Coins", 7);
+  fs::remove_all(folder_.Path());
+  {
+    const Prefs::Transaction frame;
+    Prefs::SetInt("Gems", 8);
+  }
+  fs::remove_all(folder_.Path());
+  EXPECT_TRUE(Prefs::Sync());
+
+  const pid_t second = fork();
+  if (second == 0) _exit(Start() ? EXIT_SUCCESS : EXIT_FAILURE);
+  int status = 0;
+  waitpid(second, &status, 0);
+  EXPECT_EQ(WEXITSTATUS(status), EXIT_SUCCESS) << "a second copy was let in";
+
+  Launch();
+  EXPECT_EQ(Prefs::GetInt("Level"), 3);
+  EXPECT_EQ(Prefs::GetInt("Coins"), 7);
+  EXPECT_EQ(Prefs::GetInt("Gems"), 8);
+
+  Prefs::SetInt("Gems", 9);
+  ASSERT_TRUE(fs::exists(path_ + "-wal"));
+  fs::remove(path_);  // and not its log, which must not be read as the new file's
+  Prefs::SetInt("Coins", 10);
+  Launch();
+  EXPECT_EQ(Prefs::GetInt("Level"), 3);
+  EXPECT_EQ(Prefs::GetInt("Coins"), 10);
+  EXPECT_EQ(Prefs::GetInt("Gems"), 9);
+  EXPECT_THAT(warnings_.lines, ElementsAre(HasSubstr("data folder"), HasSubstr("prefs.db was deleted"),
+                                           HasSubstr("the data folder"), HasSubstr("the data folder"),
+                                           HasSubstr("prefs.db was deleted")));
 }
 
 TEST(Persisted, ReadsAndAssignsLikeAVariable) {

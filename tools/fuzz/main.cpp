@@ -22,9 +22,9 @@ const Subject& SubjectNamed(std::string_view name) {
   for (const Subject& subject : Subjects()) {
     if (subject.name == name) return subject;
   }
-  fmt::print(stderr, "nestwell-fuzz: name one of");
-  for (const Subject& subject : Subjects()) fmt::print(stderr, " {}", subject.name);
-  fmt::print(stderr, "\n");
+  std::string names;
+  for (const Subject& subject : Subjects()) names += " " + std::string(subject.name);
+  Log::PrintLine(stderr, "nestwell-fuzz: name one of{}", names);
   std::exit(EXIT_FAILURE);
 }
 

@@ -3,11 +3,12 @@
 #include <fmt/core.h>
 
 #include "platform/files.h"
+#include "platform/log.h"
 
 namespace nestwell::Levels {
 
 bool Report(std::string_view subject, const std::vector<std::string>& problems) {
-  for (const std::string& problem : problems) fmt::print(stderr, "{}: {}\n", subject, problem);
+  for (const std::string& problem : problems) Log::PrintLine(stderr, "{}: {}", subject, problem);
   return problems.empty();
 }
 

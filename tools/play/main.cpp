@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/temporary_folder.h"
 #include "play/script_runner.h"
 
@@ -58,7 +59,7 @@ int Program(int argc, char** argv) {
 
   const auto script = ReadScript(script_name);
   if (!script) {
-    fmt::print(stderr, "nestwell-play: cannot read {}\n", script_name);
+    Log::PrintLine(stderr, "nestwell-play: cannot read {}", script_name);
     return EXIT_FAILURE;
   }
   const TemporaryFolder scratch;

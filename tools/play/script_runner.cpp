@@ -81,8 +81,8 @@ bool ScriptRunner::RunKills(Steps steps, int kills) {
     if (kill.writes > 0) ++in_mid_frame;
     *memory_ = before;
     if (RunOnCopy(steps, kill)) continue;
-    fmt::print(
-        stderr, "{}: that was kill {}, {} into the deeds\n", script_name_, number,
+    Log::PrintLine(
+        stderr, "{}: that was kill {}, {} into the deeds", script_name_, number,
         kill.writes > 0 ? fmt::format("{} writes", kill.writes) : fmt::format("{:.2f} s", kill.seconds));
     return false;
   }
@@ -112,14 +112,14 @@ bool ScriptRunner::RunInNewProcess(Steps steps, std::optional<Killer::Moment> ki
   const bool ended = child > 0 && waitpid(child, &status, 0) == child;
   if (ended && WIFEXITED(status) && WEXITSTATUS(status) != EXIT_SUCCESS) return false;
   if (ended && WTERMSIG(status) == (kill ? SIGKILL : 0)) return true;
-  fmt::print(stderr, "{}:{}: the game that started here {}\n", script_name_, steps.front().line,
-             WIFSIGNALED(status) ? fmt::format("died (signal {})", WTERMSIG(status)) : "was not killed");
+  Log::PrintLine(stderr, "{}:{}: the game that started here {}", script_name_, steps.front().line,
+                 WIFSIGNALED(status) ? fmt::format("died (signal {})", WTERMSIG(status)) : "was not killed");
   return false;
 }
 
 bool ScriptRunner::RunHere(Steps steps, std::optional<Killer::Moment> kill) {
   if (const auto failure = App::Start(options_)) {
-    fmt::print(stderr, "nestwell-play: {}\n", *failure);
+    Log::PrintLine(stderr, "nestwell-play: {}", *failure);
     return false;
   }
   memory_->clocks.Restore();
@@ -146,7 +146,7 @@ bool ScriptRunner::RunStep(const Step& step) {
     return true;
   } catch (const std::exception& failure) {
     std::fflush(stdout);
-    fmt::print(stderr, "{}:{}: {}: {}\n", script_name_, step.line, step.command, failure.what());
+    Log::PrintLine(stderr, "{}:{}: {}: {}", script_name_, step.line, step.command, failure.what());
     return false;
   }
 }

@@ -74,8 +74,8 @@ void SetFloat(std::string_view key, float value) { Put<float>(key, value); }
 void SetString(std::string_view key, std::string_view value) { Put<std::string>(key, value); }
 
 Type TypeOf(std::string_view key) {
-  if (Find<int>(key)) return Type::Int;
-  if (Find<float>(key)) return Type::Float;
+  if (Find<int>(key) || Find<std::int64_t>(key)) return Type::Int;
+  if (Find<float>(key) || Find<double>(key)) return Type::Float;
   return HasKey(key) ? Type::String : Type::Absent;
 }
 
@@ -111,7 +111,10 @@ bool Commit() {
   return true;
 }
 
-bool Sync() { return !TheStore().file || (Commit() && Succeeded(TheStore().file->Sync())); }
+bool Sync() {
+  Store& store = TheStore();
+  return !store.file || (Commit() && Succeeded(store.file->Sync(store.values)));
+}
 
 Failure Open(const std::string& path) {
   Close();

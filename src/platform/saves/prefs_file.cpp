@@ -1,15 +1,24 @@
 #include "platform/saves/prefs_file.h"
 
+#include <array>
 #include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
+#include <fmt/ranges.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/files.h"
 #include "platform/log.h"
 
 namespace nestwell {
@@ -24,6 +33,18 @@ constexpr const char* kSetUp =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
     "PRAGMA synchronous = NORMAL";
 
+constexpr const char* kCompanions[] = {"-wal", "-shm"};
+
+/// The header of every SQLite file, and where in it the number that marks one file of ours as itself lies.
+constexpr std::string_view kMagic{"SQLite format 3\0", 16};
+constexpr std::size_t kStampOffset = 60;  // the header's "user version", which is ours to use
+constexpr std::size_t kHeaderBytes = 100;
+/// The write-ahead log: a header, then frames of a header and a page each.
+constexpr std::size_t kWalHeaderBytes = 32;
+constexpr std::size_t kFrameHeaderBytes = 24;
+/// Out of range values named in a warning; the rest are only counted.
+constexpr std::size_t kNamedOutOfRange = 5;
+
 /// A plain error here means that the file holds some other table of our table's name.
 bool MeansDamage(int code) { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
 
@@ -32,28 +53,67 @@ std::string ReadText(sqlite3_stmt* row, int column) {
   return bytes ? std::string(bytes, sqlite3_column_bytes(row, column)) : "";
 }
 
+/// A number that no int or float holds keeps its width, and so reads as the caller's default.
 PrefsFile::Value ReadValue(sqlite3_stmt* row, int column) {
   switch (sqlite3_column_type(row, column)) {
-    case SQLITE_INTEGER: return sqlite3_column_int(row, column);
-    case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
+    case SQLITE_INTEGER: {
+      const std::int64_t value = sqlite3_column_int64(row, column);
+      if (std::in_range<int>(value)) return static_cast<int>(value);
+      return value;
+    }
+    case SQLITE_FLOAT: {
+      const double value = sqlite3_column_double(row, column);
+      if (std::abs(value) <= std::numeric_limits<float>::max()) return static_cast<float>(value);
+      return value;
+    }
     case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();  // which SQLite stores as null
     default: return ReadText(row, column);
   }
 }
 
+std::optional<std::string> OutOfRange(const std::string& key, const PrefsFile::Value& value) {
+  if (const auto* wide = std::get_if<std::int64_t>(&value)) return fmt::format("{} ({})", key, *wide);
+  if (const auto* wide = std::get_if<double>(&value)) return fmt::format("{} ({})", key, *wide);
+  return std::nullopt;
+}
+
 void Bind(sqlite3_stmt* statement, int index, int value) { sqlite3_bind_int(statement, index, value); }
 
+void Bind(sqlite3_stmt* statement, int index, std::int64_t value) {
+  sqlite3_bind_int64(statement, index, value);
+}
+
 void Bind(sqlite3_stmt* statement, int index, float value) { sqlite3_bind_double(statement, index, value); }
+
+void Bind(sqlite3_stmt* statement, int index, double value) { sqlite3_bind_double(statement, index, value); }
 
 void Bind(sqlite3_stmt* statement, int index, const std::string& text) {
   sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-std::string UnusedName(const std::string& stem) {
-  std::error_code ignored;
-  std::string name = stem;
-  for (int n = 2; fs::exists(name, ignored); ++n) name = fmt::format("{}-{}", stem, n);
-  return name;
+std::uint32_t BigEndian32(std::string_view bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+/// The stamp of the last copy of the first page in a write-ahead log, if it holds one.
+std::optional<std::uint32_t> StampInLog(const std::string& path) {
+  std::ifstream log(path, std::ios::binary);
+  std::string header(kWalHeaderBytes, '\0');
+  if (!log.read(header.data(), std::ssize(header))) return std::nullopt;
+  const std::uint32_t page_bytes = BigEndian32(header, 8);
+  if (page_bytes < kHeaderBytes || page_bytes > (1 << 16)) return std::nullopt;
+
+  std::optional<std::uint32_t> stamp;
+  std::string frame(kFrameHeaderBytes + kHeaderBytes, '\0');
+  while (log.read(frame.data(), std::ssize(frame))) {
+    const bool current =
+        frame.compare(8, 8, header, 16, 8) == 0;  // frames of an older round have other salts
+    if (current && BigEndian32(frame, 0) == 1) stamp = BigEndian32(frame, kFrameHeaderBytes + kStampOffset);
+    log.seekg(page_bytes - kHeaderBytes, std::ios::cur);
+  }
+  return stamp;
 }
 
 }  // namespace
@@ -71,12 +131,15 @@ PrefsFile::~PrefsFile() {
 
 Failure PrefsFile::Load(Values& values) {
   if (Failure failure = Lock()) return failure;
+  if (Failure failure = SetAsideStrayLog()) return failure;
   const int code = Connect(values);
-  if (code == SQLITE_OK) return std::nullopt;
-  return MeansDamage(code) ? StartAfresh(values) : Trouble("open");
+  if (code != SQLITE_OK) return MeansDamage(code) ? StartAfresh(values) : Trouble("open");
+  Stamp();
+  return std::nullopt;
 }
 
 Failure PrefsFile::Write(const Values& values, const Keys& changed) {
+  if (IsGone()) return Remake(values);
   bool sound = Execute("BEGIN IMMEDIATE") == SQLITE_OK;
   for (const std::string& key : changed) sound = sound && WriteRow(key, values);
   if (sound && Execute("COMMIT") == SQLITE_OK) return std::nullopt;
@@ -86,9 +149,83 @@ Failure PrefsFile::Write(const Values& values, const Keys& changed) {
   return trouble;
 }
 
-Failure PrefsFile::Sync() {
+Failure PrefsFile::Sync(const Values& values) {
+  if (IsGone()) {
+    if (Failure failure = Remake(values)) return failure;
+  }
   if (Execute("PRAGMA wal_checkpoint(FULL)") != SQLITE_OK) return Trouble("sync");
   return std::nullopt;
+}
+
+/// Deleted, or its folder was, while the game holds it open: what is written to it would be lost.
+bool PrefsFile::IsGone() const {
+  struct stat status{};
+  return stat(path_.c_str(), &status) != 0 && errno == ENOENT;
+}
+
+/// Makes the file again where it was, with every value, and the lock with it.
+Failure PrefsFile::Remake(const Values& values) {
+  std::error_code error;
+  const fs::path folder = fs::path(path_).parent_path();
+  const bool folder_gone = !folder.empty() && !fs::exists(folder, error);
+  Disconnect();
+  close(std::exchange(lock_, -1));
+  fs::create_directories(folder, error);
+  if (Failure failure = Lock()) return failure;
+  for (const char* companion : kCompanions) fs::remove(path_ + companion, error);  // the deleted file's
+  Values none;
+  if (Connect(none) != SQLITE_OK) return Trouble("create");
+  Stamp();
+  if (Failure failure = WriteAll(values)) return failure;
+  Log::Warning("{} was deleted while the game ran; the saves are written anew, all {} values",
+               folder_gone ? "the data folder " + folder.string() : path_, values.size());
+  return std::nullopt;
+}
+
+/// A log beside a file that is missing, empty or not a database, or a log whose first page is that of another
+/// file, would be lost or would replace the saves with those of another file. It is kept aside as damage.
+Failure PrefsFile::SetAsideStrayLog() {
+  std::error_code error;
+  std::vector<const char*> found;
+  for (const char* companion : kCompanions) {
+    if (fs::exists(path_ + companion, error)) found.push_back(companion);
+  }
+  if (found.empty()) return std::nullopt;
+
+  const std::string header = Files::Read(path_, kHeaderBytes).value_or("");
+  const bool is_database = header.size() == kHeaderBytes && header.starts_with(kMagic);
+  const std::uint32_t stamp = is_database ? BigEndian32(header, kStampOffset) : 0;
+  const auto logged = StampInLog(path_ + "-wal");
+  const bool foreign_log = stamp != 0 && logged && *logged != stamp;
+  if (is_database && !foreign_log) return std::nullopt;
+
+  const std::string aside = Files::UnusedName(path_ + ".damaged", {"-wal", "-shm"});
+  if (!is_database) fs::rename(path_, aside, error);
+  for (const char* companion : found) {
+    fs::rename(path_ + companion, aside + companion, error);
+    if (error) return fmt::format("cannot move {}{} aside: {}", path_, companion, error.message());
+  }
+  if (foreign_log) {
+    Log::Warning("{}-wal belongs to another file: it is kept as {}-wal, and the saves are read without it",
+                 path_, aside);
+  } else {
+    Log::Warning("{} is {}, with {} beside it: they are kept as {}, and the saves start afresh", path_,
+                 header.empty() ? "missing or empty" : "not a save", fmt::join(found, " and "), aside);
+  }
+  return std::nullopt;
+}
+
+/// Marks a file of ours, new or from before there were marks, so that a log of another file is told apart.
+/// A file that cannot be marked now, as on a full disk, is marked at a later launch.
+void PrefsFile::Stamp() {
+  Statement read;
+  if (Prepare("PRAGMA user_version", read) != SQLITE_OK || sqlite3_step(read.get()) != SQLITE_ROW) return;
+  const bool stamped = sqlite3_column_int(read.get(), 0) != 0;
+  read.reset();
+  if (stamped) return;
+  std::int32_t stamp = 0;
+  while (stamp == 0) sqlite3_randomness(sizeof stamp, &stamp);
+  Execute(fmt::format("PRAGMA user_version = {}", stamp).c_str());
 }
 
 /// The lock is on a file of its own, so that it holds while a damaged database is replaced.
@@ -114,10 +251,13 @@ int PrefsFile::ReadRows(Values& values) {
   Statement rows;
   int code = Prepare("SELECT key, value FROM prefs", rows);
   if (code != SQLITE_OK) return code;
+  std::vector<std::string> out_of_range;
   while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
-    values[ReadText(rows.get(), 0)] = ReadValue(rows.get(), 1);
+    const auto [row, added] = values.insert_or_assign(ReadText(rows.get(), 0), ReadValue(rows.get(), 1));
+    if (auto named = OutOfRange(row->first, row->second)) out_of_range.push_back(std::move(*named));
   }
   if (code != SQLITE_DONE) return code;
+  WarnOfOutOfRange(out_of_range);
 
   Statement check;
   code = Prepare("PRAGMA quick_check(1)", check);
@@ -137,18 +277,31 @@ Failure PrefsFile::StartAfresh(const Values& rescued) {
   sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);  // leaves it as found
   Disconnect();
 
-  const std::string aside = UnusedName(path_ + ".damaged");
+  const std::string aside = Files::UnusedName(path_ + ".damaged", {"-wal", "-shm"});
   std::error_code error;
   fs::rename(path_, aside, error);
   if (error) return fmt::format("{} is damaged and cannot be moved aside: {}", path_, error.message());
-  for (const char* companion : {"-wal", "-shm"}) fs::rename(path_ + companion, aside + companion, error);
+  for (const char* companion : kCompanions) fs::rename(path_ + companion, aside + companion, error);
   Log::Warning("{} is damaged: it is kept as {}, and {} values were rescued", path_, aside, rescued.size());
 
   Values none;
   if (Connect(none) != SQLITE_OK) return Trouble("create");
+  Stamp();
+  return WriteAll(rescued);
+}
+
+Failure PrefsFile::WriteAll(const Values& values) {
   Keys keys;
-  for (const auto& [key, value] : rescued) keys.insert(key);
-  return Write(rescued, keys);
+  for (const auto& [key, value] : values) keys.insert(key);
+  return Write(values, keys);
+}
+
+void PrefsFile::WarnOfOutOfRange(const std::vector<std::string>& named) const {
+  if (named.empty()) return;
+  const std::vector<std::string> first(named.begin(),
+                                       named.begin() + std::min(named.size(), kNamedOutOfRange));
+  Log::Warning("{}: {} values are out of range and read as their defaults: {}{}", path_, named.size(),
+               fmt::join(first, ", "), named.size() > first.size() ? ", ..." : "");
 }
 
 bool PrefsFile::WriteRow(const std::string& key, const Values& values) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "platform/failure.h"
 
@@ -23,7 +25,9 @@ class PrefsFile {
     using is_transparent = void;
     std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
   };
-  using Value = std::variant<int, float, std::string>;
+  /// A number that is too wide for an int or a float keeps its own width, so that it reads as no value of
+  /// either and is kept as it was.
+  using Value = std::variant<int, float, std::string, std::int64_t, double>;
   using Values = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
   using Keys = std::set<std::string, std::less<>>;
 
@@ -34,10 +38,12 @@ class PrefsFile {
   /// holds the rows that could still be read.
   [[nodiscard]] Failure Load(Values& values);
 
-  /// Stores the `changed` keys; those that `values` lacks are deleted.
+  /// Stores the `changed` keys; those that `values` lacks are deleted. A file deleted since it was opened is
+  /// made again, with all the `values`.
   [[nodiscard]] Failure Write(const Values& values, const Keys& changed);
 
-  [[nodiscard]] Failure Sync();
+  /// Waits for the disk; a file deleted since it was opened is first made again, with all the `values`.
+  [[nodiscard]] Failure Sync(const Values& values);
 
  private:
   struct Closer {
@@ -47,10 +53,16 @@ class PrefsFile {
   using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
   [[nodiscard]] Failure Lock();
+  [[nodiscard]] Failure SetAsideStrayLog();
   int Connect(Values& values);
   int ReadRows(Values& values);
+  void WarnOfOutOfRange(const std::vector<std::string>& named) const;
+  void Stamp();
   void Disconnect();
   [[nodiscard]] Failure StartAfresh(const Values& rescued);
+  bool IsGone() const;
+  [[nodiscard]] Failure Remake(const Values& values);
+  [[nodiscard]] Failure WriteAll(const Values& values);
   bool WriteRow(const std::string& key, const Values& values);
   int Execute(const char* sql);
   int Prepare(const char* sql, Statement& statement);

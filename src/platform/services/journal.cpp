@@ -1,6 +1,7 @@
 #include "platform/services/journal.h"
 
 #include <fstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uintmax_t kMaxBytes = 4 << 20;
+
+/// Warned of once for each spell of failures, as on a full disk every line would fail.
+bool failing = false;
 
 fs::path PathOf(std::string_view name) { return Platform::DataFolder() / fmt::format("{}.jsonl", name); }
 
@@ -34,9 +38,19 @@ void Append(std::string_view name, std::initializer_list<Field> fields) {
 
   const fs::path path = PathOf(name);
   RetireIfLarge(path);
-  std::ofstream file(path, std::ios::app);
-  file << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-  if (!file.flush()) Log::Warning("cannot write {}", path.string());
+  const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+  std::error_code error;
+  const std::uintmax_t before = fs::file_size(path, error);
+  std::ofstream file(path, std::ios::app | std::ios::binary);
+  const bool failed = !file.write(text.data(), std::ssize(text)).flush();
+  if (failed) {
+    file.close();
+    // What a full disk took of the line would spoil the next one.
+    fs::resize_file(path, error ? 0 : before, error);
+  }
+  if (failed && !std::exchange(failing, true))
+    Log::Warning("cannot write {}; lines are dropped", path.string());
+  if (!failed) failing = false;
 }
 
 std::vector<std::string> Read(std::string_view name) {

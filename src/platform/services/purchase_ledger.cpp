@@ -1,6 +1,8 @@
 #include "platform/services/purchase_ledger.h"
 
 #include <algorithm>
+#include <concepts>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -15,20 +17,48 @@ using Json = nlohmann::json;
 
 std::filesystem::path LedgerPath() { return Platform::DataFolder() / "purchases.json"; }
 
+template <class T>
+std::optional<T> FieldOf(const Json& row, const char* name) {
+  const auto field = row.find(name);
+  if (field == row.end()) return std::nullopt;
+  if constexpr (std::same_as<T, bool>) {
+    if (!field->is_boolean()) return std::nullopt;
+  } else {
+    if (!field->is_string()) return std::nullopt;
+  }
+  return field->get<T>();
+}
+
 }  // namespace
 
 Ledger::Ledger() {
   const auto text = Files::Read(LedgerPath());
   if (!text) return;
-  try {
-    for (const Json& row : Json::parse(*text).get<Json::array_t>()) {
-      entries_.push_back({row.at("id"), row.at("product"), row.at("consumable"), row.at("confirmed")});
+  const Json rows = Json::parse(*text, nullptr, false);
+  std::size_t unreadable = 0;
+  for (const Json& row : rows.is_array() ? rows : Json::array()) {
+    const auto id = row.is_object() ? FieldOf<std::string>(row, "id") : std::nullopt;
+    const auto product = row.is_object() ? FieldOf<std::string>(row, "product") : std::nullopt;
+    const auto consumable = row.is_object() ? FieldOf<bool>(row, "consumable") : std::nullopt;
+    const auto confirmed = row.is_object() ? FieldOf<bool>(row, "confirmed") : std::nullopt;
+    if (id && product && consumable && confirmed) {
+      entries_.push_back({*id, *product, *consumable, *confirmed});
+    } else {
+      ++unreadable;
     }
-  } catch (const Json::exception&) {
-    Log::Warning("the test store's ledger is damaged, and was moved aside");
-    std::error_code ignored;
-    std::filesystem::copy_file(LedgerPath(), LedgerPath() += ".damaged", ignored);
-    if (const Failure failure = Replace(entries_)) Log::Warning("{}", *failure);
+  }
+  if (rows.is_array() && unreadable == 0) return;
+
+  damaged_ = true;
+  const std::string trouble = rows.is_array()
+                                  ? fmt::format("{} of its {} rows cannot be read", unreadable, rows.size())
+                                  : std::string("it cannot be read");
+  if (const Failure failure = Replace(entries_)) {
+    Log::Warning("the test store's ledger is damaged: {}; {}", trouble, *failure);
+  } else {
+    Log::Warning(
+        "the test store's ledger is damaged: {}; it is kept as {}, and goes on with the {} rows that can",
+        trouble, kept_, entries_.size());
   }
 }
 
@@ -64,7 +94,21 @@ Failure Ledger::Confirm(std::string_view transaction_id) {
   return Replace(std::move(entries));
 }
 
+/// Copies, rather than moves, so that the file holds every sound row until the new one replaces it.
+Failure Ledger::KeepDamaged() {
+  if (!damaged_) return std::nullopt;
+  const std::string kept = Files::UnusedName(LedgerPath().string() + ".damaged");
+  std::error_code error;
+  std::filesystem::copy_file(LedgerPath(), kept, error);
+  if (error)
+    return fmt::format("cannot keep the damaged test store's ledger as {}: {}", kept, error.message());
+  kept_ = kept;
+  damaged_ = false;
+  return std::nullopt;
+}
+
 Failure Ledger::Replace(std::vector<Entry> entries) {
+  if (Failure failure = KeepDamaged()) return failure;
   Json rows = Json::array();
   for (const auto& [id, product, consumable, confirmed] : entries) {
     rows.push_back({{"id", id}, {"product", product}, {"consumable", consumable}, {"confirmed", confirmed}});

@@ -12,7 +12,8 @@ namespace nestwell::TestStore {
 /// A change that cannot be written is not made.
 class Ledger {
  public:
-  /// A damaged file is moved aside.
+  /// A damaged file is copied aside, beside any earlier copies, before it is written again; the rows that can
+  /// be read go on, and only those that cannot are dropped.
   Ledger();
 
   std::vector<Purchases::Transaction> Pending() const;
@@ -32,9 +33,13 @@ class Ledger {
   };
 
   std::vector<Purchases::Transaction> Transactions(bool confirmed) const;
+  [[nodiscard]] Failure KeepDamaged();
   [[nodiscard]] Failure Replace(std::vector<Entry> entries);
 
   std::vector<Entry> entries_;
+  /// The file as it was found damaged, until a copy of it is kept.
+  bool damaged_ = false;
+  std::string kept_;
 };
 
 }  // namespace nestwell::TestStore

@@ -1,6 +1,7 @@
 #include "platform/services/test_store.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -37,8 +38,10 @@ std::vector<Product> OnSale(const std::vector<Product>& wanted) {
 
 class Service final : public Controller, public Extensions, public std::enable_shared_from_this<Service> {
  public:
-  Service(std::vector<Product> products, Listener& listener)
-      : products_(std::move(products)), listener_(listener) {}
+  Service(const std::vector<Product>& registered, Listener& listener)
+      : products_(OnSale(registered)), listener_(listener) {
+    for (const Product& product : registered) registered_.insert(product.id);
+  }
 
   void Start() {
     After(kAnswerSeconds, [this] {
@@ -58,7 +61,21 @@ class Service final : public Controller, public Extensions, public std::enable_s
     checkout_ = {*product, product->type == ProductType::NonConsumable && ledger_.Owns(product_id)};
   }
 
-  std::vector<Transaction> PendingTransactions() const override { return ledger_.Pending(); }
+  /// A purchase of a product that the game does not register, as after a downgrade, waits for a game that
+  /// knows what to give for it.
+  std::vector<Transaction> PendingTransactions() const override {
+    std::vector<Transaction> known;
+    for (const Transaction& transaction : ledger_.Pending()) {
+      if (registered_.contains(transaction.productId)) {
+        known.push_back(transaction);
+      } else {
+        Log::Warning(
+            "the test store holds a paid purchase of {}, which the game does not know; it stays pending",
+            transaction.productId);
+      }
+    }
+    return known;
+  }
 
   void ConfirmPendingPurchase(const Transaction& transaction) override {
     if (const Failure failure = ledger_.Confirm(transaction.id)) Log::Warning("{}", *failure);
@@ -114,6 +131,7 @@ class Service final : public Controller, public Extensions, public std::enable_s
   }
 
   std::vector<Product> products_;
+  std::set<std::string, std::less<>> registered_;
   Listener& listener_;
   Ledger ledger_;
   std::optional<Checkout> checkout_;
@@ -137,7 +155,7 @@ void CloseCheckout(Answer answer) {
 namespace nestwell::Purchases {
 
 Connection Initialize(std::vector<Product> products, Listener& listener) {
-  const auto service = std::make_shared<TestStore::Service>(TestStore::OnSale(products), listener);
+  const auto service = std::make_shared<TestStore::Service>(products, listener);
   TestStore::connected = service;
   service->Start();
   return service;

@@ -13,6 +13,10 @@
 namespace nestwell {
 namespace {
 
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+
 struct Seller {
   std::string scene;
   std::string button;
@@ -167,14 +171,36 @@ TEST_F(Purchasing, CountsForQuestsFromLevelTwentyAndIgnoresUnknownProducts) {
   EXPECT_EQ(GameConstants::Gems, 400);
 }
 
-TEST_F(Purchasing, ADamagedLedgerIsKeptAsideAndTheStoreGoesOn) {
-  ASSERT_EQ(Files::Write(LedgerFile(), R"([{"id": 3}])"), std::nullopt);
-  const Warnings warnings;
+TEST_F(Purchasing, APurchaseAfterTheDataFolderWasDeletedIsKept) {
   Restart();
   BuyUnseen("100gemsnestwell");
+  const Warnings warnings;
+  std::filesystem::remove_all(folder_.Path());
+  BuyUnseen("100gemsnestwell");
+  Restart();
+  EXPECT_EQ(GameConstants::Gems, 400);
+  EXPECT_THAT(TestStore::Ledger().Pending(), testing::IsEmpty());
+  EXPECT_THAT(warnings.lines, ElementsAre(HasSubstr("data folder"), HasSubstr("the saves are written anew")));
+}
+
+TEST_F(Purchasing, ADamagedLedgerKeepsItsSoundRowsAndEveryDamagedCopy) {
+  const std::string first = R"([{"id": 3},
+    {"id": "a", "product": "100gemsnestwell", "consumable": true, "confirmed": false},
+    {"id": "b", "product": "oldpacknestwell", "consumable": true, "confirmed": false}])";
+  ASSERT_EQ(Files::Write(LedgerFile(), first), std::nullopt);
+  const Warnings warnings;
+  Restart();
   EXPECT_EQ(GameConstants::Gems, 300);
-  EXPECT_EQ(warnings.lines.size(), 1u);
-  EXPECT_EQ(Files::Read(LedgerFile() += ".damaged"), R"([{"id": 3}])");
+  EXPECT_THAT(TestStore::Ledger().Pending(), ElementsAre(Field(&Purchases::Transaction::id, "b")));
+
+  ASSERT_EQ(Files::Write(LedgerFile(), "[{"), std::nullopt);
+  Restart();
+  BuyUnseen("100gemsnestwell");
+  EXPECT_EQ(GameConstants::Gems, 400);
+  EXPECT_THAT(warnings.lines, ElementsAre(HasSubstr("1 of its 3 rows cannot be read"),
+                                          HasSubstr("oldpacknestwell"), HasSubstr("it cannot be read")));
+  EXPECT_EQ(Files::Read(LedgerFile() += ".damaged"), first);
+  EXPECT_EQ(Files::Read(LedgerFile() += ".damaged-2"), "[{");
 }
 
 }  // namespace
