@@ -11,7 +11,6 @@ from .job import Folders, Job, Outputs
 from .rooms.model import BUILT_IN_ROOMS, SEASONAL_ROOM, Follower, Picture, Position, Prop, Room, Slot
 
 _FIRST_ROOM_TASKS = 3
-_HIGHEST_UPWARD_POP = 120  # as for the price tags
 _CLEAN_UP = "CleanUp"
 _WIDE_SCREEN_FIXES = {7: "Room53Exception", 22: "Room5Exception"}
 
@@ -154,7 +153,7 @@ def _first_room_script(room: Room) -> Element:
 def _seasonal_script(room: Room) -> Element:
     def task(slot: Slot) -> Element:
         return _element("task", id=f"{slot.name}Offer", at=slot.tag, price=slot.cost, icon="icons/snow_coin",
-                        title=f"Story{room.number}/{slot.name}", popAt="0 -146" if slot.tag[1] > _HIGHEST_UPWARD_POP else None,
+                        title=f"Story{room.number}/{slot.name}",
                         onTap=f"Event1Flow.ShowHideButtonPop({slot.name}OfferPop)",
                         onBuy="Event1Flow.BedPurchased" if slot.name == "Bed" else f"Event1Flow.Purchase({slot.name})")
 
