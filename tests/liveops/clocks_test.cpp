@@ -150,7 +150,7 @@ TEST_P(Zones, OffersLastEightHoursAcrossRestarts) {
   DailyRewardsManager::instance->ClaimReward(2);
   EXPECT_FALSE(is_open_at(Utc(5, 3, 59)));
   EXPECT_TRUE(is_open_at(Utc(5, 4, 1)));
-  EXPECT_EQ(DailyRewardsManager::instance->GetTimeRemainingForNextReward(), "08h 00m 00s");
+  EXPECT_EQ(DailyRewardsManager::instance->GetTimeRemainingForNextReward(), "08h:00m:00s");
 }
 
 TEST_F(Clocks, SundaysMidnightStartsADayAndAWeekUnderAnOpenScreen) {
@@ -167,7 +167,7 @@ TEST_F(Clocks, SundaysMidnightStartsADayAndAWeekUnderAnOpenScreen) {
   EXPECT_EQ(kWeeklyBar.stars, 0);
   EXPECT_EQ(Prefs::GetInt("EARN_MONEY"), 0);
   EXPECT_EQ(QuestManager::WeeklyhQuestStartDate, "2027-01-17T00:00:00");
-  EXPECT_THAT(QuestManager::instance->remainingTimeForDailyQuest, testing::StartsWith("23h 59m"));
+  EXPECT_THAT(QuestManager::instance->remainingTimeForDailyQuest, testing::StartsWith("23h:59m"));
   EXPECT_TRUE(IsShown("OpenQuests/Badge"));
 }
 

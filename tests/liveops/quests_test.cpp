@@ -151,7 +151,7 @@ TEST_F(Quests, RowsCountInTheUnitsThatTheyName) {
 TEST_F(Quests, TheCountdownIsWrittenInThePlayersLanguage) {
   OpenScreen();
   Player::RunSeconds(1.1);
-  EXPECT_THAT(TextOf("QuestList/Countdown"), testing::EndsWith(" 14h 59m 58s"));
+  EXPECT_THAT(TextOf("QuestList/Countdown"), testing::EndsWith(" 14h:59m:58s"));
   ASSERT_TRUE(Localization::SetLanguage("Russian"));
   Player::RunSeconds(1);
   EXPECT_THAT(TextOf("QuestList/Countdown"), testing::EndsWith(" 14ч 59м 57с"));
