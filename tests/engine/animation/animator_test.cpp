@@ -33,6 +33,9 @@ constexpr std::string_view kClips = R"xml(<clips>
     <track offset="0: 0 0, 1: 0 60"/>
     <event time="0.05" do="Note(e)"/>
   </clip>
+  <clip name="test_float" ambient="slow">
+    <track offset="0: 0 0, 1: 0 60"/>
+  </clip>
   <clip name="test_switch">
     <event time="0.1" do="Play(fade_in)"/>
     <event time="0.1" do="Note(x)"/>
@@ -148,6 +151,23 @@ TEST_F(AnimatorTest, AnAmbientClipIsShownOnTheSharedStepsAndKeepsItsTimeAndCues)
   EXPECT_EQ(moves, 9 / Time::kFramesPerAmbientStep);
   animator->Advance(1);
   EXPECT_EQ(node->anchoredPosition.y, 60);  // the end is shown, step or not
+}
+
+TEST_F(AnimatorTest, ASlowClipIsShownOnEveryOtherAmbientStep) {
+  animator->Play("test_float");
+  int moves = 0;
+  for (int frame = 1; frame <= 12; ++frame) {
+    const float before = node->anchoredPosition.y;
+    RunFrames(1);
+    if (Time::IsSlowStep()) {
+      EXPECT_TRUE(Time::IsAmbientStep());
+      EXPECT_NEAR(node->anchoredPosition.y, 60 * animator->ClipTime(), 1e-3f) << frame;
+      ++moves;
+    } else {
+      EXPECT_EQ(node->anchoredPosition.y, before) << frame;
+    }
+  }
+  EXPECT_EQ(moves, 12 / Time::kFramesPerSlowStep);
 }
 
 TEST_F(AnimatorTest, FaultsNameTheirFileAndLine) {
