@@ -39,6 +39,14 @@ T Attribute(pugi::xml_node element, const char* name, T fallback = {}) {
   return attribute ? ParseField<T>(attribute.value()) : fallback;
 }
 
+ClipData::Pace PaceOf(const std::string& ambient) {
+  using enum ClipData::Pace;
+  if (ambient.empty() || ambient == "false") return EveryFrame;
+  if (ambient == "true") return Ambient;
+  if (ambient == "slow") return Slow;
+  RejectField(ambient, "\"true\", \"false\" or \"slow\" for ambient");
+}
+
 void AllowOnly(pugi::xml_node element, std::initializer_list<std::string_view> names) {
   for (const pugi::xml_attribute attribute : element.attributes()) {
     if (std::ranges::count(names, attribute.name()) > 0) continue;
@@ -77,7 +85,7 @@ class FileReader {
                   Attribute<float>(element, "length"),
                   Attribute<bool>(element, "loop"),
                   Attribute<std::string>(element, "next"),
-                  Attribute<bool>(element, "ambient")};
+                  PaceOf(Attribute<std::string>(element, "ambient"))};
     if (clip.name.empty()) RejectField("", "a name for a clip");
 
     for (const pugi::xml_node child : element.children()) ReadChild(child, clip);

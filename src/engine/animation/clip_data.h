@@ -40,8 +40,14 @@ struct ClipData {
   float length = 0;
   bool loop = false;
   std::string next;
-  /// Shown only on the frames of `Time::IsAmbientStep`, though it runs on every frame.
-  bool ambient = false;
+  /// How often a clip that runs on every frame is shown.
+  enum class Pace {
+    EveryFrame,
+    Ambient,  ///< on the frames of `Time::IsAmbientStep`
+    Slow,     ///< on those of `Time::IsSlowStep`
+  };
+
+  Pace ambient = Pace::EveryFrame;
   std::vector<Track> tracks;
   std::vector<Cue> cues;  ///< in order of time
 };

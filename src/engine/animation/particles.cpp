@@ -59,6 +59,9 @@ void Particles::OnUpdate() {
   for (Particle& particle : particles_) particle.age += delta;
   std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
   if (emitting_) RunEmission(delta);
+  if (!ambient || Time::IsAmbientStep()) {
+    for (Particle& particle : particles_) particle.shown_age = particle.age;
+  }
   if (destroyWhenDone && !IsAlive()) GetNode().Destroy();
 }
 
@@ -78,7 +81,7 @@ void Particles::Spawn(int count, float age) {
   for (int i = 0; i < count && Count() < kMaxParticles; ++i) {
     // Each takes its own slice of the spread; left to chance, a small burst comes out lopsided.
     const float fan = (static_cast<float>(i) + random_.Value()) / static_cast<float>(count);
-    particles_.push_back({random_.Next(), fan, Within(life, random_), age, birthplace});
+    particles_.push_back({random_.Next(), fan, Within(life, random_), age, ambient ? -1 : age, birthplace});
   }
 }
 
@@ -105,7 +108,9 @@ void Particles::Draw(DrawList& list, const Placement& placement, const ViewState
   for (const Particle& particle : particles_) DrawParticle(particle, list, from_birthplace, state.grey);
 }
 
-void Particles::DrawParticle(const Particle& particle, DrawList& list, Placement placement, bool grey) const {
+void Particles::DrawParticle(Particle particle, DrawList& list, Placement placement, bool grey) const {
+  if (particle.shown_age < 0) return;
+  particle.age = particle.shown_age;
   Random random(particle.seed);
   const float share = InverseLerp(0, particle.life, particle.age);
   const Flight flight = FlightOf(particle, random);
@@ -155,6 +160,7 @@ void Particles::Describe(Schema& schema) {
   schema.Field("sizeOverLife", sizeOverLife);
   schema.Field("colorOverLife", colorOverLife);
   schema.Field("additive", additive);
+  schema.Field("ambient", ambient);
   schema.Action("Play", this, &Particles::Play);
   schema.Action("Stop", this, &Particles::Stop);
   schema.Action("Clear", this, &Particles::Clear);

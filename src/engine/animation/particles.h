@@ -57,6 +57,9 @@ class Particles : public Drawable {
   std::vector<float> sizeOverLife;
   std::vector<Color> colorOverLife;
   bool additive = false;
+  /// Shown only on the frames of `Time::IsAmbientStep`, as they are on that frame, though they fly on every
+  /// frame: for a slow drift across a screen that otherwise moves only on those frames.
+  bool ambient = false;
 
   /// Starts emitting from the beginning; particles in flight fly on.
   void Play();
@@ -80,6 +83,8 @@ class Particles : public Drawable {
     float fan;  ///< where in the spread it leaves, from 0 to 1
     float life;
     float age;
+    /// As last shown; below 0 until then.
+    float shown_age;
     Transform birthplace;  ///< to the world; only in world space
   };
 
@@ -95,7 +100,7 @@ class Particles : public Drawable {
   void RunEmission(float delta);
   void Spawn(int count, float age);
   Flight FlightOf(const Particle& particle, Random& random) const;
-  void DrawParticle(const Particle& particle, DrawList& list, Placement placement, bool grey) const;
+  void DrawParticle(Particle particle, DrawList& list, Placement placement, bool grey) const;
 
   std::vector<Particle> particles_;
   Random random_;

@@ -27,6 +27,10 @@ class Time {
   /// same frames, so that they are drawn together.
   static constexpr int kFramesPerAmbientStep = 3;
   static bool IsAmbientStep() { return frame_ % kFramesPerAmbientStep == 0; }
+  /// The largest of them, such as a sunburst or a floating title, are shown on every other such step, 10
+  /// times a second: they move still less in that time, and at that rate cost half as much.
+  static constexpr int kFramesPerSlowStep = 2 * kFramesPerAmbientStep;
+  static bool IsSlowStep() { return frame_ % kFramesPerSlowStep == 0; }
 
   static void Advance(double real_seconds) {
     unscaled_delta_ = real_seconds < kLongestFrame ? static_cast<float>(real_seconds) : kLongestFrame;

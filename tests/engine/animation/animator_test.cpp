@@ -33,6 +33,10 @@ constexpr std::string_view kClips = R"xml(<clips>
     <track offset="0: 0 0, 1: 0 60"/>
     <event time="0.05" do="Note(e)"/>
   </clip>
+  <clip name="test_float" ambient="slow">
+    <track offset="0: 0 0, 1: 0 60"/>
+    <event time="0.05" do="Note(e)"/>
+  </clip>
   <clip name="test_switch">
     <event time="0.1" do="Play(fade_in)"/>
     <event time="0.1" do="Note(x)"/>
@@ -131,23 +135,34 @@ TEST_F(AnimatorTest, EnablingRestartsTheDefaultClipAndSamplingRunsNothing) {
 }
 
 TEST_F(AnimatorTest, AnAmbientClipIsShownOnTheSharedStepsAndKeepsItsTimeAndCues) {
-  animator->Play("test_drift");
-  int moves = 0;
-  for (int frame = 1; frame <= 9; ++frame) {
-    const float before = node->anchoredPosition.y;
-    RunFrames(1);
-    if (Time::IsAmbientStep()) {
-      EXPECT_NEAR(node->anchoredPosition.y, 60 * animator->ClipTime(), 1e-3f) << frame;
-      ++moves;
-    } else {
-      EXPECT_EQ(node->anchoredPosition.y, before) << frame;
+  struct Case {
+    const char* clip;
+    bool (*shown)();
+    int frames_per_step;
+  };
+  for (const auto& [clip, shown, frames_per_step] :
+       {Case{"test_drift", Time::IsAmbientStep, Time::kFramesPerAmbientStep},
+        Case{"test_float", Time::IsSlowStep, Time::kFramesPerSlowStep}}) {
+    diary->notes.clear();
+    animator->Play(clip);
+    int moves = 0;
+    for (int frame = 1; frame <= 12; ++frame) {
+      const float before = node->anchoredPosition.y;
+      RunFrames(1);
+      if (shown()) {
+        EXPECT_TRUE(Time::IsAmbientStep()) << clip;  // all on the same frames
+        EXPECT_NEAR(node->anchoredPosition.y, 60 * animator->ClipTime(), 1e-3f) << clip << frame;
+        ++moves;
+      } else {
+        EXPECT_EQ(node->anchoredPosition.y, before) << clip << frame;
+      }
+      EXPECT_NEAR(animator->ClipTime(), frame / 60.0f, 1e-4f);
+      EXPECT_EQ(diary->notes, frame >= 3 ? "e" : "") << clip << frame;
     }
-    EXPECT_NEAR(animator->ClipTime(), frame / 60.0f, 1e-4f);
-    EXPECT_EQ(diary->notes, frame >= 3 ? "e" : "") << frame;
+    EXPECT_EQ(moves, 12 / frames_per_step) << clip;
+    animator->Advance(1);
+    EXPECT_EQ(node->anchoredPosition.y, 60) << clip;  // the end is shown, step or not
   }
-  EXPECT_EQ(moves, 9 / Time::kFramesPerAmbientStep);
-  animator->Advance(1);
-  EXPECT_EQ(node->anchoredPosition.y, 60);  // the end is shown, step or not
 }
 
 TEST_F(AnimatorTest, FaultsNameTheirFileAndLine) {

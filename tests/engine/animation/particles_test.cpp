@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/node.h"
+#include "engine/core/time.h"
 #include "support/game_test.h"
 
 namespace nestwell {
@@ -70,6 +71,27 @@ TEST_F(ParticlesTest, AParticleFallsAndInWorldSpaceStaysBehind) {
 
   particles->drag = 2;
   EXPECT_LT(Distance(Places().at(0), {31.6f, -7.36f}), 0.02f);
+}
+
+TEST_F(ParticlesTest, AmbientParticlesFlyEveryFrameButAreShownOnlyOnTheSharedSteps) {
+  particles->ambient = true;
+  particles->direction = particles->spread = 0;
+  particles->speed = Vec2(60);
+  particles->life = Vec2(10);
+  particles->Emit(1);
+  EXPECT_TRUE(Places().empty());  // not yet shown
+  std::vector<Vec2> shown;
+  for (int frame = 1; frame <= 9; ++frame) {
+    RunFrames(1);
+    const std::vector<Vec2> places = Places();
+    if (Time::IsAmbientStep()) {
+      ASSERT_EQ(places.size(), 1u) << frame;
+      EXPECT_NEAR(places[0].x, frame, 1e-3f) << frame;  // where it has flown to by now
+    } else {
+      EXPECT_EQ(places, shown) << frame;
+    }
+    shown = places;
+  }
 }
 
 }  // namespace
