@@ -1,5 +1,8 @@
 #include "liveops/date_time_handler.h"
 
+#include <set>
+#include <string>
+
 #include "platform/log.h"
 #include "platform/saves/prefs.h"
 #include "platform/time/sane_time.h"
@@ -26,6 +29,15 @@ constexpr StoredPart kParts[] = {
 
 constexpr DateTime kNever;
 
+/// Said once a run for each stored date: the value stays until its feature writes a new one, and is read
+/// again each time the game comes back to the front.
+void WarnOfFarAhead(std::string_view id) {
+  static std::set<std::string, std::less<>> warned;
+  if (warned.contains(id)) return;
+  warned.emplace(id);
+  Log::Warning("the stored date \"{}\" lies further ahead than it is ever set, and is ignored", id);
+}
+
 }  // namespace
 
 DateTime DateTimeHandler::GetDateTimeData(std::string_view id) {
@@ -39,7 +51,7 @@ DateTime DateTimeHandler::GetDateTimeData(std::string_view id) {
 DateTime DateTimeHandler::GetDateTimeData(std::string_view id, DateTime now, TimeSpan horizon) {
   const DateTime stored = GetDateTimeData(id);
   if (SaneTime::Scheduled(stored, now, horizon)) return stored;
-  Log::Warning("the stored date \"{}\" lies further ahead than it is ever set, and is ignored", id);
+  WarnOfFarAhead(id);
   return kestDataTime = kNever;
 }
 
