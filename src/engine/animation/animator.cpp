@@ -13,15 +13,6 @@ namespace {
 /// Keeps a clip of a whole number of frames from taking one more through rounding.
 constexpr float kTolerance = 1e-4f;
 
-bool IsShownNow(ClipData::Pace pace) {
-  switch (pace) {
-    case ClipData::Pace::EveryFrame: return true;
-    case ClipData::Pace::Ambient: return Time::IsAmbientStep();
-    case ClipData::Pace::Slow: return Time::IsSlowStep();
-  }
-  return true;
-}
-
 }  // namespace
 
 Animator::NamedClip Animator::NamedClip::Parse(std::string_view text) {
@@ -71,7 +62,7 @@ void Animator::Advance(float seconds) {
   }
   const bool ended = !clip.loop && time_ >= clip.length - kTolerance;
   if (ended) time_ = clip.length;
-  if (ended || IsShownNow(clip.ambient)) binding_->Pose(time_);
+  if (ended || Time::IsShown(clip.ambient)) binding_->Pose(time_);
   if (take == take_ && RunCues() && ended) Finish();
 }
 

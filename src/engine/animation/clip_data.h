@@ -6,6 +6,7 @@
 
 #include "engine/animation/easing.h"
 #include "engine/audio/sound.h"
+#include "engine/core/time.h"
 
 namespace nestwell {
 
@@ -40,13 +41,8 @@ struct ClipData {
   float length = 0;
   bool loop = false;
   std::string next;
-  /// How often a clip that runs on every frame is shown.
-  enum class Pace {
-    EveryFrame,
-    Ambient,  ///< on the frames of `Time::IsAmbientStep`
-    Slow,     ///< on those of `Time::IsSlowStep`
-  };
-
+  using Pace = nestwell::Pace;
+  /// How often it is shown while it runs on every frame.
   Pace ambient = Pace::EveryFrame;
   std::vector<Track> tracks;
   std::vector<Cue> cues;  ///< in order of time

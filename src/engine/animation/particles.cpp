@@ -59,7 +59,7 @@ void Particles::OnUpdate() {
   for (Particle& particle : particles_) particle.age += delta;
   std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
   if (emitting_) RunEmission(delta);
-  if (!ambient || Time::IsAmbientStep()) {
+  if (Time::IsShown(ambient ? Pace::Ambient : Pace::EveryFrame)) {
     for (Particle& particle : particles_) particle.shown_age = particle.age;
   }
   if (destroyWhenDone && !IsAlive()) GetNode().Destroy();

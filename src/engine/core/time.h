@@ -4,6 +4,10 @@
 
 namespace nestwell {
 
+/// How often a motion that runs on every frame is shown: decorating ones on the frames of
+/// `Time::IsAmbientStep` or, the largest, `Time::IsSlowStep`.
+enum class Pace { EveryFrame, Ambient, Slow };
+
 /// The frame clock, in seconds. Dates and times of day come from `Clock`.
 class Time {
  public:
@@ -31,6 +35,10 @@ class Time {
   /// times a second: they move still less in that time, and at that rate cost half as much.
   static constexpr int kFramesPerSlowStep = 2 * kFramesPerAmbientStep;
   static bool IsSlowStep() { return frame_ % kFramesPerSlowStep == 0; }
+  /// Whether what moves at that pace is shown on this frame.
+  static bool IsShown(Pace pace) {
+    return pace == Pace::Ambient ? IsAmbientStep() : pace == Pace::Slow ? IsSlowStep() : true;
+  }
 
   static void Advance(double real_seconds) {
     unscaled_delta_ = real_seconds < kLongestFrame ? static_cast<float>(real_seconds) : kLongestFrame;
