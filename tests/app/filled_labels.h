@@ -1,5 +1,7 @@
 #pragma once
 
+#include <regex>
+#include <string>
 #include <string_view>
 
 /// The labels that code fills, for the checks that lay out every screen in every language.
@@ -10,8 +12,16 @@ struct Filled {
   std::string_view component;
   std::string_view field;
   const char* terms;
-  std::string_view then = "";  ///< what the code puts after the term
+  std::string_view then = "";    ///< what the code puts after the term
+  std::string_view before = "";  ///< and before it
 };
+
+/// What code makes of a row's term once translated: each number, "XX" or a unit such as "{mm}", has two
+/// digits.
+inline std::string FilledText(const Filled& row, const std::string& translated) {
+  static const std::regex kNumbers("XX|\\{[a-z_]+\\}");
+  return std::string(row.before) + std::regex_replace(translated, kNumbers, "88") + std::string(row.then);
+}
 
 inline constexpr Filled kFilled[] = {
     {"AssetBundleGUI", "downloadProgressText", "downloadinPleaseWait|cannotDownload"},
@@ -32,6 +42,10 @@ inline constexpr Filled kFilled[] = {
     {"DailyRewardsUI", "timeReaimingForNextRewardText", "Time/hms"},
     {"Feedback", "text", "XML/feedback/.*"},
     {"FurnitureRewardUI", "rewardCount", "Duration/.*"},
+    // Rewards of events and quest chests: only events pay unlimited lives, by the whole hour, with a plus.
+    {"GiftRewardsInfo", "valueText", "Duration/hours?", "", "+"},
+    // Gifts of the calendar's milestones and of a returning player: half an hour or whole hours.
+    {"GiftDetails", "amountText", "Duration/(hours?|minutes)"},
     {"GlintStoreGroup", "description", "XML/item/(free|boosters|bundles)/description"},
     {"GlintStoreItem", "title", "XML/item/.*/name"},
     {"gui_script", "inLevelNum", "level", " 888"},

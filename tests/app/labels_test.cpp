@@ -27,7 +27,8 @@ constexpr float kSmallestShare = 0.5f;
 /// One term, or a fixed text, in one box.
 struct Setting {
   std::string term;
-  std::string text;  ///< follows the term, if there is one
+  std::string text;                ///< follows the term, if there is one
+  const Filled* filled = nullptr;  ///< the row of a label that code fills, which writes the term's numbers
   TextStyle style;
   Vec2 box;
   std::string where;
@@ -72,11 +73,12 @@ class LabelsLongRun : public GameTest {
       const auto* label = field ? field->As<Ref<Text>>() : nullptr;
       if (!label || !*label) continue;
       rows_met_.insert(row);
-      for (const std::string& term : terms) Add(**label, term, std::string(row->then), root);
+      for (const std::string& term : terms) Add(**label, term, std::string(row->then), root, row);
     }
   }
 
-  void Add(const Text& label, const std::string& term, const std::string& text, const std::string& root) {
+  void Add(const Text& label, const std::string& term, const std::string& text, const std::string& root,
+           const Filled* filled = nullptr) {
     if (term.empty() && text.empty()) return;
     const Node& node = label.GetNode();
     const Vec2 box{label.grow == Text::Grow::Width ? 0 : node.Size().x,
@@ -85,7 +87,8 @@ class LabelsLongRun : public GameTest {
         fmt::format("{} {} {} {} {} {}", term, text, box.x, box.y, label.style.size, label.style.wrap);
     if (!seen_.insert(key).second) return;
     const std::string parent = node.Parent() ? node.Parent()->name : "";
-    settings_.push_back({term, text, label.style, box, fmt::format("{}: {}/{}", root, parent, node.name)});
+    settings_.push_back(
+        {term, text, filled, label.style, box, fmt::format("{}: {}/{}", root, parent, node.name)});
   }
 
   std::map<const Filled*, std::vector<std::string>> terms_of_;
@@ -117,7 +120,9 @@ TEST_F(LabelsLongRun, EveryTextFitsItsBoxInEveryLanguage) {
     for (const Setting& setting : settings_) {
       if (setting.term.empty() && language.name != "English") continue;
       ASSERT_TRUE(setting.term.empty() || Localization::HasTerm(setting.term)) << setting.term;
-      const std::string text = Strings::Replace(Term{setting.term}.Translated(), "XX", "88") + setting.text;
+      const std::string translated = Term{setting.term}.Translated();
+      const std::string text = setting.filled ? FilledText(*setting.filled, translated)
+                                              : Strings::Replace(translated, "XX", "88") + setting.text;
       if (const std::string fault = FaultOf(text, setting); !fault.empty()) {
         ADD_FAILURE() << fmt::format("{} {} \"{}\" {} in {}x{} at {}", language.name, setting.term, text,
                                      fault, setting.box.x, setting.box.y, setting.where);

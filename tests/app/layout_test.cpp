@@ -89,6 +89,7 @@ const std::vector<std::set<std::string>> kAlternatives = {
     {"PlayCards", "Join", "JoinedNote"},
     {"SoundOn", "SoundOff"},
     {"Box1", "Box2", "Box3"},  // kept in a hidden holder, from which code moves each into the row
+    {"Wrapped", "Given"},      // a calendar day's gift, before and after it is opened
     {"DirtOffer", "AboutWall", "AboutPermit", "WallDown"},  // the first room's prompts, in turn
     {"OfferTimer", "OffersOffline"},
     {"Game13", "Game1"},  // other games, by whether the game is in English
@@ -244,8 +245,7 @@ class LayoutLongRun : public GameTest {
         std::string longest;
         for (const Filled* row : rows->second) {
           for (const std::string& term : terms_of_[row]) {
-            const std::string text =
-                Strings::Replace(Term{term}.Translated(), "XX", "88") + std::string(row->then);
+            const std::string text = FilledText(*row, Term{term}.Translated());
             if (Strings::ToCodePoints(text).size() > Strings::ToCodePoints(longest).size()) longest = text;
           }
         }

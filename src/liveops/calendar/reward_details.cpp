@@ -12,7 +12,8 @@ namespace nestwell {
 namespace {
 
 constexpr float kGiftScale = 1.4f;
-constexpr float kWidthPerGift = 140;
+// A gift and the row's spacing, wide enough that "2 hours" and "1 hour" side by side read apart.
+constexpr float kWidthPerGift = 176;
 constexpr float kMargins = 110;
 constexpr float kHeight = 250;
 
