@@ -84,6 +84,7 @@ void RegisterShellComponents() {
   Register<MainMenu>();
   Register<MemoryIcons>();
   Register<MirrorInArabic>();
+  Register<FlipInArabic>();
   Register<MoreGames>();
   Register<NotchAdjust>();
   Register<Online>();

@@ -51,6 +51,7 @@ inline constexpr Filled kFilled[] = {
     {"gui_script", "inLevelNum", "level", " 888"},
     {"gui_script", "winLevelNum", "level", " 888"},
     {"gui_script", "inLevelNum", "XML/event-level-title"},
+    {"gui_script", "nofiticationText", "LevelScreen/fewMovesLeft"},
     {"gui_script", "winLevelNum", "XML/event-level-title"},
     {"PiggyBankUI", "atLeastGemsText", "Piggybank/(piggyBankDesc|canBuy.*|yourPiggy.*)"},
     {"QuestInfoStat", "questDescriptionText",

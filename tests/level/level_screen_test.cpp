@@ -315,6 +315,13 @@ TEST_F(LevelScreen, EveryPopupNamesTheLevelInThePlayersLanguage) {
   }
 }
 
+TEST_F(LevelScreen, TheFewMovesNoticeIsInThePlayersLanguage) {
+  ASSERT_FALSE(Settings::Override(R"({"device": {"language": "Russian"}})"));
+  PlayBoard("b a c / a b a", "moves 6");
+  Move();
+  EXPECT_EQ(TextOf("Notice/Message"), "Осталось 5 ходов!");
+}
+
 TEST_F(LevelScreen, GemsAreTakenOnlyForWhatIsGranted) {
   Play(99);
   GameConstants::Gems = 340;

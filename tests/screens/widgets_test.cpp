@@ -82,6 +82,21 @@ TEST_F(Mirroring, ArabicPutsAnIconOnTheSideWhereItsLabelBegins) {
   EXPECT_EQ(prizes->align, Vec2(0, 0.5f));
 }
 
+TEST_F(Mirroring, ArabicTurnsAnArrowThatLeadsOnAndAnotherLanguageTurnsItBack) {
+  GameConstants::Language = "Arabic";
+  LoadScene("<node name='Arrow' scale='1.5'><FlipInArabic/></node>");
+  const auto arrow = Named("Arrow");
+  EXPECT_EQ(arrow->scale, Vec2(-1.5f, 1.5f));
+  arrow->SetActive(false);
+  arrow->SetActive(true);
+  EXPECT_EQ(arrow->scale, Vec2(-1.5f, 1.5f)) << "turned once, not back and forth";
+
+  GameConstants::Language = "French";
+  arrow->SetActive(false);
+  arrow->SetActive(true);
+  EXPECT_EQ(arrow->scale, Vec2(1.5f));
+}
+
 using TweenWidgets = GameTest;
 
 TEST_F(TweenWidgets, ThoseThatLoopLeaveTheirNodeAsTheyFoundIt) {

@@ -22,6 +22,7 @@
 #include "match3/session/project.h"
 #include "match3/session/session_info.h"
 #include "platform/log.h"
+#include "shell/dont_destroy.h"
 
 namespace nestwell {
 namespace {
@@ -210,7 +211,10 @@ void LevelRule::BeginTurn() {
   }
   if (iceGoal && !iceGoal->IsComplete()) iceGoal->ShowThisValue();
 
-  if (moves == kFewMoves && prevMovesCount > kFewMoves) screen.ShowNotification("5 Moves left!!!");
+  // The notice is read in the player's language, as every other word over the board is.
+  if (moves == kFewMoves && prevMovesCount > kFewMoves) {
+    screen.ShowNotification(DontDestroy::Translate("LevelScreen/fewMovesLeft"));
+  }
   prevMovesCount = moves;
 }
 

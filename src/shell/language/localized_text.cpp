@@ -1,5 +1,7 @@
 #include "shell/language/localized_text.h"
 
+#include <cmath>
+
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/ui/layout.h"
@@ -54,6 +56,11 @@ void MirrorInArabic::OnEnable() {
       row->align.x = 1 - row->align.x;
     }
   }
+}
+
+void FlipInArabic::OnEnable() {
+  Node& node = GetNode();
+  node.scale.x = IsArabicChosen() ? -std::abs(node.scale.x) : std::abs(node.scale.x);
 }
 
 }  // namespace nestwell

@@ -52,4 +52,11 @@ class MirrorInArabic : public Component {
   bool mirrored_ = false;
 };
 
+/// Each time it is enabled, turns its node round from left to right in Arabic, and back in any other
+/// language, so that an arrow that leads on points the way the text reads.
+class FlipInArabic : public Component {
+ private:
+  void OnEnable() override;
+};
+
 }  // namespace nestwell
