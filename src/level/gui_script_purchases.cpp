@@ -38,11 +38,16 @@ void gui_script::ShowStore() {
 
 void gui_script::BuyExtraLives() {
   EnergyManager& lives = *EnergyManager::Instance;
+  // Opened by Retry after a loss: the life bought is the one that Retry asked for, so the same tap plays.
+  const bool retrying = notEnoughLivesPanel->IsActive();
+  bool bought = false;
   if (lives.energyCount < lives.maxEnergyCount && SpendGems(kLifePrice)) {
     lives.AddEnergy();
     UpdateGems();
+    bought = true;
   }
   notEnoughLivesPanel->SetActive(false);
+  if (bought && retrying) RestartLevel();
 }
 
 bool gui_script::AdmitsStore() const {

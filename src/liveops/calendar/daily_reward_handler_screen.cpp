@@ -2,6 +2,8 @@
 #include <iterator>
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "economy/deals/special_deals.h"
 #include "economy/rewards.h"
 #include "engine/core/node.h"
@@ -180,13 +182,14 @@ void DailyRewardHandler::ShowPickedGifts() {
   giftContaienrGift1->SetActive(true);
   giftContaienrGift1ImageElement->sprite = gifts.front().ElementImage();
   const std::string first = std::to_string(gifts.front().Amount() * amount);
+  // Counts read "x3" as on every other gift, which also spares a lone piece a plural name.
   giftContaienrGift1TextElement->SetText(
-      IsLastDay() ? Strings::Replace(Term{"Time/minutesCount"}.Translated(), "{n}", first) : first);
+      IsLastDay() ? Strings::Replace(Term{"Time/minutesCount"}.Translated(), "{n}", first) : "x" + first);
   giftContaienrGift1NameElement->SetText(Rewards::Name(gifts.front().RewardType()));
   if (!IsLastDay()) return;
   giftContaienrGift2->SetActive(true);
   giftContaienrGift2ImageElement->sprite = gifts.back().ElementImage();
-  giftContaienrGift2TextElement->SetText(gifts.back().Amount() * amount);
+  giftContaienrGift2TextElement->SetText(fmt::format("x{}", gifts.back().Amount() * amount));
   giftContaienrGift2NameElement->SetText(Rewards::Name(gifts.back().RewardType()));
 }
 

@@ -23,6 +23,7 @@ void GiftDetails::Show(Reward gift) {
 void GiftDetails::UpdateGift() {
   ShowAmount(1);
   if (Gifts::IsGift(thisGift)) giftImage->sprite = Rewards::Icon(thisGift);
+  if (nameText) nameText->SetText(Rewards::Name(thisGift));
 }
 
 void GiftDetails::ShowAmount(int factor) {
@@ -32,6 +33,7 @@ void GiftDetails::ShowAmount(int factor) {
 void GiftDetails::Describe(Schema& schema) {
   schema.Field("giftImage", giftImage);
   schema.Field("amountText", amountText);
+  schema.Field("nameText", nameText);
 }
 
 }  // namespace nestwell

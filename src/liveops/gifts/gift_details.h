@@ -15,6 +15,8 @@ class GiftDetails : public Component {
   int rewardAmount = 0;
   Ref<Image> giftImage;
   Ref<Text> amountText;
+  /// Optional: where a gift stands without a word around it, its kind's name.
+  Ref<Text> nameText;
 
   /// A copy of the widget `original` under `parent`, showing that gift.
   static Ref<GiftDetails> Create(const Ref<Node>& original, Ref<Node> parent, Reward gift);
