@@ -1,6 +1,7 @@
 #include "engine/graphics/text/text_layout.h"
 
 #include <functional>
+#include <string_view>
 #include <utility>
 
 #include "engine/graphics/text/text_libraries.h"
@@ -92,6 +93,55 @@ void KeepKoreanWordsWhole(const std::string& text, PangoAttrList* attributes) {
   }
 }
 
+bool IsHiragana(gunichar c) { return c >= 0x3041 && c <= 0x309F; }
+
+bool IsKatakana(gunichar c) { return c >= 0x30A1 && c <= 0x30FA; }
+
+bool IsKanji(gunichar c) {
+  return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || c == U'々';
+}
+
+bool IsHonorific(gunichar c) { return c == U'お' || c == U'ご'; }
+
+/// Whether a Japanese line may start with `next`: after a blank or a mark that closes a clause, where a
+/// phrase's trailing kana (particles, verb endings) give way to the next word, and between the kanji and the
+/// katakana of a compound. An honorific "o" or "go" starts the phrase of the word it honours. Zero stands for
+/// the end of the text.
+bool StartsJapanesePhrase(gunichar last, gunichar next, gunichar after) {
+  static constexpr std::u32string_view kEnds = U" \n、。，．！？!?」』）)…";
+  static constexpr std::u32string_view kOpens = U"「『（(";
+  const auto in = [](std::u32string_view set, gunichar c) {
+    return set.find(c) != std::u32string_view::npos;
+  };
+  if (in(kEnds, next)) return false;
+  if (in(kEnds, last) || in(kOpens, next)) return true;
+  if (IsHonorific(next) && IsHiragana(last)) return after != 0 && !IsHiragana(after) && !in(kEnds, after);
+  if ((IsKanji(last) && IsKatakana(next)) || (IsKatakana(last) && IsKanji(next))) return true;
+  return IsHiragana(last) && !IsHiragana(next) && !IsHonorific(last);
+}
+
+/// Unicode lets a Japanese line end after almost any character, which splits words ("描|いた") and
+/// starts lines with particles. Readers expect a line to end between phrases.
+void KeepJapanesePhrasesWhole(const std::string& text, PangoAttrList* attributes) {
+  std::vector<std::pair<std::size_t, gunichar>> letters;
+  for (const char* at = text.c_str(); *at != '\0'; at = g_utf8_next_char(at)) {
+    letters.emplace_back(at - text.c_str(), g_utf8_get_char(at));
+  }
+  std::vector<std::size_t> starts{0};
+  for (std::size_t i = 1; i < letters.size(); ++i) {
+    const gunichar after = i + 1 < letters.size() ? letters[i + 1].second : 0;
+    if (StartsJapanesePhrase(letters[i - 1].second, letters[i].second, after))
+      starts.push_back(letters[i].first);
+  }
+  starts.push_back(text.size());
+  for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
+    PangoAttribute* whole = Pango().pango_attr_allow_breaks_new(FALSE);
+    whole->start_index = starts[i];
+    whole->end_index = starts[i + 1];
+    Pango().pango_attr_list_insert(attributes, whole);
+  }
+}
+
 /// The share of the free space that lies before the text, for either kind of alignment.
 template <class Align>
 float ShareBefore(Align align) {
@@ -155,7 +205,10 @@ void TextLayout::ApplyLooks(std::string_view language, Words words) {
   Pango().pango_layout_set_wrap(layout_.get(),
                                 words == Words::Whole ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR);
   PangoAttrList* attributes = Pango().pango_attr_list_new();
-  if (words == Words::Whole) KeepKoreanWordsWhole(text_.plain, attributes);
+  if (words == Words::Whole) {
+    KeepKoreanWordsWhole(text_.plain, attributes);
+    if (language == "ja") KeepJapanesePhrasesWhole(text_.plain, attributes);
+  }
   Pango().pango_attr_list_insert(attributes, Pango().pango_attr_insert_hyphens_new(FALSE));
   for (std::size_t i = 0; i < text_.spans.size(); ++i) {
     const RichText::Span& span = text_.spans[i];
