@@ -55,6 +55,7 @@ TEST(Typesetter, JapaneseLinesEndBetweenPhrases) {
            Case{"ここでは日差しを", 5, 4, 2},      // not "ここで|は日差し|を"
            Case{"ここでお茶を飲もう", 5, 3, 3},    // the "o" goes with the tea
            Case{"お誕生日イベント", 5, 4, 2},      // between the kanji and the katakana
+           Case{"ケーキでその色を", 6, 4, 2},      // "その" stays with its noun
        }) {
     const TextMetrics set = Measure(text, style, {letter.x * (box + 0.2f), 0});
     EXPECT_NEAR(set.size.x / letter.x, widest, 0.1f) << text;
