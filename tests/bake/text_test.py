@@ -5,7 +5,7 @@ import unittest
 from pathlib import Path
 from xml.etree import ElementTree
 
-from bake import text, text_checks
+from bake import text, text_checks, translations
 from bake.__main__ import STAGES
 from bake.job import BakeError, Folders
 
@@ -50,6 +50,12 @@ class TextChecksTest(unittest.TestCase):
 
     def test_accepts_moved_placeholders_a_shared_word_and_a_templates_own_terms(self) -> None:
         self.check({}, {"scenes/A.xml": '<label term="win"/><label term="story$n"/><Question title="Frame/Title"/>'})
+
+    def test_a_countdown_may_write_a_unit_without_its_leading_zero(self) -> None:
+        english = {"Time/hms": "{hh}h {mm}m {ss}s", "win": "{mm} of {n}"}
+        self.assertEqual(translations.unfinished(english, english | {"Time/hms": "{h}時間{mm}分{ss}秒"}), [])
+        self.assertEqual(translations.unfinished(english, english | {"win": "{m} / {n}"}), ["win"])
+        self.assertEqual(translations.unfinished(english, english | {"Time/hms": "{h}時間{m}分"}), ["Time/hms"])
 
     def test_runs_in_every_build(self) -> None:
         self.assertIn(text_checks, STAGES[-1])

@@ -10,6 +10,7 @@ from .job import BakeError
 from .text import Texts
 
 PLACEHOLDER = re.compile(r"\{\w+\}|XX|</?\w+[^>]*>")
+PADDED_UNIT = re.compile(r"^\{([dhms])\1\}$")
 # The game swaps these numbers for the one that it means.
 NUMBERS_REPLACED = {"Piggybank/piggyBankDesc": "400", "roomComplete": "1"}
 
@@ -17,6 +18,9 @@ NUMBERS_REPLACED = {"Piggybank/piggyBankDesc": "400", "roomComplete": "1"}
 def placeholders(term: str, wording: str) -> list[str]:
     """What the game looks for in a text, in an order that does not depend on the language."""
     found = PLACEHOLDER.findall(wording)
+    if term.startswith("Time/"):
+        # A countdown may write a unit with or without its leading zero: "7時間05分".
+        found = [PADDED_UNIT.sub(r"{\1}", placeholder) for placeholder in found]
     if number := NUMBERS_REPLACED.get(term):
         found += re.findall(number, wording)
     return sorted(found)

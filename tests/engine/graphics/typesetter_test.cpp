@@ -40,6 +40,32 @@ TEST(Typesetter, KoreanWrapsAtSpacesUnlessAWordCannotFit) {
   EXPECT_FALSE(Measure("안녕하세요", style, {word.x * 0.7f, 0}).overflows);
 }
 
+TEST(Typesetter, JapaneseLinesEndBetweenPhrases) {
+  Typesetter::SetLanguage("ja");
+  const TextStyle style{.size = 40, .minSize = 40, .wrap = true};
+  const Vec2 letter = Measure("あ", style, {}).size;
+  struct Case {
+    const char* text;
+    float box;  ///< in letters
+    float widest;
+    float lines;
+  };
+  for (const auto& [text, box, widest, lines] : {
+           Case{"バスの中で描いたけど", 7, 5, 2},  // not "バスの中で描い|たけど"
+           Case{"ここでは日差しを", 5, 4, 2},      // not "ここで|は日差し|を"
+           Case{"ここでお茶を飲もう", 5, 3, 3},    // the "o" goes with the tea
+           Case{"お誕生日イベント", 5, 4, 2},      // between the kanji and the katakana
+           Case{"ケーキでその色を", 6, 4, 2},      // "その" stays with its noun
+       }) {
+    const TextMetrics set = Measure(text, style, {letter.x * (box + 0.2f), 0});
+    EXPECT_NEAR(set.size.x / letter.x, widest, 0.1f) << text;
+    EXPECT_NEAR(set.size.y / letter.y, lines, 0.1f) << text;
+  }
+  // A phrase longer than the line still breaks rather than run out of its box.
+  EXPECT_FALSE(Measure("ありがとうございました", style, {letter.x * 4.2f, 0}).overflows);
+  Typesetter::SetLanguage("en");
+}
+
 TEST(Typesetter, ArabicStartsOnTheRightAndKeepsItsDigitsInOrder) {
   const TextStyle style{.align = TextAlign::Left};
   EXPECT_LT(Render("Level", style, {600, 60}, 1).rect.max.x, 300);

@@ -1,6 +1,8 @@
 #include "engine/graphics/text/text_layout.h"
 
 #include <functional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/graphics/text/text_libraries.h"
@@ -92,6 +94,62 @@ void KeepKoreanWordsWhole(const std::string& text, PangoAttrList* attributes) {
   }
 }
 
+bool IsHiragana(char32_t c) { return c >= 0x3041 && c <= 0x309F; }
+
+bool IsKatakana(char32_t c) { return c >= 0x30A1 && c <= 0x30FA; }
+
+bool IsKanji(char32_t c) {
+  return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || c == U'々';
+}
+
+/// Words that start the phrase of the word after them: honorifics and demonstratives ("お茶", "その色").
+constexpr std::u32string_view kPrefixes[] = {U"お", U"ご", U"この", U"その", U"あの", U"どの"};
+
+/// Whether a Japanese line may start at `letters[i]`: after a blank or a mark that closes a clause, where a
+/// phrase's trailing kana (particles, verb endings) give way to the next word, and between the kanji and the
+/// katakana of a compound.
+bool StartsJapanesePhrase(std::u32string_view letters, std::size_t i) {
+  static constexpr std::u32string_view kEnds = U" \n、。，．！？!?」』）)…";
+  static constexpr std::u32string_view kOpens = U"「『（(";
+  const auto at = [&](std::size_t index) { return index < letters.size() ? letters[index] : U'\0'; };
+  const auto in = [](std::u32string_view set, char32_t c) {
+    return set.find(c) != std::u32string_view::npos;
+  };
+  const auto word = [&](char32_t c) { return c != U'\0' && !IsHiragana(c) && !in(kEnds, c); };
+  const char32_t last = letters[i - 1];
+  const char32_t next = letters[i];
+  if (in(kEnds, next)) return false;
+  if (in(kEnds, last) || in(kOpens, next)) return true;
+  for (const std::u32string_view prefix : kPrefixes) {
+    if (IsHiragana(last) && letters.substr(i).starts_with(prefix) && word(at(i + prefix.size()))) return true;
+    if (letters.substr(0, i).ends_with(prefix) && word(next)) return false;
+  }
+  if ((IsKanji(last) && IsKatakana(next)) || (IsKatakana(last) && IsKanji(next))) return true;
+  return IsHiragana(last) && word(next);
+}
+
+/// Unicode lets a Japanese line end after almost any character, which splits words ("描|いた") and
+/// starts lines with particles. Readers expect a line to end between phrases.
+void KeepJapanesePhrasesWhole(const std::string& text, PangoAttrList* attributes) {
+  std::u32string letters;
+  std::vector<std::size_t> offsets;
+  for (const char* at = text.c_str(); *at != '\0'; at = g_utf8_next_char(at)) {
+    letters.push_back(g_utf8_get_char(at));
+    offsets.push_back(at - text.c_str());
+  }
+  std::vector<std::size_t> starts{0};
+  for (std::size_t i = 1; i < letters.size(); ++i) {
+    if (StartsJapanesePhrase(letters, i)) starts.push_back(offsets[i]);
+  }
+  starts.push_back(text.size());
+  for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
+    PangoAttribute* whole = Pango().pango_attr_allow_breaks_new(FALSE);
+    whole->start_index = starts[i];
+    whole->end_index = starts[i + 1];
+    Pango().pango_attr_list_insert(attributes, whole);
+  }
+}
+
 /// The share of the free space that lies before the text, for either kind of alignment.
 template <class Align>
 float ShareBefore(Align align) {
@@ -155,7 +213,10 @@ void TextLayout::ApplyLooks(std::string_view language, Words words) {
   Pango().pango_layout_set_wrap(layout_.get(),
                                 words == Words::Whole ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR);
   PangoAttrList* attributes = Pango().pango_attr_list_new();
-  if (words == Words::Whole) KeepKoreanWordsWhole(text_.plain, attributes);
+  if (words == Words::Whole) {
+    KeepKoreanWordsWhole(text_.plain, attributes);
+    if (language == "ja") KeepJapanesePhrasesWhole(text_.plain, attributes);
+  }
   Pango().pango_attr_list_insert(attributes, Pango().pango_attr_insert_hyphens_new(FALSE));
   for (std::size_t i = 0; i < text_.spans.size(); ++i) {
     const RichText::Span& span = text_.spans[i];
