@@ -44,7 +44,8 @@ ClipData::Pace PaceOf(const std::string& ambient) {
   if (ambient.empty() || ambient == "false") return EveryFrame;
   if (ambient == "true") return Ambient;
   if (ambient == "slow") return Slow;
-  RejectField(ambient, "\"true\", \"false\" or \"slow\" for ambient");
+  if (ambient == "brisk") return Brisk;
+  RejectField(ambient, "\"true\", \"false\", \"slow\" or \"brisk\" for ambient");
 }
 
 void AllowOnly(pugi::xml_node element, std::initializer_list<std::string_view> names) {

@@ -50,23 +50,28 @@ void AddLight(DrawList& list, const Placement& placement, const Paint& paint, co
 
 Shine::Shine() { color.a = kUsualStrength; }
 
-void Shine::Play() { started_ = Time::Real(); }
+void Shine::Play() { started_ = shown_at_ = Time::Real(); }
 
-bool Shine::IsPlaying() const { return started_ && IsLive() && (loop || Progress() < 1); }
+bool Shine::IsPlaying() const { return started_ && IsLive() && (loop || Progress(Time::Real()) < 1); }
 
 void Shine::OnEnable() {
   if (playOnEnable) Play();
 }
 
-float Shine::Progress() const {
-  const double elapsed = Time::Real() - *started_;
+void Shine::OnUpdate() {
+  if (Time::IsShown(pace)) shown_at_ = Time::Real();
+}
+
+float Shine::Progress(double now) const {
+  const double elapsed = std::max(now - *started_, 0.0);
   return static_cast<float>((loop ? std::fmod(elapsed, duration + pause) : elapsed) / duration);
 }
 
 // The picture is drawn again, in grey, added to itself, and cut to the band.
 void Shine::Draw(DrawList& list, const Placement& placement, const ViewState& state) const {
   const Ref<Drawable> lit = Get<Drawable>();
-  if (!started_ || !(Progress() < 1) || lit.Get() == this || !lit->IsEnabled()) return;
+  const float progress = started_ ? Progress(shown_at_) : 1;
+  if (!(progress < 1) || lit.Get() == this || !lit->IsEnabled()) return;
   DrawList shape;
   lit->Draw(shape, placement, state);
   if (shape.Vertices().empty()) return;
@@ -75,7 +80,7 @@ void Shine::Draw(DrawList& list, const Placement& placement, const ViewState& st
   const auto distance = [heading](const Vertex& vertex) { return Dot(vertex.position, heading); };
   const auto [first, last] = std::ranges::minmax(shape.Vertices(), {}, distance);
   const float half_width = (distance(last) - distance(first)) * width / 2;
-  const float middle = Lerp(distance(first) - half_width, distance(last) + half_width, Progress());
+  const float middle = Lerp(distance(first) - half_width, distance(last) + half_width, progress);
   if (half_width <= 0) return;
 
   for (const DrawList::Batch& batch : shape.Batches()) {
@@ -101,6 +106,7 @@ void Shine::Describe(Schema& schema) {
   schema.Field("width", width);
   schema.Field("angle", angle);
   schema.Field("playOnEnable", playOnEnable);
+  schema.Field("pace", pace);
   schema.Action("Play", this, &Shine::Play);
   schema.Action("Stop", this, &Shine::Stop);
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/time.h"
 #include "engine/view/drawable.h"
 
 namespace nestwell {
@@ -19,6 +20,9 @@ class Shine : public Drawable {
   /// The direction in which it travels.
   float angle = -25;
   bool playOnEnable = true;
+  /// How often the band is shown where it has come to: `Brisk` halves what a sweep over a large picture
+  /// costs to draw.
+  Pace pace = Pace::EveryFrame;
 
   Shine();
 
@@ -32,10 +36,13 @@ class Shine : public Drawable {
 
  private:
   void OnEnable() override;
-  /// How far the present sweep has come; above 1 during the pause.
-  float Progress() const;
+  void OnUpdate() override;
+  /// How far the present sweep had come at that real time; above 1 during the pause.
+  float Progress(double now) const;
 
   std::optional<double> started_;
+  /// The real time at the last frame of its pace.
+  double shown_at_ = 0;
 };
 
 }  // namespace nestwell

@@ -4,9 +4,9 @@
 
 namespace nestwell {
 
-/// How often a motion that runs on every frame is shown: decorating ones on the frames of
-/// `Time::IsAmbientStep` or, the largest, `Time::IsSlowStep`.
-enum class Pace { EveryFrame, Ambient, Slow };
+/// How often a motion that runs on every frame is shown: quick decorating ones on the frames of
+/// `Time::IsBriskStep`, slow ones on those of `Time::IsAmbientStep` or, the largest, `Time::IsSlowStep`.
+enum class Pace { EveryFrame, Brisk, Ambient, Slow };
 
 /// The frame clock, in seconds. Dates and times of day come from `Clock`.
 class Time {
@@ -35,9 +35,19 @@ class Time {
   /// times a second: they move still less in that time, and at that rate cost half as much.
   static constexpr int kFramesPerSlowStep = 2 * kFramesPerAmbientStep;
   static bool IsSlowStep() { return frame_ % kFramesPerSlowStep == 0; }
+  /// A quick motion that only decorates, such as a glint or a hop, still looks smooth at 30 a second, and
+  /// is then drawn half as often. Its steps meet the slow ones, but not every ambient one.
+  static constexpr int kFramesPerBriskStep = 2;
+  static bool IsBriskStep() { return frame_ % kFramesPerBriskStep == 0; }
   /// Whether what moves at that pace is shown on this frame.
   static bool IsShown(Pace pace) {
-    return pace == Pace::Ambient ? IsAmbientStep() : pace == Pace::Slow ? IsSlowStep() : true;
+    switch (pace) {
+      case Pace::EveryFrame: return true;
+      case Pace::Brisk: return IsBriskStep();
+      case Pace::Ambient: return IsAmbientStep();
+      case Pace::Slow: return IsSlowStep();
+    }
+    return true;
   }
 
   static void Advance(double real_seconds) {

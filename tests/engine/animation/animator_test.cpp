@@ -37,6 +37,10 @@ constexpr std::string_view kClips = R"xml(<clips>
     <track offset="0: 0 0, 1: 0 60"/>
     <event time="0.05" do="Note(e)"/>
   </clip>
+  <clip name="test_hop" ambient="brisk">
+    <track offset="0: 0 0, 1: 0 60"/>
+    <event time="0.05" do="Note(e)"/>
+  </clip>
   <clip name="test_switch">
     <event time="0.1" do="Play(fade_in)"/>
     <event time="0.1" do="Note(x)"/>
@@ -142,7 +146,8 @@ TEST_F(AnimatorTest, AnAmbientClipIsShownOnTheSharedStepsAndKeepsItsTimeAndCues)
   };
   for (const auto& [clip, shown, frames_per_step] :
        {Case{"test_drift", Time::IsAmbientStep, Time::kFramesPerAmbientStep},
-        Case{"test_float", Time::IsSlowStep, Time::kFramesPerSlowStep}}) {
+        Case{"test_float", Time::IsSlowStep, Time::kFramesPerSlowStep},
+        Case{"test_hop", Time::IsBriskStep, Time::kFramesPerBriskStep}}) {
     diary->notes.clear();
     animator->Play(clip);
     int moves = 0;
@@ -150,7 +155,9 @@ TEST_F(AnimatorTest, AnAmbientClipIsShownOnTheSharedStepsAndKeepsItsTimeAndCues)
       const float before = node->anchoredPosition.y;
       RunFrames(1);
       if (shown()) {
-        EXPECT_TRUE(Time::IsAmbientStep()) << clip;  // all on the same frames
+        // The slow ones all on the same frames; the quick ones meet them there.
+        EXPECT_TRUE(Time::IsAmbientStep() || frames_per_step < Time::kFramesPerAmbientStep) << clip;
+        if (Time::IsSlowStep()) EXPECT_TRUE(Time::IsBriskStep());
         EXPECT_NEAR(node->anchoredPosition.y, 60 * animator->ClipTime(), 1e-3f) << clip << frame;
         ++moves;
       } else {
