@@ -14,7 +14,7 @@ fail() {
 # Gives this test a display of its own, with any further options of Xvfb.
 start_display() {
   mkfifo display
-  Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp "$@" 3>display 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "${SCREEN:-1280x720}x24" -nolisten tcp "$@" 3>display 2>/dev/null &
   DISPLAY=:$(head -n 1 display)
   export DISPLAY
 }

@@ -22,6 +22,7 @@ shows() {
   case $1 in
     cream) test='r>0.95 && g>0.92 && b>0.85 && b<0.95' ;;
     green) test='g>0.65 && r<0.6 && b<0.4' ;;
+    lit) test='r+g+b>0.3' ;;
   esac
   import -window root -crop "1x1+${2%,*}+${2#*,}" +repage -format "%[fx:$test]" info: | grep -q 1
 }
@@ -55,11 +56,13 @@ set wallDemolished 1
 set Level 9
 SCRIPT
 
-# Without a store behind its windows, the display asks the game to draw again what was covered.
-start_display -bs
+# Without a store behind its windows, the display asks the game to draw again what was covered. The screen has
+# room for the window to grow.
+SCREEN=1600x900 start_display -bs
 nestwell --data saves 2>log &
 eventually "the window" xdotool search --name Nestwell
 window=$(xdotool search --name Nestwell | head -n 1)
+xdotool windowmove --sync "$window" 0 0
 eventually "the menu" shows green 500,540
 eventually "the chapters" press 500,540 green 545,630
 eventually "the room" press 545,630 green 1030,675
@@ -77,6 +80,13 @@ again uncovered
 # Smaller, the picture is scaled; at its size again, drawn afresh, it is what the window showed before.
 xdotool windowsize "$window" 960 540
 eventually "the smaller picture" shows cream 345,180
+# Larger, the picture fills all of the window, also where it did not reach before, and keeps to its shape.
+xdotool windowsize "$window" 1600 900
+eventually "the larger picture" shows cream 575,300
+shows lit 1500,850 || fail "the larger window shows only as much of the picture as fitted before"
+xdotool windowsize "$window" 1600 800
+eventually "the wider picture" shows cream 600,267
+shows lit 1450,780 || fail "the wider window shows only as much of the picture as fitted before"
 xdotool windowsize "$window" 1280 720
 again resized
 

@@ -73,10 +73,17 @@ ScreenRenderer::Shown ScreenRenderer::Present(const DrawList& list) {
   return shown;
 }
 
-Letterbox ScreenRenderer::Fit() const {
+Letterbox ScreenRenderer::Fit() const { return {screen_.Size(), OutputSize()}; }
+
+/// The size of what is shown. Frames that go through the window's surface take its size: the renderer's own
+/// drawable learns of a larger window only when it is presented, which that path never does.
+glm::ivec2 ScreenRenderer::OutputSize() const {
   glm::ivec2 size{};
+  if (SDL_Surface* surface = shown_ && tries_surface_ ? SDL_GetWindowSurface(window_) : nullptr) {
+    return {surface->w, surface->h};
+  }
   SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
-  return {screen_.Size(), size};
+  return size;
 }
 
 bool ScreenRenderer::HasVsync() const {
@@ -120,8 +127,7 @@ ScreenRenderer::Shown ScreenRenderer::DrawTriangles(const DrawList& list, const 
 /// there is a canvas.
 bool ScreenRenderer::FitCanvas() {
   SDL_Renderer* renderer = renderer_.get();
-  glm::ivec2 size{};
-  SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
+  const glm::ivec2 size = OutputSize();
   const bool resized = std::exchange(canvas_size_, size) != size;
   if (resized) {
     canvas_.reset(

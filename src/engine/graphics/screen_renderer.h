@@ -36,6 +36,7 @@ class ScreenRenderer {
   enum class Shown { Not, Paced, Unpaced };
   Shown Present(const DrawList& list);
   Letterbox Fit() const;
+  glm::ivec2 OutputSize() const;
   bool HasVsync() const;
 
   /// For when the window has lost its picture, or may have: the next frame is shown whole, changed or not.
