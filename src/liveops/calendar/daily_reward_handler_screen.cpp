@@ -181,15 +181,17 @@ void DailyRewardHandler::ShowPickedGifts() {
   const auto gifts = PickedGifts();
   giftContaienrGift1->SetActive(true);
   giftContaienrGift1ImageElement->sprite = gifts.front().ElementImage();
-  const std::string first = std::to_string(gifts.front().Amount() * amount);
   // Counts read "x3" as on every other gift, which also spares a lone piece a plural name.
+  const auto count = [](int n) { return fmt::format("x{}", n); };
+  const int first = gifts.front().Amount() * amount;
   giftContaienrGift1TextElement->SetText(
-      IsLastDay() ? Strings::Replace(Term{"Time/minutesCount"}.Translated(), "{n}", first) : "x" + first);
+      IsLastDay() ? Strings::Replace(Term{"Time/minutesCount"}.Translated(), "{n}", std::to_string(first))
+                  : count(first));
   giftContaienrGift1NameElement->SetText(Rewards::Name(gifts.front().RewardType()));
   if (!IsLastDay()) return;
   giftContaienrGift2->SetActive(true);
   giftContaienrGift2ImageElement->sprite = gifts.back().ElementImage();
-  giftContaienrGift2TextElement->SetText(fmt::format("x{}", gifts.back().Amount() * amount));
+  giftContaienrGift2TextElement->SetText(count(gifts.back().Amount() * amount));
   giftContaienrGift2NameElement->SetText(Rewards::Name(gifts.back().RewardType()));
 }
 

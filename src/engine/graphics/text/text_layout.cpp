@@ -78,6 +78,14 @@ bool IsTall(const PangoGlyphItem* run) {
   return script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_THAI;
 }
 
+/// No line may end between the bytes `begin` and `end` of the text.
+void KeepWhole(PangoAttrList* attributes, std::size_t begin, std::size_t end) {
+  PangoAttribute* whole = Pango().pango_attr_allow_breaks_new(FALSE);
+  whole->start_index = begin;
+  whole->end_index = end;
+  Pango().pango_attr_list_insert(attributes, whole);
+}
+
 /// Unicode lets a line end after any Korean syllable, but readers expect it to end at a space.
 void KeepKoreanWordsWhole(const std::string& text, PangoAttrList* attributes) {
   for (std::size_t begin = 0, end = 0; begin < text.size(); begin = end + 1) {
@@ -86,11 +94,7 @@ void KeepKoreanWordsWhole(const std::string& text, PangoAttrList* attributes) {
     for (const char* at = &text[begin]; at < text.data() + end; at = g_utf8_next_char(at)) {
       korean |= g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_HANGUL;
     }
-    if (!korean) continue;
-    PangoAttribute* whole = Pango().pango_attr_allow_breaks_new(FALSE);
-    whole->start_index = begin;
-    whole->end_index = end;
-    Pango().pango_attr_list_insert(attributes, whole);
+    if (korean) KeepWhole(attributes, begin, end);
   }
 }
 
@@ -142,12 +146,7 @@ void KeepJapanesePhrasesWhole(const std::string& text, PangoAttrList* attributes
     if (StartsJapanesePhrase(letters, i)) starts.push_back(offsets[i]);
   }
   starts.push_back(text.size());
-  for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
-    PangoAttribute* whole = Pango().pango_attr_allow_breaks_new(FALSE);
-    whole->start_index = starts[i];
-    whole->end_index = starts[i + 1];
-    Pango().pango_attr_list_insert(attributes, whole);
-  }
+  for (std::size_t i = 0; i + 1 < starts.size(); ++i) KeepWhole(attributes, starts[i], starts[i + 1]);
 }
 
 /// The share of the free space that lies before the text, for either kind of alignment.
