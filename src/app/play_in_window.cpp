@@ -6,12 +6,14 @@
 #include "engine/graphics/window.h"
 #include "engine/window_loop.h"
 #include "platform/net/http.h"
+#include "server/content_server.h"
 
 namespace nestwell {
 
 Failure App::PlayInWindow(const Options& options, void (*on_first_frame)()) {
   try {
     Random::SeedAll(std::chrono::system_clock::now().time_since_epoch().count());
+    ContentServer::LoadAhead();
     Launch(options.scene);
     Http::Hold(true);  // until the first picture, which loading the HTTP client would delay
     Window window("Nestwell", options.width, options.height, Sprite::Find("icons/window"), RehearseFrame);

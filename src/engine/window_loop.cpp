@@ -38,13 +38,14 @@ void Handle(const WindowEvent& event) {
 
 }  // namespace
 
-void RehearseFrame() {
-  Engine::RunFrame(0, [] {
-    DrawList list;
+DrawList RehearseFrame() {
+  DrawList list;
+  Engine::RunFrame(0, [&] {
     View::Draw(list);
     const auto runs = SplitIntoRuns(list, 1);
     Picture::Prepare(RepaintPlan(Screen::Size()).Next(list, runs).Pictures());
   });
+  return list;
 }
 
 bool RunFrameIn(Window& window, double real_seconds) {

@@ -18,6 +18,10 @@ std::string UrlFromSetting(std::string_view key, std::string_view path) {
   return url.empty() ? Url(path) : url;
 }
 
+void LoadAhead() {
+  if (Settings::GetString("content_server").empty()) EmbeddedServer::Instance().LoadAhead();
+}
+
 void AddRoute(std::string pattern, Handler handler) {
   EmbeddedServer::Instance().AddRoute(std::move(pattern), std::move(handler));
 }

@@ -17,6 +17,10 @@ std::string Url(std::string_view path = "");
 /// The address that a setting holds or, while it is empty, `Url(path)`.
 std::string UrlFromSetting(std::string_view key, std::string_view path = "");
 
+/// Loads the library of the server inside the game now, where that server is the one in use, rather than
+/// when it first starts: while the window opens, loading it would wait for the graphics driver's.
+void LoadAhead();
+
 struct Call {
   std::string method;
   std::string path;  ///< decoded, with runs of slashes made one

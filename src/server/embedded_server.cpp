@@ -29,15 +29,13 @@ std::optional<std::string> ReadBelow(const std::filesystem::path& folder, std::s
   return Files::Read(folder / Strings::Join(segments, "/"));
 }
 
-/// None, with the reason logged, where the library is missing.
-std::unique_ptr<Listener> LoadListener(const Handler& answer) {
+/// Null, with the reason logged, where the library is missing.
+MakeListener LoadListenerLibrary() {
   LoadedLibrary library((Resources::ProgramFolder() / kListenerLibrary).string());
   MakeListener make = nullptr;
-  if (!library.Find(make, kMakeListener)) {
+  if (!library.Find(make, kMakeListener))
     Log::Warning("the content server cannot start: {}", library.Error());
-    return nullptr;
-  }
-  return std::unique_ptr<Listener>(make(answer));
+  return make;
 }
 
 }  // namespace
@@ -61,9 +59,15 @@ void EmbeddedServer::AddRoute(std::string pattern, Handler handler) {
   routes_.insert(routes_.begin(), {std::move(pattern), std::move(handler)});
 }
 
+void EmbeddedServer::LoadAhead() {
+  if (!make_listener_) make_listener_ = LoadListenerLibrary();
+}
+
 void EmbeddedServer::Start() {
   folder_ = Resources::Root().parent_path() / "content";
-  listener_ = LoadListener([this](const Call& call) { return AnswerDated(call); });
+  LoadAhead();
+  if (*make_listener_)
+    listener_.reset((*make_listener_)([this](const Call& call) { return AnswerDated(call); }));
   const int port = listener_ ? listener_->Listen(kHost) : -1;
   origin_ = fmt::format("http://{}:{}", kHost, std::max(port, 0));
   if (listener_ && port < 0) Log::Warning("the content server cannot listen on {}", kHost);

@@ -19,6 +19,8 @@ class EmbeddedServer {
 
   /// "http://127.0.0.1:PORT". The first call starts the server; if it cannot start, nothing answers there.
   const std::string& Origin();
+  /// Loads the library that the start needs.
+  void LoadAhead();
 
   void AddRoute(std::string pattern, Handler handler);
 
@@ -38,6 +40,8 @@ class EmbeddedServer {
   std::string origin_;
   std::mutex routes_mutex_;
   std::vector<Route> routes_;
+  /// Null where the library is missing.
+  std::optional<MakeListener> make_listener_;
   std::unique_ptr<Listener> listener_;
 };
 

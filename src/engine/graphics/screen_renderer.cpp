@@ -1,7 +1,10 @@
 #include "engine/graphics/screen_renderer.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <future>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include <malloc.h>
@@ -14,6 +17,7 @@ namespace {
 /// What was seen or made ready this lately may well belong to the screen that is coming.
 constexpr std::chrono::seconds kGlimpse{1};
 constexpr int kRowsReadAtOnce = 64;
+constexpr int kMostCopiers = 8;
 
 SDL_BlendMode PremultipliedMode(Blend blend) {
   const SDL_BlendFactor kept =
@@ -37,6 +41,28 @@ void ClearToBlack(SDL_Renderer* renderer) {
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer);
+}
+
+/// Copies a picture of the surface's size into it, in bands of rows at once, as converting each pixel to the
+/// surface's format is slow.
+bool CopyInBands(const Bitmap& picture, SDL_Surface* surface) {
+  const int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostCopiers);
+  const int rows_per_band = (picture.height + bands - 1) / bands;
+  const auto copy = [&](int top) {
+    const int rows = std::min(rows_per_band, picture.height - top);
+    const int row_bytes = picture.width * static_cast<int>(sizeof(Texels::Texel));
+    return SDL_ConvertPixels(picture.width, rows, SDL_PIXELFORMAT_RGBA32, &picture.pixels[top * row_bytes],
+                             row_bytes, surface->format->format,
+                             static_cast<std::uint8_t*>(surface->pixels) + top * surface->pitch,
+                             surface->pitch) == 0;
+  };
+  std::vector<std::future<bool>> others;
+  for (int top = rows_per_band; top < picture.height; top += rows_per_band) {
+    others.push_back(std::async(std::launch::async, copy, top));
+  }
+  bool copied = copy(0);
+  for (auto& band : others) copied &= band.get();
+  return copied;
 }
 
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
@@ -91,6 +117,10 @@ bool ScreenRenderer::HasVsync() const {
   return SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
+void ScreenRenderer::PaintedAhead(DrawList list, Bitmap picture) {
+  ahead_.emplace(std::move(list), std::move(picture));
+}
+
 void ScreenRenderer::ForgetTextures() {
   textures_.clear();
   canvas_size_ = {};
@@ -104,6 +134,7 @@ ScreenRenderer::Shown ScreenRenderer::DrawTriangles(const DrawList& list, const 
   const bool kept = !first && FitCanvas();
   const bool whole = std::exchange(stale_, false) || (kept && plan_.IsBlank());
   const auto runs = SplitIntoRuns(list, fit.zoom);
+  if (first && ShowPaintedAhead(list, runs)) return Shown::Unpaced;
   Repaint repaint = plan_.Next(list, runs);
   if (repaint.areas.empty() && !whole) return Shown::Not;
   if (!kept) {
@@ -121,6 +152,19 @@ ScreenRenderer::Shown ScreenRenderer::DrawTriangles(const DrawList& list, const 
   if (kept) return ShowCanvas(repaint, fit, whole);
   SDL_RenderPresent(renderer);
   return Shown::Paced;
+}
+
+/// The kept canvas is left blank, to be painted whole with the next frame.
+bool ScreenRenderer::ShowPaintedAhead(const DrawList& list, std::span<const DrawRun> runs) {
+  const auto ahead = std::exchange(ahead_, std::nullopt);
+  if (!ahead) return false;
+  const auto& [ahead_list, picture] = *ahead;
+  RepaintPlan comparison(screen_.Size());
+  comparison.Next(ahead_list, SplitIntoRuns(ahead_list, 1));
+  if (!comparison.Next(list, runs).areas.empty()) return false;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr || surface->w != picture.width || surface->h != picture.height) return false;
+  return CopyInBands(picture, surface) && SDL_UpdateWindowSurface(window_) == 0;
 }
 
 /// Aims the renderer at the canvas, which starts afresh when the window has changed its size. Returns whether

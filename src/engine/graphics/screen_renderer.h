@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <SDL_render.h>
@@ -44,6 +45,11 @@ class ScreenRenderer {
   /// For when the device has lost them.
   void ForgetTextures();
 
+  /// A frame painted beforehand, at the logical size, while the driver was being loaded. It is shown in
+  /// place of the first frame if that is the same and the window's surface has its size, which spares the
+  /// driver's slow start on the first picture.
+  void PaintedAhead(DrawList list, Bitmap picture);
+
  private:
   struct TextureDeleter {
     void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
@@ -57,6 +63,7 @@ class ScreenRenderer {
   };
 
   Shown DrawTriangles(const DrawList& list, const Letterbox& fit);
+  bool ShowPaintedAhead(const DrawList& list, std::span<const DrawRun> runs);
   bool FitCanvas();
   Shown ShowCanvas(const Repaint& repaint, const Letterbox& fit, bool whole);
   bool CopyToSurface(std::span<const Rect> areas, const Letterbox& fit, bool whole);
@@ -83,6 +90,7 @@ class ScreenRenderer {
   RepaintPlan plan_;
   std::map<std::pair<std::uint64_t, Rendition>, CachedTexture> textures_;
   std::vector<SDL_Vertex> vertices_;
+  std::optional<std::pair<DrawList, Bitmap>> ahead_;
 };
 
 }  // namespace nestwell

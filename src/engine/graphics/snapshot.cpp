@@ -1,6 +1,12 @@
 #include "engine/graphics/snapshot.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <future>
+#include <optional>
+#include <thread>
+#include <vector>
 
 #include "engine/graphics/draw_runs.h"
 
@@ -12,6 +18,8 @@ namespace {
 using GridPoint = glm::vec<2, std::int64_t>;
 constexpr std::int64_t kGrid = 256;
 constexpr float kFarthest = 1 << 20;
+/// Past this many, threads cost more to start than they save.
+constexpr int kMostPainters = 8;
 
 GridPoint Snap(Vec2 point) {
   const auto snap = [](float value) {
@@ -46,14 +54,25 @@ void BlendInto(Texels::Texel& target, glm::vec4 source, Blend blend) {
   target = Texels::Round(source + glm::vec4(target) * kept);
 }
 
-void FillTriangle(Texels& canvas, const Brush& brush, Vertex a, Vertex b, Vertex c) {
+Rect BoundsOf(GridPoint a, GridPoint b, GridPoint c) {
+  return {Vec2(std::min({a.x, b.x, c.x}) / kGrid, std::min({a.y, b.y, c.y}) / kGrid),
+          Vec2(std::max({a.x, b.x, c.x}) / kGrid + 1, std::max({a.y, b.y, c.y}) / kGrid + 1)};
+}
+
+/// Whether the triangle has an area within the clip. One that has none is all there is of a glint that has
+/// not yet reached its picture, whose texels would be made for nothing.
+bool MayPaint(const Rect& clip, const Vertex& a, const Vertex& b, const Vertex& c) {
+  const GridPoint pa = Snap(a.position), pb = Snap(b.position), pc = Snap(c.position);
+  return Edge{pa, pb}.Side(pc) != 0 && !clip.Intersection(BoundsOf(pa, pb, pc)).IsEmpty();
+}
+
+/// Within the brush's clip, and in those rows.
+void FillTriangle(Texels& canvas, const Brush& brush, Rect rows, Vertex a, Vertex b, Vertex c) {
   if (Edge{Snap(a.position), Snap(b.position)}.Side(Snap(c.position)) < 0) std::swap(b, c);
   const GridPoint pa = Snap(a.position), pb = Snap(b.position), pc = Snap(c.position);
   const std::array<Edge, 3> edges{{{pb, pc}, {pc, pa}, {pa, pb}}};
   const auto area = static_cast<float>(edges[0].Side(pa));
-  const Rect bounds = brush.clip.Intersection(
-      {Vec2(std::min({pa.x, pb.x, pc.x}) / kGrid, std::min({pa.y, pb.y, pc.y}) / kGrid),
-       Vec2(std::max({pa.x, pb.x, pc.x}) / kGrid + 1, std::max({pa.y, pb.y, pc.y}) / kGrid + 1)});
+  const Rect bounds = brush.clip.Intersection(rows).Intersection(BoundsOf(pa, pb, pc));
   if (area == 0 || bounds.IsEmpty()) return;
 
   const glm::vec4 tint = Texels::Premultiplied(a.color);
@@ -85,15 +104,47 @@ Bitmap Snapshot(const DrawList& list, int width, int height) {
   Texels canvas = Texels::Filled(width, height, Texels::Round(background));
 
   const auto& vertices = list.Vertices();
-  for (const auto& [batch, rendition, indices] : SplitIntoRuns(list, 1)) {
-    const auto& picture = batch.paint.sprite.GetPicture();
-    const Brush brush{screen.Intersection(batch.clip.value_or(screen)), batch.paint.blend,
-                      picture ? picture->GetTexels(rendition) : nullptr};
-    for (std::size_t i = 0; i < indices.size(); i += 3) {
-      FillTriangle(canvas, brush, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
+  const auto runs = SplitIntoRuns(list, 1);
+  std::vector<std::optional<Brush>> brushes;
+  brushes.reserve(runs.size());
+  for (const auto& [batch, rendition, indices] : runs) {
+    const Rect clip = screen.Intersection(batch.clip.value_or(screen));
+    bool paints = false;
+    for (std::size_t i = 0; i < indices.size() && !paints; i += 3) {
+      paints = MayPaint(clip, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
     }
+    const auto& picture = batch.paint.sprite.GetPicture();
+    brushes.push_back(paints ? std::optional<Brush>({clip, batch.paint.blend,
+                                                     picture ? picture->GetTexels(rendition) : nullptr})
+                             : std::nullopt);
   }
-  return canvas.ToBitmap();
+  // Bands of rows are painted on several threads at once, each band whole by one. A pixel depends on
+  // nothing outside it, so they give the pixels that painting the whole at once would.
+  constexpr int kRowsPerBand = 16;
+  Bitmap shot{width, height, std::vector<std::uint8_t>(canvas.values.size() * sizeof(Texels::Texel))};
+  std::atomic<int> next_band = 0;
+  const auto paint_bands = [&] {
+    for (int first_row = kRowsPerBand * next_band++; first_row < height;
+         first_row = kRowsPerBand * next_band++) {
+      const Rect rows{{0, first_row}, {width, std::min(height, first_row + kRowsPerBand)}};
+      for (std::size_t run = 0; run < runs.size(); ++run) {
+        if (!brushes[run] || brushes[run]->clip.Intersection(rows).IsEmpty()) continue;
+        const auto& indices = runs[run].indices;
+        for (std::size_t i = 0; i < indices.size(); i += 3) {
+          FillTriangle(canvas, *brushes[run], rows, vertices[indices[i]], vertices[indices[i + 1]],
+                       vertices[indices[i + 2]]);
+        }
+      }
+      canvas.CopyRows(height - static_cast<int>(rows.max.y), height - first_row, shot);
+    }
+  };
+  const int painters = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostPainters);
+  std::vector<std::future<void>> others;
+  for (int painter = 1; painter < painters; ++painter)
+    others.push_back(std::async(std::launch::async, paint_bands));
+  paint_bands();
+  for (auto& painter : others) painter.get();
+  return shot;
 }
 
 }  // namespace nestwell

@@ -80,12 +80,19 @@ std::optional<Texels> Texels::FromPng(std::string_view bytes) {
 
 Bitmap Texels::ToBitmap() const {
   Bitmap bitmap{width, height, std::vector<std::uint8_t>(values.size() * sizeof(Texel))};
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    const float boost = values[i].a == 0 ? 0 : kFull / values[i].a;
-    const Texel straight = Round(glm::vec4(values[i]) * glm::vec4(boost, boost, boost, 1));
+  CopyRows(0, height, bitmap);
+  return bitmap;
+}
+
+void Texels::CopyRows(int first, int end, Bitmap& bitmap) const {
+  for (auto i = static_cast<std::size_t>(first) * width; i < static_cast<std::size_t>(end) * width; ++i) {
+    Texel straight = values[i];
+    if (straight.a != kFull) {  // an opaque one, as all of a screen are, is as it was
+      const float boost = straight.a == 0 ? 0 : kFull / straight.a;
+      straight = Round(glm::vec4(straight) * glm::vec4(boost, boost, boost, 1));
+    }
     std::memcpy(&bitmap.pixels[i * sizeof(Texel)], &straight, sizeof(Texel));
   }
-  return bitmap;
 }
 
 Texels::Texel Texels::Round(glm::vec4 channels) {

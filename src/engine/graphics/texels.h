@@ -24,6 +24,8 @@ struct Texels {
   static Texels FromBitmap(const Bitmap& bitmap);
   static std::optional<Texels> FromPng(std::string_view bytes);
   Bitmap ToBitmap() const;
+  /// Those rows of `ToBitmap`, into a bitmap of this size.
+  void CopyRows(int first, int end, Bitmap& bitmap) const;
 
   /// The nearest texel to channels that run from 0 to `kFull`.
   static Texel Round(glm::vec4 channels);

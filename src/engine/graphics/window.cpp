@@ -9,12 +9,19 @@
 #include <malloc.h>
 
 #include "engine/graphics/screen_renderer.h"
+#include "engine/graphics/snapshot.h"
 
 namespace nestwell {
 namespace {
 
 using Kind = WindowEvent::Kind;
 using WindowHandle = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
+
+/// A frame drawn while the window opened, and its pixels.
+struct Rehearsal {
+  DrawList list;
+  Bitmap picture;
+};
 
 [[noreturn]] void FailToOpen(const std::string& reason) {
   throw std::runtime_error("Cannot open a window: " + reason);
@@ -114,40 +121,43 @@ std::optional<WindowEvent> Translate(const SDL_Event& event, const Letterbox& fi
 }  // namespace
 
 struct Window::Native {
-  Native(const std::string& title, glm::ivec2 size, const std::function<void()>& meanwhile)
+  Native(const std::string& title, glm::ivec2 size, const std::function<Rehearsal()>& meanwhile)
       : logicalSize(size),
         sideWork(std::async(std::launch::async, meanwhile)),
         window(OpenWindow(title, size)),
         renderer(window.get(), size) {
-    sideWork.get();
+    auto [list, picture] = sideWork.get();
+    renderer.PaintedAhead(std::move(list), std::move(picture));
   }
 
   Vec2 logicalSize;
   Video video;
   /// Starts after the video, which changes the locale for a moment.
-  std::future<void> sideWork;
+  std::future<Rehearsal> sideWork;
   WindowHandle window;
   ScreenRenderer renderer;
-  /// Set once the first frame is out, which it would delay by a millisecond.
-  std::optional<Bitmap> icon;
+  /// Decoded and set once the first frame is out, which it would delay.
+  Sprite icon;
+  bool shownFirst = false;
 };
 
 Window::Window(const std::string& title, int width, int height, const Sprite& icon,
-               const std::function<void()>& meanwhile) {
-  std::optional<Bitmap> icon_pixels;
+               const std::function<DrawList()>& meanwhile) {
   native_ = std::make_unique<Native>(title, glm::ivec2(width, height), [&] {
-    meanwhile();
-    if (icon) icon_pixels = icon.GetPicture()->GetTexels()->ToBitmap();
+    Rehearsal rehearsal{meanwhile()};
+    if (!rehearsal.list.Vertices().empty()) rehearsal.picture = Snapshot(rehearsal.list, width, height);
+    return rehearsal;
   });
-  native_->icon = std::move(icon_pixels);
+  native_->icon = icon;
 }
 
 Window::~Window() = default;
 
 bool Window::Present(const DrawList& list) {
   const auto shown = native_->renderer.Present(list);
-  if (auto icon = std::exchange(native_->icon, std::nullopt))
-    SetIcon(native_->window.get(), std::move(*icon));
+  if (std::exchange(native_->shownFirst, true) && native_->icon) {
+    SetIcon(native_->window.get(), std::exchange(native_->icon, {}).GetPicture()->GetTexels()->ToBitmap());
+  }
   return shown == ScreenRenderer::Shown::Paced && HasVsync();
 }
 

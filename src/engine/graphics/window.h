@@ -24,11 +24,12 @@ struct WindowEvent {
 class Window {
  public:
   /// Throws `std::runtime_error`, with a message for the player, when no window can be opened. Loading the
-  /// graphics driver takes a while; `meanwhile` runs beside it, on another thread, and is waited for, as is
-  /// the decoding of the icon. The icon is shown with the first frame.
+  /// graphics driver takes a while; `meanwhile` runs beside it, on another thread, and is waited for. What it
+  /// draws is painted there too, without the driver, and stands for the first frame if that is the same. The
+  /// icon is set after the first frame, which decoding it would delay.
   Window(
       const std::string& title, int width, int height, const Sprite& icon = {},
-      const std::function<void()>& meanwhile = [] {});
+      const std::function<DrawList()>& meanwhile = [] { return DrawList(); });
   ~Window();
 
   /// Shows what changed since the last frame, if anything did. Returns whether it waited for the display.

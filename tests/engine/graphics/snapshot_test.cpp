@@ -35,6 +35,24 @@ TEST(Snapshot, NeighbouringTrianglesCoverEveryPixelOnce) {
   }
 }
 
+// Painted in bands of rows at once, a screen shows no seam where two bands meet, and a clip keeps to the rows
+// whose middles it holds wherever it ends.
+TEST(Snapshot, BandsMeetWithoutSeams) {
+  constexpr int kWidth = 40, kHeight = 70;
+  const Placement turned{{Direction(30), -Direction(120), {20.5f, 35.5f}}};
+  const Rect clip{{0, 15.6f}, {kWidth, 48.4f}};
+  DrawList list;
+  for (const Vec2 corner : {Vec2(-90, -90), Vec2(90, -90), Vec2(90, 90), Vec2(-90, 90)}) {
+    list.AddQuad(turned, {}, {{0, 0}, corner}, kWhite.WithAlpha(0.4f));
+  }
+  list.AddQuad({.clip = clip}, {}, {{0, 0}, {kWidth, kHeight}}, {0, 0, 1, 0.25f});
+  const Bitmap shot = Snapshot(list, kWidth, kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    const Rgb expected = y >= 16 && y < 48 ? Rgb{77, 77, 140} : Rgb{102, 102, 102};
+    for (int x = 0; x < kWidth; ++x) ASSERT_EQ(PixelAt(shot, x, y), expected) << x << ", " << y;
+  }
+}
+
 TEST(Snapshot, PaintsBlendOverTheBackground) {
   const Sprite red = Sprite::FromBitmap({1, 1, {200, 0, 0, 255}});
   const struct {
