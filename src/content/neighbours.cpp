@@ -22,11 +22,15 @@ std::vector<Ref<Slot>> Ring(int2 centre, int distance) {
       [=](const Slot& cell) { return cell.position.EightSideDistanceTo(centre) == distance; });
 }
 
+void HitIfMatchedBeside(ISlotContent& content, const ISlotContent& gone, Stones stones) {
+  if (content.destroying() || !content.slot || !gone.IsMatchedChip()) return;
+  if (stones == Stones::DoNotCount && gone.Is<StoneChip>()) return;
+  if (content.slot->position.FourSideDistanceTo(gone.slot->position) <= 1) content.slot->HitAndScore();
+}
+
 void TakeHitsFromMatches(ISlotContent& content, Stones stones) {
   Project::onSlotContentPrepareToDestroy.Connect(&content, [&content, stones](const Ref<ISlotContent>& gone) {
-    if (content.destroying() || !content.slot || !gone->IsMatchedChip()) return;
-    if (stones == Stones::DoNotCount && gone->Is<StoneChip>()) return;
-    if (content.slot->position.FourSideDistanceTo(gone->slot->position) <= 1) content.slot->HitAndScore();
+    HitIfMatchedBeside(content, *gone, stones);
   });
 }
 

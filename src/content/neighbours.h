@@ -25,6 +25,9 @@ std::vector<Ref<Slot>> OpenTo(const std::function<bool(IChip&)>& can_take) {
 
 enum class Stones { Count, DoNotCount };
 
+/// Hits the content's cell if what is going is a chip matched in that cell or straight beside it.
+void HitIfMatchedBeside(ISlotContent& content, const ISlotContent& gone, Stones stones);
+
 /// From now on, each chip that is matched in the content's cell or straight beside it hits that cell.
 void TakeHitsFromMatches(ISlotContent& content, Stones stones);
 

@@ -4,6 +4,7 @@
 #include "gamecore/utils.h"
 #include "match3/board/field_assistant.h"
 #include "match3/presentation/slot_renderer.h"
+#include "match3/session/project.h"
 
 namespace nestwell {
 
@@ -14,7 +15,11 @@ void Ice::Describe(Schema& schema) {
 
 void Ice::Initialize() {
   IBlock::Initialize();
-  Neighbours::TakeHitsFromMatches(*this, Neighbours::Stones::DoNotCount);
+  Project::onSlotContentPrepareToDestroy.Connect(this, &Ice::OnChipDestroyed);
+}
+
+void Ice::OnChipDestroyed(Ref<ISlotContent> content) {
+  Neighbours::HitIfMatchedBeside(*this, *content, Neighbours::Stones::DoNotCount);
 }
 
 Task Ice::Grow() {

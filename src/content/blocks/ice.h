@@ -20,6 +20,8 @@ class Ice final : public IBlock, public IDestroyable, public INeedToBeSetup {
   void OnSetup(Slot& /*cell*/) override { StartTask(Grow()); }
   void Initialize() override;
   void Describe(Schema& schema) override;
+  /// Breaks when a chip is matched in its cell or straight beside it.
+  void OnChipDestroyed(Ref<ISlotContent> content);
 
  private:
   void EmitRenderer() const { renderer.DrawOnce<Ice>(slotRenderer); }
