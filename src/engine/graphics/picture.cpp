@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "engine/core/parallel.h"
 #include "platform/log.h"
 
 namespace nestwell {
@@ -12,7 +13,7 @@ namespace {
 
 /// The full-size texels of a picture with more pixels are kept only for those who ask for them.
 constexpr int kLargePixels = 800'000;
-constexpr std::size_t kMostDecoders = 4;
+constexpr int kMostDecoders = 4;
 
 std::uint64_t pictures_made = 0;
 
@@ -51,16 +52,8 @@ void Picture::Prepare(const Wanted& wanted) {
   std::vector<std::pair<Picture*, std::set<Rendition>>> jobs(wanted.begin(), wanted.end());
   std::ranges::sort(jobs, std::greater(), [](const auto& job) { return job.first->Pixels(); });
 
-  std::atomic<std::size_t> next = 0;
-  const auto work = [&] {
-    for (std::size_t job = next++; job < jobs.size(); job = next++) jobs[job].first->Make(jobs[job].second);
-  };
-  std::vector<std::future<void>> decoders;
-  while (decoders.size() + 1 < std::min(jobs.size(), kMostDecoders)) {
-    decoders.push_back(std::async(std::launch::async, work));
-  }
-  work();
-  for (auto& decoder : decoders) decoder.get();
+  InParallel(static_cast<int>(jobs.size()), kMostDecoders,
+             [&](int job) { jobs[job].first->Make(jobs[job].second); });
   for (const auto& job : jobs) job.first->NoteUse();
 }
 

@@ -1,14 +1,14 @@
 #include "engine/graphics/screen_renderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
-#include <future>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 
 #include <malloc.h>
 
+#include "engine/core/parallel.h"
 #include "engine/graphics/snapshot.h"
 
 namespace nestwell {
@@ -46,22 +46,20 @@ void ClearToBlack(SDL_Renderer* renderer) {
 /// Copies a picture of the surface's size into it, in bands of rows at once, as converting each pixel to the
 /// surface's format is slow.
 bool CopyInBands(const Bitmap& picture, SDL_Surface* surface) {
-  const int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostCopiers);
+  const int bands = CoresUpTo(kMostCopiers);
   const int rows_per_band = (picture.height + bands - 1) / bands;
-  const auto copy = [&](int top) {
+  const int row_bytes = picture.width * static_cast<int>(sizeof(Texels::Texel));
+  std::atomic<bool> copied = true;
+  InParallel(bands, bands, [&](int band) {
+    const int top = band * rows_per_band;
     const int rows = std::min(rows_per_band, picture.height - top);
-    const int row_bytes = picture.width * static_cast<int>(sizeof(Texels::Texel));
-    return SDL_ConvertPixels(picture.width, rows, SDL_PIXELFORMAT_RGBA32, &picture.pixels[top * row_bytes],
-                             row_bytes, surface->format->format,
-                             static_cast<std::uint8_t*>(surface->pixels) + top * surface->pitch,
-                             surface->pitch) == 0;
-  };
-  std::vector<std::future<bool>> others;
-  for (int top = rows_per_band; top < picture.height; top += rows_per_band) {
-    others.push_back(std::async(std::launch::async, copy, top));
-  }
-  bool copied = copy(0);
-  for (auto& band : others) copied &= band.get();
+    if (rows > 0 && SDL_ConvertPixels(picture.width, rows, SDL_PIXELFORMAT_RGBA32,
+                                      &picture.pixels[top * row_bytes], row_bytes, surface->format->format,
+                                      static_cast<std::uint8_t*>(surface->pixels) + top * surface->pitch,
+                                      surface->pitch) != 0) {
+      copied = false;
+    }
+  });
   return copied;
 }
 
@@ -115,10 +113,6 @@ glm::ivec2 ScreenRenderer::OutputSize() const {
 bool ScreenRenderer::HasVsync() const {
   SDL_RendererInfo info;
   return SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-}
-
-void ScreenRenderer::PaintedAhead(DrawList list, Bitmap picture) {
-  ahead_.emplace(std::move(list), std::move(picture));
 }
 
 void ScreenRenderer::ForgetTextures() {

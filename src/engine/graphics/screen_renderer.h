@@ -7,6 +7,7 @@
 
 #include <SDL_render.h>
 
+#include "engine/graphics/draw_list.h"
 #include "engine/graphics/repaint_plan.h"
 
 namespace nestwell {
@@ -21,6 +22,12 @@ struct Letterbox {
 
   float zoom;
   Vec2 origin;
+};
+
+/// A frame drawn while the window opened, and its pixels at the logical size.
+struct PaintedFrame {
+  DrawList list;
+  Bitmap picture;
 };
 
 /// Draws lists into a window, keeping a texture for each picture in use. It keeps the last frame too, and
@@ -45,10 +52,10 @@ class ScreenRenderer {
   /// For when the device has lost them.
   void ForgetTextures();
 
-  /// A frame painted beforehand, at the logical size, while the driver was being loaded. It is shown in
-  /// place of the first frame if that is the same and the window's surface has its size, which spares the
-  /// driver's slow start on the first picture.
-  void PaintedAhead(DrawList list, Bitmap picture);
+  /// A frame painted beforehand, while the driver was being loaded. It is shown in place of the first frame
+  /// if that is the same and the window's surface has its size, which spares the driver's slow start on the
+  /// first picture.
+  void PaintedAhead(PaintedFrame frame) { ahead_ = std::move(frame); }
 
  private:
   struct TextureDeleter {
@@ -90,7 +97,7 @@ class ScreenRenderer {
   RepaintPlan plan_;
   std::map<std::pair<std::uint64_t, Rendition>, CachedTexture> textures_;
   std::vector<SDL_Vertex> vertices_;
-  std::optional<std::pair<DrawList, Bitmap>> ahead_;
+  std::optional<PaintedFrame> ahead_;
 };
 
 }  // namespace nestwell

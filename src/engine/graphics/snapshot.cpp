@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <future>
 #include <optional>
-#include <thread>
 #include <vector>
 
+#include "engine/core/parallel.h"
 #include "engine/graphics/draw_runs.h"
 
 namespace nestwell {
@@ -122,28 +120,19 @@ Bitmap Snapshot(const DrawList& list, int width, int height) {
   // nothing outside it, so they give the pixels that painting the whole at once would.
   constexpr int kRowsPerBand = 16;
   Bitmap shot{width, height, std::vector<std::uint8_t>(canvas.values.size() * sizeof(Texels::Texel))};
-  std::atomic<int> next_band = 0;
-  const auto paint_bands = [&] {
-    for (int first_row = kRowsPerBand * next_band++; first_row < height;
-         first_row = kRowsPerBand * next_band++) {
-      const Rect rows{{0, first_row}, {width, std::min(height, first_row + kRowsPerBand)}};
-      for (std::size_t run = 0; run < runs.size(); ++run) {
-        if (!brushes[run] || brushes[run]->clip.Intersection(rows).IsEmpty()) continue;
-        const auto& indices = runs[run].indices;
-        for (std::size_t i = 0; i < indices.size(); i += 3) {
-          FillTriangle(canvas, *brushes[run], rows, vertices[indices[i]], vertices[indices[i + 1]],
-                       vertices[indices[i + 2]]);
-        }
+  InParallel((height + kRowsPerBand - 1) / kRowsPerBand, CoresUpTo(kMostPainters), [&](int band) {
+    const int first_row = band * kRowsPerBand;
+    const Rect rows{{0, first_row}, {width, std::min(height, first_row + kRowsPerBand)}};
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+      if (!brushes[run] || brushes[run]->clip.Intersection(rows).IsEmpty()) continue;
+      const auto& indices = runs[run].indices;
+      for (std::size_t i = 0; i < indices.size(); i += 3) {
+        FillTriangle(canvas, *brushes[run], rows, vertices[indices[i]], vertices[indices[i + 1]],
+                     vertices[indices[i + 2]]);
       }
-      canvas.CopyRows(height - static_cast<int>(rows.max.y), height - first_row, shot);
     }
-  };
-  const int painters = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostPainters);
-  std::vector<std::future<void>> others;
-  for (int painter = 1; painter < painters; ++painter)
-    others.push_back(std::async(std::launch::async, paint_bands));
-  paint_bands();
-  for (auto& painter : others) painter.get();
+    canvas.CopyRows(height - static_cast<int>(rows.max.y), height - first_row, shot);
+  });
   return shot;
 }
 

@@ -17,12 +17,6 @@ namespace {
 using Kind = WindowEvent::Kind;
 using WindowHandle = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
 
-/// A frame drawn while the window opened, and its pixels.
-struct Rehearsal {
-  DrawList list;
-  Bitmap picture;
-};
-
 [[noreturn]] void FailToOpen(const std::string& reason) {
   throw std::runtime_error("Cannot open a window: " + reason);
 }
@@ -121,19 +115,18 @@ std::optional<WindowEvent> Translate(const SDL_Event& event, const Letterbox& fi
 }  // namespace
 
 struct Window::Native {
-  Native(const std::string& title, glm::ivec2 size, const std::function<Rehearsal()>& meanwhile)
+  Native(const std::string& title, glm::ivec2 size, const std::function<PaintedFrame()>& meanwhile)
       : logicalSize(size),
         sideWork(std::async(std::launch::async, meanwhile)),
         window(OpenWindow(title, size)),
         renderer(window.get(), size) {
-    auto [list, picture] = sideWork.get();
-    renderer.PaintedAhead(std::move(list), std::move(picture));
+    renderer.PaintedAhead(sideWork.get());
   }
 
   Vec2 logicalSize;
   Video video;
   /// Starts after the video, which changes the locale for a moment.
-  std::future<Rehearsal> sideWork;
+  std::future<PaintedFrame> sideWork;
   WindowHandle window;
   ScreenRenderer renderer;
   /// Decoded and set once the first frame is out, which it would delay.
@@ -144,9 +137,9 @@ struct Window::Native {
 Window::Window(const std::string& title, int width, int height, const Sprite& icon,
                const std::function<DrawList()>& meanwhile) {
   native_ = std::make_unique<Native>(title, glm::ivec2(width, height), [&] {
-    Rehearsal rehearsal{meanwhile()};
-    if (!rehearsal.list.Vertices().empty()) rehearsal.picture = Snapshot(rehearsal.list, width, height);
-    return rehearsal;
+    PaintedFrame frame{meanwhile()};
+    if (!frame.list.Vertices().empty()) frame.picture = Snapshot(frame.list, width, height);
+    return frame;
   });
   native_->icon = icon;
 }
