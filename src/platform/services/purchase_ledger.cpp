@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "platform/text/json.h"
 
 namespace nestwell::TestStore {
 namespace {
@@ -34,7 +35,7 @@ std::optional<T> FieldOf(const Json& row, const char* name) {
 Ledger::Ledger() {
   const auto text = Files::Read(LedgerPath());
   if (!text) return;
-  const Json rows = Json::parse(*text, nullptr, false);
+  const Json rows = JsonText::ParseOrDiscard(*text);
   std::size_t unreadable = 0;
   for (const Json& row : rows.is_array() ? rows : Json::array()) {
     const auto id = row.is_object() ? FieldOf<std::string>(row, "id") : std::nullopt;
