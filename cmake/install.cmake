@@ -8,7 +8,8 @@ set(NESTWELL_MAINTAINER "Nestwell authors <packages@nestwell.example>" CACHE STR
     "Name and e-mail address of whoever answers for the package")
 set(NESTWELL_HOMEPAGE "https://nestwell.example" CACHE STRING
     "The game's web page, which also serves the screenshots in docs/images/ as images/")
-set(NESTWELL_APP_ID example.nestwell.game CACHE STRING "The game's name in software catalogues: the web page's domain, reversed")
+set(NESTWELL_APP_ID example.nestwell.game CACHE STRING
+    "The game's name in software catalogues: the web page's domain, reversed")
 
 include(GNUInstallDirs)
 set(data_folder ${CMAKE_INSTALL_DATADIR}/nestwell)
@@ -26,8 +27,9 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/res ${CMAKE_BINARY_DIR}/content DESTINATIO
 # What a desktop and a software centre show: the menu entry, the icons the bake draws, the catalogue entry.
 install(FILES packaging/nestwell.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/desktop/icons DESTINATION ${CMAKE_INSTALL_DATADIR})
-configure_file(packaging/nestwell.metainfo.xml ${CMAKE_BINARY_DIR}/packaging/${NESTWELL_APP_ID}.metainfo.xml @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/packaging/${NESTWELL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+set(metainfo ${CMAKE_BINARY_DIR}/packaging/${NESTWELL_APP_ID}.metainfo.xml)
+configure_file(packaging/nestwell.metainfo.xml ${metainfo} @ONLY)
+install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The manual page and the changelog go compressed, as a distribution keeps them; -n leaves out the name and the
 # time, so the same sources give the same package.

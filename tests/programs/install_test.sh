@@ -50,7 +50,8 @@ powerless=()
 ((EUID != 0)) || powerless=(setpriv --bounding-set=-all --inh-caps=-all)
 mkdir home elsewhere
 start_display
-(cd elsewhere && exec "${powerless[@]}" env -u XDG_DATA_HOME HOME="$scratch/home" "$scratch/root/usr/games/nestwell" --verbose 2>../log) &
+(cd elsewhere && exec "${powerless[@]}" env -u XDG_DATA_HOME HOME="$scratch/home" \
+  "$scratch/root/usr/games/nestwell" --verbose 2>../log) &
 eventually "the window" xdotool search --name Nestwell
 eventually "the start-up" grep "launch counter" log
 [[ -f home/.local/share/nestwell/prefs.db ]] || fail "nothing was saved"

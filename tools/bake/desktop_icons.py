@@ -21,7 +21,9 @@ def jobs(folders: Folders) -> Iterator[Job]:
 
 def _bake(folders: Folders) -> Outputs:
     svg = with_shared_definitions(_assemble(folders.assets / SOURCE, ""), folders.assets)
-    outputs = {f"desktop/icons/hicolor/{size}x{size}/apps/{NAME}.png": rasterise(svg, size=(size, size)) for size in SIZES}
+    outputs = {
+        f"desktop/icons/hicolor/{size}x{size}/apps/{NAME}.png": rasterise(svg, size=(size, size)) for size in SIZES
+    }
     outputs[f"desktop/icons/hicolor/scalable/apps/{NAME}.svg"] = _portable(svg).encode()
     return outputs
 
