@@ -38,7 +38,7 @@ eventually "the window" xdotool search --name Nestwell
 eventually "the start-up" grep "launch counter" log
 kill "$game"
 wait "$game" || true
-[[ -f home/.local/share/nestwell/prefs.db ]] || fail "nothing was saved"
+[[ $(stat -c %u home/.local/share/nestwell/prefs.db) == "$player" ]] || fail "the player's game saved nothing"
 ! grep -E '^(error|warning):' log || fail "the game complained"
 
 dpkg -r nestwell >/dev/null || fail "dpkg cannot remove the package"
