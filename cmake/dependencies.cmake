@@ -21,7 +21,5 @@ pkg_check_modules(storage REQUIRED IMPORTED_TARGET libzip libcrypto zlib)
 # Linked into the program, as each shared library adds to the time before it can begin.
 find_library(sqlite_archive libsqlite3.a REQUIRED)
 find_library(png_archive libpng16.a REQUIRED)
-# For the embedded server's HTTP alone, in a library of its own.
-pkg_check_modules(network REQUIRED IMPORTED_TARGET cpp-httplib)
 # For the tests' own HTTPS server.
 pkg_check_modules(tls REQUIRED IMPORTED_TARGET libssl)

@@ -13,7 +13,7 @@ rm -r package
 
 listing() { (cd "$1" && find usr | sort); }
 diff <(listing .) <(listing root) >/dev/null || fail "the package holds other files than the install"
-for needed in libsdl2-2.0-0 libpangocairo-1.0-0 libcurl4 libcpp-httplib fonts-quicksand libgl1-mesa-dri; do
+for needed in libsdl2-2.0-0 libpangocairo-1.0-0 libcurl4 fonts-quicksand libgl1-mesa-dri; do
   [[ $depends == *"$needed"* ]] || fail "the package does not ask for $needed: $depends"
 done
 ! grep -rqF "$build" root || fail "the package holds the build folder's path"
