@@ -4,8 +4,8 @@
 
 #include "server/content_server.h"
 
-/// The embedded server's HTTP, in a library of its own that is loaded when the server first starts: linked to
-/// the program, it would add to the time before the game's first picture.
+/// The embedded server's HTTP, in a library of its own that is loaded when the server first starts, so that
+/// the program's start holds none of it.
 namespace nestwell::ContentServer {
 
 /// Answers the game on a port of this machine, on threads of its own, until it is destroyed. A call reaches
@@ -16,7 +16,7 @@ namespace nestwell::ContentServer {
 /// listens on; no Origin, which only a browser sends; "Authorization: Bearer SECRET" with the secret given
 /// to `Listen`. Anything else is refused before its body is read. A request has a few seconds for its head
 /// and body, and the connections that have not yet sent one are capped, at once and for each client, the
-/// oldest of them giving way to a new one.
+/// oldest of them giving way to a new one once it has had a moment to send its head.
 class Listener {
  public:
   virtual ~Listener() = default;

@@ -45,6 +45,9 @@ constexpr milliseconds kLingerTime{1000};
 /// game never has more than a dozen under way, each of which passes the gate at once.
 constexpr std::size_t kMaxWaiting = 64;
 constexpr std::size_t kMaxWaitingPerClient = 32;
+/// However many connections come, one is given so long to send its head before a newer one may take its
+/// place: the game's own sends it in its next frame.
+constexpr milliseconds kGrace{250};
 /// New connections taken before those already open are read again, so that a flood of them cannot push out a
 /// request that has already arrived.
 constexpr int kAcceptsAtOnce = 8;
@@ -216,7 +219,10 @@ class HttpListener final : public Listener {
       if (fd < 0) return errno != EMFILE && errno != ENFILE && errno != ENOBUFS && errno != ENOMEM;
       char client[INET_ADDRSTRLEN] = "";
       inet_ntop(AF_INET, &peer.sin_addr, client, sizeof client);
-      MakeRoomFor(client);
+      if (!MakeRoomFor(client)) {
+        close(fd);
+        continue;
+      }
       const int on = 1;
       setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
       const Moment now = std::chrono::steady_clock::now();
@@ -226,9 +232,10 @@ class HttpListener final : public Listener {
     return true;
   }
 
-  /// Closes the oldest connection still waiting to pass the gate where there are too many, in all or from
-  /// this client. Those that have passed it are the game's, which makes few.
-  void MakeRoomFor(const std::string& client) {
+  /// Where too many connections wait to pass the gate, in all or from this client, closes the oldest of them,
+  /// or is false where even that one has had too little time to send its head. Those that have passed it are
+  /// the game's, which makes few.
+  bool MakeRoomFor(const std::string& client) {
     std::size_t waiting = 0;
     std::size_t from_client = 0;
     auto oldest = connections_.end();
@@ -244,7 +251,10 @@ class HttpListener final : public Listener {
     const auto evicted = from_client >= kMaxWaitingPerClient ? oldest_of_client
                          : waiting >= kMaxWaiting            ? oldest
                                                              : connections_.end();
-    if (evicted != connections_.end()) Close(evicted);
+    if (evicted == connections_.end()) return true;
+    if (std::chrono::steady_clock::now() - evicted->second.opened < kGrace) return false;
+    Close(evicted);
+    return true;
   }
 
   void Close(std::map<std::uint64_t, Connection>::iterator connection) {
