@@ -212,7 +212,8 @@ TEST_F(OwnServer, ServesOnlyItsOwnPlayerAndWritesNothingElse) {
     EXPECT_THAT(answer.Status(), testing::AllOf(testing::Ge(400), testing::Lt(500)))
         << path << " " << body.substr(0, 80);
   }
-  EXPECT_THAT(Finished(Post("/backend/7E2A/write", std::string(200'000, '['))).Body(), HasSubstr("more than 64 deep"));
+  EXPECT_THAT(Finished(Post("/backend/7E2A/write", std::string(200'000, '['))).Body(),
+              HasSubstr("more than 64 deep"));
   EXPECT_EQ(Written(), std::vector<std::string>{});
 
   EXPECT_TRUE(Finished(Post("/backend/7E2A/write", hostile)).Succeeded());
