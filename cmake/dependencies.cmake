@@ -20,7 +20,5 @@ pkg_check_modules(curl REQUIRED libcurl)
 # SQLite and libpng were once linked in statically to shorten the start; measured, the shared ones cost the first
 # frame nothing, and a distribution mends their faults in one place.
 pkg_check_modules(storage REQUIRED IMPORTED_TARGET libzip libcrypto zlib sqlite3 libpng16)
-# For the embedded server's HTTP alone, in a library of its own.
-pkg_check_modules(network REQUIRED IMPORTED_TARGET cpp-httplib)
 # For the tests' own HTTPS server.
 pkg_check_modules(tls REQUIRED IMPORTED_TARGET libssl)

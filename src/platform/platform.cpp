@@ -1,8 +1,11 @@
 #include "platform/platform.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <tuple>
 
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include "platform/log.h"
 #include "platform/net/http.h"
@@ -46,10 +49,26 @@ Failure OpenDataFolder(const Options& options) {
   return std::nullopt;
 }
 
+/// Enough that outside connections, which the embedded server caps, never take the files that the game needs,
+/// and few enough that a child that closes every descriptor up to the limit does not take long over it.
+constexpr rlim_t kOpenFiles = 1 << 16;
+
+/// The soft limit is often 1,024 where the hard one is far higher; a program that never uses select(), as
+/// this one does not, may raise it.
+void RaiseOpenFileLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  const rlim_t wanted = std::min(limit.rlim_max, kOpenFiles);
+  if (limit.rlim_cur >= wanted) return;
+  limit.rlim_cur = wanted;
+  std::ignore = setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 }  // namespace
 
 Failure Start(const Options& options) {
   Stop();
+  RaiseOpenFileLimit();
   if (Failure failure = Settings::Load(options.settingsFile)) return failure;
   if (Failure failure = OpenDataFolder(options)) return failure;
   options.virtualClock ? Clock::UseVirtual() : Clock::UseReal();

@@ -27,7 +27,7 @@ desktop-file-validate root/usr/share/applications/nestwell.desktop
 # The libraries that the game loads itself need a version as much as those it links to; the CJK fonts are only
 # recommended, since the game runs without them.
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libsdl2-2.0-0 'libpangocairo-1.0-0 (>=' 'libcurl4 (>=' 'libsdl2-mixer-2.0-0 (>=' libcpp-httplib \
+for needed in libsdl2-2.0-0 'libpangocairo-1.0-0 (>=' 'libcurl4 (>=' 'libsdl2-mixer-2.0-0 (>=' \
   'libsqlite3-0 (>=' 'libpng16-16 (>=' fonts-quicksand libgl1-mesa-dri; do
   [[ $depends == *"$needed"* ]] || fail "the package does not ask for $needed: $depends"
 done

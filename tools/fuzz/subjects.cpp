@@ -15,6 +15,7 @@
 #include "engine/graphics/texels.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
+#include "fuzz/server_subjects.h"
 #include "gamecore/format_error.h"
 #include "gamecore/text_utils.h"
 #include "level/dialogue/dialogue.h"
@@ -418,6 +419,9 @@ constexpr Subject kSubjects[] = {
     {"old_save", OldSaveFiles, ConvertOldSave},
     {"texts", TranslationFiles, ReadTexts},
     {"picture", Pictures, ReadPicture},
+    {"server_stranger", StrangersRequests, SendAsAStranger},
+    {"server_game", GamesRequests, SendAsTheGame},
+    {"settings", SettingsFiles, ReadSettingsFile},
 };
 
 }  // namespace

@@ -107,4 +107,8 @@ void Hold(bool held) { holding = held; }
 
 void SetLockstepDelay(double seconds) { lockstep_delay = seconds; }
 
+void ShowSecretTo(std::string origin, std::string secret) {
+  Transfer::ShowSecretTo(std::move(origin), std::move(secret));
+}
+
 }  // namespace nestwell::Http

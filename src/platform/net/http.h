@@ -65,6 +65,10 @@ void Hold(bool held);
 
 void AbortAll();
 
+/// Requests to `origin` ("http://127.0.0.1:PORT"), the game's own server, carry `secret`; no other request
+/// does, nor one that a redirect leads elsewhere.
+void ShowSecretTo(std::string origin, std::string secret);
+
 /// On the virtual clock, makes this machine take so long over each later request.
 void SetLockstepDelay(double seconds);
 

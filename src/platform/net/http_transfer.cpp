@@ -1,6 +1,7 @@
 #include "platform/net/http_transfer.h"
 
 #include <algorithm>
+#include <mutex>
 #include <utility>
 
 #include <arpa/inet.h>
@@ -69,9 +70,9 @@ const Curl* FindCurl() {
 /// For what exists only once curl is loaded.
 const Curl& Loaded() { return *FindCurl(); }
 
-std::string PartOf(CURLU* address, CURLUPart part) {
+std::string PartOf(CURLU* address, CURLUPart part, unsigned flags = 0) {
   char* text = nullptr;
-  if (Loaded().curl_url_get(address, part, &text, 0) != CURLUE_OK) return "";
+  if (Loaded().curl_url_get(address, part, &text, flags) != CURLUE_OK) return "";
   std::string lower = Strings::ToLower(text);
   Loaded().curl_free(text);
   return lower;
@@ -83,7 +84,25 @@ bool IsLoopbackHost(const std::string& host) {
   return host == "localhost" || host == "[::1]";
 }
 
+struct OwnServer {
+  std::mutex mutex;
+  std::string origin;
+  std::string secret;
+};
+
+OwnServer& Own() {
+  static OwnServer server;
+  return server;
+}
+
 }  // namespace
+
+void Transfer::ShowSecretTo(std::string origin, std::string secret) {
+  OwnServer& own = Own();
+  const std::scoped_lock lock(own.mutex);
+  own.origin = Strings::ToLower(origin);
+  own.secret = std::move(secret);
+}
 
 void Transfer::Cleanup::operator()(CURLU* address) const { Loaded().curl_url_cleanup(address); }
 
@@ -116,8 +135,15 @@ void Transfer::Parse() {
     return;
   }
   const std::string scheme = PartOf(address_.get(), CURLUPART_SCHEME);
-  loopback_ = IsLoopbackHost(PartOf(address_.get(), CURLUPART_HOST));
+  const std::string host = PartOf(address_.get(), CURLUPART_HOST);
+  loopback_ = IsLoopbackHost(host);
   if (scheme != "https" && !(scheme == "http" && loopback_)) refusal_ = "the address must use HTTPS";
+
+  const std::string origin =
+      fmt::format("{}://{}:{}", scheme, host, PartOf(address_.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT));
+  OwnServer& own = Own();
+  const std::scoped_lock lock(own.mutex);
+  if (loopback_ && !own.origin.empty() && origin == own.origin) secret_ = own.secret;
 }
 
 void Transfer::Step() {
@@ -177,6 +203,12 @@ void Transfer::Configure() {
   Loaded().curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Receive);
   Loaded().curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
   if (loopback_) Loaded().curl_easy_setopt(easy_, CURLOPT_PROXY, "");
+  if (!secret_.empty()) {
+    // curl's own bearer token rather than a header of ours: it is never sent on to another host or port that
+    // a redirect names.
+    Loaded().curl_easy_setopt(easy_, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BEARER));
+    Loaded().curl_easy_setopt(easy_, CURLOPT_XOAUTH2_BEARER, secret_.c_str());
+  }
   if (!json_) return;
   sent_headers_.reset(Loaded().curl_slist_append(nullptr, "Content-Type: application/json"));
   Loaded().curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, sent_headers_.get());

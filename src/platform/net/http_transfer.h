@@ -34,6 +34,9 @@ class Transfer {
   /// Reading the address loads curl.
   bool IsLoopback();
 
+  /// For every later exchange.
+  static void ShowSecretTo(std::string origin, std::string secret);
+
   bool done = false;
   Failure error;
   int status = 0;
@@ -63,6 +66,8 @@ class Transfer {
   std::optional<std::string> json_;
   Limits limits_;
   bool loopback_ = false;
+  /// The secret of the game's own server, where the address is that server's.
+  std::string secret_;
   Failure refusal_;
   CURL* easy_ = nullptr;
   CURLM* multi_ = nullptr;

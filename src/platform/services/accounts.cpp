@@ -14,14 +14,15 @@ using Json = nlohmann::json;
 
 constexpr Http::Limits kLimits{.seconds = 10, .bytes = 4 << 20};
 
-Call Post(const std::string& path, const Json& body) {
+Call Post(const std::string& path, const Json& body, std::string player_id = "") {
   const std::string text = body.dump(-1, ' ', false, Json::error_handler_t::replace);
-  return Call(Http::PostJson(ContentServer::Url(path), text, kLimits));
+  return Call(Http::PostJson(ContentServer::Url(path), text, kLimits), std::move(player_id));
 }
 
-Call PostToBackend(const std::string& operation, const Json& body) {
+Call PostToBackend(const std::string& operation, const Json& body, std::string player_id = "") {
   return Post(
-      "/backend/" + Strings::PercentEncode(Settings::GetString("accounts.title_id")) + "/" + operation, body);
+      "/backend/" + Strings::PercentEncode(Settings::GetString("accounts.title_id")) + "/" + operation, body,
+      std::move(player_id));
 }
 
 }  // namespace
@@ -31,7 +32,11 @@ Answer Call::Result() const {
   Json root;
   if (JsonText::Parse(request_.Body(), root)) return {.error = "the server's answer cannot be read"};
   try {
-    return {.id = root.at("id"), .records = root.value("records", Records{})};
+    Answer answer{.id = root.at("id"), .records = root.value("records", Records{})};
+    // Another player's records, taken into the save, would make this player someone else.
+    if (!player_id_.empty() && answer.id != player_id_)
+      return {.error = "the server answered for another player"};
+    return answer;
   } catch (const Json::exception&) {
     return {.error = "the server's answer cannot be read"};
   }
@@ -43,12 +48,14 @@ Call SignInToSocial() {
 
 Call SignInToBackend(const std::string& social_id) { return PostToBackend("sign-in", {{"id", social_id}}); }
 
-Call ReadRecords(const std::string& player_id) { return PostToBackend("read", {{"id", player_id}}); }
+Call ReadRecords(const std::string& player_id) {
+  return PostToBackend("read", {{"id", player_id}}, player_id);
+}
 
 Call WriteRecords(const std::string& player_id, const Changes& changes) {
   Json records = Json::object();
   for (const auto& [key, value] : changes) records[key] = value ? Json(*value) : Json();
-  return PostToBackend("write", {{"id", player_id}, {"records", records}});
+  return PostToBackend("write", {{"id", player_id}, {"records", records}}, player_id);
 }
 
 }  // namespace nestwell::Accounts

@@ -25,7 +25,9 @@ struct Answer {
 /// A question under way. Dropping it gives up on the answer.
 class Call {
  public:
-  explicit Call(Http::Request request) : request_(std::move(request)) {}
+  /// An answer about another player than `player_id`, where one is named, is an error.
+  explicit Call(Http::Request request, std::string player_id = "")
+      : request_(std::move(request)), player_id_(std::move(player_id)) {}
 
   bool IsDone() const { return request_.IsDone(); }
   /// Once it is done.
@@ -33,6 +35,7 @@ class Call {
 
  private:
   Http::Request request_;
+  std::string player_id_;
 };
 
 /// As the account of the setting "accounts.social_user".
@@ -40,6 +43,7 @@ class Call {
 /// A social user is always the same player.
 [[nodiscard]] Call SignInToBackend(const std::string& social_id);
 
+/// The answer holds the records of `player_id` alone, or else an error.
 [[nodiscard]] Call ReadRecords(const std::string& player_id);
 [[nodiscard]] Call WriteRecords(const std::string& player_id, const Changes& changes);
 

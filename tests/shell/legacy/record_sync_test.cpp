@@ -186,11 +186,13 @@ TEST_P(RecordSyncOutage, LosesNothingOnEitherSide) {
 
 INSTANTIATE_TEST_SUITE_P(
     , RecordSyncOutage,
-    testing::Values(Outage{"Down", "Cloud", "read", {.status = 503}},
-                    Outage{"Empty", "Cloud", "read", {R"({"id": "p"})"}},
-                    Outage{"Garbled", "Cloud", "read", {R"({"id": "p", "records": {"Coins": []}})"}},
-                    Outage{"Unreadable", "Device", "read", {"<html>"}},
-                    Outage{"ReadOnly", "Device", "write", {.status = 500}}));
+    testing::Values(
+        Outage{"Down", "Cloud", "read", {.status = 503}},
+        Outage{"Empty", "Cloud", "read", {R"({"id": "p"})"}},
+        Outage{"Garbled", "Cloud", "read", {R"({"id": "p", "records": {"Coins": []}})"}},
+        Outage{"AnotherPlayers", "Cloud", "read", {R"({"id": "player-other", "records": {"Coins": "1"}})"}},
+        Outage{"Unreadable", "Device", "read", {"<html>"}},
+        Outage{"ReadOnly", "Device", "write", {.status = 500}}));
 
 class RecordSyncOffline : public RecordSync, public testing::WithParamInterface<const char*> {};
 
