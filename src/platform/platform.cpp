@@ -1,8 +1,11 @@
 #include "platform/platform.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include "platform/log.h"
 #include "platform/net/http.h"
@@ -46,10 +49,29 @@ Failure OpenDataFolder(const Options& options) {
   return std::nullopt;
 }
 
+/// Files, sockets and the graphics driver's handles all count against one limit. Below this many at once a
+/// picture, a scene or the embedded server's answer would fail as if damaged or missing, so the game rather
+/// raises its own limit as far as it may, and otherwise says why it cannot start.
+constexpr rlim_t kOpenFilesNeeded = 64;
+
+Failure RaiseOpenFiles() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= kOpenFilesNeeded) return std::nullopt;
+  if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < kOpenFilesNeeded) {
+    return fmt::format("the game needs to open {} files at once, and may open only {} (ulimit -n)",
+                       kOpenFilesNeeded, limit.rlim_max);
+  }
+  limit.rlim_cur = kOpenFilesNeeded;
+  if (setrlimit(RLIMIT_NOFILE, &limit) != 0)
+    return fmt::format("cannot raise the limit on open files: {}", std::strerror(errno));
+  return std::nullopt;
+}
+
 }  // namespace
 
 Failure Start(const Options& options) {
   Stop();
+  if (Failure failure = RaiseOpenFiles()) return failure;
   if (Failure failure = Settings::Load(options.settingsFile)) return failure;
   if (Failure failure = OpenDataFolder(options)) return failure;
   options.virtualClock ? Clock::UseVirtual() : Clock::UseReal();

@@ -98,6 +98,15 @@ PrefsFile::~PrefsFile() {
 }
 
 Failure PrefsFile::Load(Values& values) {
+  // The database engine makes each path absolute, and refuses one longer than its file system layer takes.
+  const std::size_t longest = static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname);
+  const std::size_t length = fs::absolute(path_).string().size() + std::strlen("-journal");
+  if (length > longest) {
+    return fmt::format(
+        "cannot open {}: its path is longer than the {} characters that the saves can take; "
+        "name a shorter folder with --data",
+        path_, longest - std::strlen("-journal"));
+  }
   if (Failure failure = Lock()) return failure;
   if (Failure failure = SetAsideStrayLog()) return failure;
   if (Failure failure = CheckSchema()) return failure;
