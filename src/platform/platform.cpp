@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -67,7 +68,23 @@ Failure RaiseOpenFiles() {
   return std::nullopt;
 }
 
+/// The graphics driver and the threads reserve far more address space than they use: 3.2 GB with 36 threads
+/// on a machine of 15 cores, where a limit of 2.8 GB already failed.
+constexpr rlim_t kAddressSpaceWanted = rlim_t{4} << 30;
+
 }  // namespace
+
+void WarnOfSmallAddressSpace() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur >= kAddressSpaceWanted) return;
+  limit.rlim_cur = std::min(limit.rlim_max, kAddressSpaceWanted);
+  if (setrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur >= kAddressSpaceWanted) return;
+  getrlimit(RLIMIT_AS, &limit);
+  Log::Warning(
+      "the game may use only {} MB of address space (ulimit -v), and its graphics driver may need more "
+      "than that to open the window",
+      limit.rlim_cur >> 20);
+}
 
 Failure Start(const Options& options) {
   Stop();

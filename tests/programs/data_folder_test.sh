@@ -22,4 +22,9 @@ chmod -R u+w saves
 data=saves$(printf '/%0250d' 1 2) reason="longer than" refused env
 reason="ulimit -n" refused bash -c 'ulimit -n 12; exec "$@"' -
 
+# Under a small limit on address space the graphics driver may die without a word: the game speaks first.
+start_display
+(ulimit -v 1600000 && exec timeout 60 nestwell --data small) 2>small.log || true
+[[ $(head -n 1 small.log) == *"(ulimit -v)"* ]] || fail "wanted the reason first, got: $(cat small.log)"
+
 echo 'expect Coins 5' | nestwell-play --data saves -
