@@ -267,23 +267,37 @@ TEST_F(Saves, ASaveOfANewerVersionIsLeftAsItIs) {
   }
 }
 
-TEST_F(Saves, AValueOfAnotherTypeIsNamedAsItReadsAsTheDefault) {
+TEST_F(Saves, AValueOfAnotherTypeIsNamedAndKeptBeforeItIsWrittenOver) {
   for (const char* coins : {"1000.5", "'1000'"}) {
     std::filesystem::remove_all(folder_.Path());
     std::filesystem::create_directories(folder_.Path());
     Made(path_, fmt::format("CREATE TABLE prefs(key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
-                            "INSERT INTO prefs VALUES ('Coins', {})",
+                            "INSERT INTO prefs VALUES ('Coins', {}), ('Gems', 'x')",
                             coins)
                     .c_str());
+    const std::string bytes = Files::Read(path_).value();
     Launch();
     constexpr Persisted<int> kCoins{"Coins", 525};
     EXPECT_EQ(kCoins, 525);
     EXPECT_EQ(kCoins, 525);
+    kCoins -= 300;
+    Prefs::SetInt("Gems", 3);
     Platform::Stop();
+
+    sqlite3* kept = nullptr;
+    ASSERT_EQ(sqlite3_open((path_ + ".kept").c_str(), &kept), SQLITE_OK);
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(kept, "SELECT quote(value) FROM prefs WHERE key = 'Coins'", -1, &row, nullptr);
+    ASSERT_EQ(sqlite3_step(row), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)), coins);
+    sqlite3_finalize(row);
+    sqlite3_close(kept);
   }
   EXPECT_THAT(warnings_.lines,
               ElementsAre(AllOf(HasSubstr("Coins as the decimal 1000.5"), HasSubstr("reads as")),
-                          AllOf(HasSubstr("Coins as the text \"1000\""), HasSubstr("the integer 525"))));
+                          HasSubstr("they are kept as they were, as " + path_ + ".kept"),
+                          AllOf(HasSubstr("Coins as the text \"1000\""), HasSubstr("the integer 525")),
+                          HasSubstr("they are kept as they were")));
 }
 
 TEST_F(Saves, ASaveThatCannotBeReadForAMomentIsNeverSetAside) {

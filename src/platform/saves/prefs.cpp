@@ -20,6 +20,8 @@ struct Store {
   Failure failing;
   /// Keys read as another type than the one stored, each named once.
   PrefsFile::Keys mistyped;
+  /// Whether the file was copied aside before such a value was first written over.
+  bool keptCopy = false;
 };
 
 /// Outlives the store's reopening, as the keys of a whole run are wanted.
@@ -85,6 +87,20 @@ T Find(std::string_view key, View fallback) {
   return T(fallback);
 }
 
+/// A value of another type than the game's, from a newer or meddled-with save, is not lost when the game
+/// writes its own: the file as it was is copied aside once, first.
+void KeepBeforeWritingOver(std::string_view key, const PrefsFile::Value& stored) {
+  Store& store = TheStore();
+  if (!store.file || std::exchange(store.keptCopy, true)) return;
+  std::string kept;
+  if (const Failure failure = store.file->KeepCopy(kept)) {
+    Log::Warning("{}; {} is written over", *failure, key);
+  } else if (!kept.empty()) {
+    Log::Warning("the saves held {} as {}: before it is written over, they are kept as they were, as {}", key,
+                 Described(stored), kept);
+  }
+}
+
 void Record(std::string_view key, Type type) {
   Written& written = TheWritten();
   if (written.paused == 0 && written.seen.emplace(key).second) written.keys.emplace_back(key, type);
@@ -102,6 +118,7 @@ void Put(std::string_view key, View value) {
   Record(key, std::same_as<T, int> ? Type::Int : std::same_as<T, float> ? Type::Float : Type::String);
   const PrefsFile::Value* stored = Lookup(key);
   if (const T* same = stored ? std::get_if<T>(stored) : nullptr; same && *same == value) return;
+  if (stored && !std::holds_alternative<T>(*stored)) KeepBeforeWritingOver(key, *stored);
   TheStore().values.insert_or_assign(std::string(key), T(value));
   Save(key);
 }

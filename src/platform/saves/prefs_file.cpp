@@ -215,6 +215,17 @@ Failure PrefsFile::SetAsideStrayLog() {
   return std::nullopt;
 }
 
+Failure PrefsFile::KeepCopy(std::string& kept) {
+  if (!database_ || IsGone()) return std::nullopt;  // nothing on the disk to keep
+  kept = Files::UnusedName(path_ + ".kept");
+  Statement copy;
+  if (Prepare("VACUUM INTO ?", copy) == SQLITE_OK) {
+    Bind(copy.get(), 1, kept);
+    if (sqlite3_step(copy.get()) == SQLITE_DONE) return std::nullopt;
+  }
+  return fmt::format("cannot keep a copy of {} as {}: {}", path_, kept, sqlite3_errmsg(database_.get()));
+}
+
 /// A save of a newer version may hold what this one cannot write: a row written without a column that it must
 /// fill is refused, and one table written without another would part what belongs together. Such a save is
 /// left as it is, before a byte of it is written. Read on a connection of its own that writes nothing.

@@ -49,6 +49,10 @@ class PrefsFile {
   /// Waits for the disk; a file deleted since it was opened is first made again, with all the `values`.
   [[nodiscard]] Failure Sync(const Values& values);
 
+  /// Copies the file as it is now beside it, as `kept`: `.kept`, or else `.kept-2`..., before a value that
+  /// this version cannot read is written over. Leaves `kept` empty when there is no file to copy.
+  [[nodiscard]] Failure KeepCopy(std::string& kept);
+
   /// Why the last write or sync failed.
   Prefs::Refusal Refused() const { return refused_; }
 
