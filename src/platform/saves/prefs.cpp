@@ -160,7 +160,9 @@ bool HasKey(std::string_view key) { return TheStore().values.contains(key); }
 
 Refusal Refused() {
   const Store& store = TheStore();
-  return store.failing && store.file ? store.file->Refused() : Refusal::None;
+  if (!store.failing || !store.file) return Refusal::None;
+  const Refusal refusal = store.file->Refused();
+  return refusal == Refusal::None ? Refusal::CannotWrite : refusal;
 }
 
 std::vector<std::pair<std::string, Type>> WrittenKeys() { return TheWritten().keys; }

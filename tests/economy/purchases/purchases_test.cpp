@@ -212,6 +212,19 @@ TEST_F(Purchasing, APurchasePaidWhileTheSavesFailWaitsInTheLedgerForTheNextStart
   }
 }
 
+TEST_F(Purchasing, TwoCopiesOfTheGameKeepEachOthersRowsInTheLedger) {
+  Restart();
+  TestStore::Ledger first;
+  TestStore::Ledger second;
+  using enum Purchases::ProductType;
+  ASSERT_EQ(first.Add({"a", "100gemsnestwell"}, Consumable), std::nullopt);
+  ASSERT_EQ(second.Add({"b", "325gemsnestwell"}, Consumable), std::nullopt);
+  ASSERT_EQ(first.Add({"c", "noadsnestwell"}, NonConsumable), std::nullopt);
+  ASSERT_EQ(second.Confirm("b"), std::nullopt);
+  EXPECT_THAT(TestStore::Ledger().Pending(),
+              ElementsAre(Field(&Purchases::Transaction::id, "a"), Field(&Purchases::Transaction::id, "c")));
+}
+
 TEST_F(Purchasing, ADamagedLedgerKeepsItsSoundRowsAndEveryDamagedCopy) {
   const std::string first = R"([{"id": 3},
     {"id": "a", "product": "100gemsnestwell", "consumable": true, "confirmed": false},
