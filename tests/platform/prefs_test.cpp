@@ -250,7 +250,8 @@ std::string Made(const std::string& path, const char* sql) {
 
 TEST_F(Saves, ASaveOfANewerVersionIsLeftAsItIs) {
   const std::pair<const char*, const char*> newer[] = {
-      {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value, owner NOT NULL) WITHOUT ROWID;"
+      {"PRAGMA journal_mode = WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY, value, owner NOT NULL) WITHOUT "
+       "ROWID;"
        "INSERT INTO prefs VALUES ('Coins', 1000, 'me')",
        "the column prefs.owner"},
       {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value) WITHOUT ROWID; CREATE TABLE rooms(name, coins);"
@@ -263,7 +264,7 @@ TEST_F(Saves, ASaveOfANewerVersionIsLeftAsItIs) {
     const std::string bytes = Made(path_, sql);
     EXPECT_THAT(Start(), Optional(AllOf(HasSubstr(named), HasSubstr("newer version")))) << named;
     EXPECT_TRUE(Files::Read(path_) == bytes) << named;
-    EXPECT_FALSE(std::filesystem::exists(path_ + "-wal")) << named;
+    EXPECT_FALSE(std::filesystem::exists(path_ + "-wal") || std::filesystem::exists(path_ + "-shm")) << named;
   }
 }
 

@@ -103,7 +103,9 @@ void KeepBeforeWritingOver(std::string_view key, const PrefsFile::Value& stored)
 
 void Record(std::string_view key, Type type) {
   Written& written = TheWritten();
-  if (written.paused == 0 && written.seen.emplace(key).second) written.keys.emplace_back(key, type);
+  if (written.paused > 0 || written.seen.contains(key)) return;
+  written.seen.emplace(key);
+  written.keys.emplace_back(key, type);
 }
 
 void Save(std::string_view key) {

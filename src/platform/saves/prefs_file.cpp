@@ -230,34 +230,45 @@ Failure PrefsFile::KeepCopy(std::string& kept) {
 /// fill is refused, and one table written without another would part what belongs together. Such a save is
 /// left as it is, before a byte of it is written. Read on a connection of its own that writes nothing.
 Failure PrefsFile::CheckSchema() {
-  sqlite3* opened = nullptr;
-  const int code = sqlite3_open_v2(path_.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
-  const std::unique_ptr<sqlite3, Closer> reader(opened);
-  if (code != SQLITE_OK) return std::nullopt;  // missing, which is made, or damaged, which is set aside
-
-  std::vector<std::string> unknown;
-  const auto each_row = [&](const char* sql, auto&& take) {
-    sqlite3_stmt* prepared = nullptr;
-    const Statement rows(
-        sqlite3_prepare_v2(reader.get(), sql, -1, &prepared, nullptr) == SQLITE_OK ? prepared : nullptr);
-    while (rows && sqlite3_step(rows.get()) == SQLITE_ROW) take(rows.get());
-    return rows != nullptr;
-  };
-  const bool readable = each_row(
-      "SELECT type, name FROM sqlite_schema WHERE name <> 'prefs' AND type IN ('table', 'view', 'trigger')",
-      [&](sqlite3_stmt* row) {
-        unknown.push_back(fmt::format("the {} {}", ReadText(row, 0), ReadText(row, 1)));
-      });
-  if (!readable) return std::nullopt;
-  each_row("PRAGMA table_info(prefs)", [&](sqlite3_stmt* row) {
-    const std::string column = ReadText(row, 1);
-    if (column != "key" && column != "value") unknown.push_back("the column prefs." + column);
-  });
+  std::vector<std::string> made;  // the companions that reading makes, which are taken away again
+  std::error_code error;
+  for (const char* companion : kCompanions) {
+    if (!fs::exists(path_ + companion, error)) made.push_back(path_ + companion);
+  }
+  const std::vector<std::string> unknown = UnknownToThisVersion();
+  for (const std::string& companion : made) {
+    if (fs::file_size(companion, error) == 0 || companion.ends_with("-shm")) fs::remove(companion, error);
+  }
   if (unknown.empty()) return std::nullopt;
   return fmt::format(
       "{} holds {}, which this version of the game cannot fill, as it comes from a newer version: the saves "
       "are left as they are; update the game, or start it with another --data folder",
       path_, fmt::join(unknown, ", "));
+}
+
+std::vector<std::string> PrefsFile::UnknownToThisVersion() const {
+  sqlite3* opened = nullptr;
+  const int code = sqlite3_open_v2(path_.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+  const std::unique_ptr<sqlite3, Closer> reader(opened);
+  std::vector<std::string> unknown;
+  if (code != SQLITE_OK) return unknown;  // missing, which is made, or damaged, which is set aside
+
+  const auto each_row = [&](const char* sql, auto&& take) {
+    sqlite3_stmt* prepared = nullptr;
+    const Statement rows(
+        sqlite3_prepare_v2(reader.get(), sql, -1, &prepared, nullptr) == SQLITE_OK ? prepared : nullptr);
+    while (rows && sqlite3_step(rows.get()) == SQLITE_ROW) take(rows.get());
+  };
+  each_row(
+      "SELECT type, name FROM sqlite_schema WHERE name <> 'prefs' AND type IN ('table', 'view', 'trigger')",
+      [&](sqlite3_stmt* row) {
+        unknown.push_back(fmt::format("the {} {}", ReadText(row, 0), ReadText(row, 1)));
+      });
+  each_row("PRAGMA table_info(prefs)", [&](sqlite3_stmt* row) {
+    const std::string column = ReadText(row, 1);
+    if (column != "key" && column != "value") unknown.push_back("the column prefs." + column);
+  });
+  return unknown;
 }
 
 /// Marks a file of ours, new or from before there were marks, so that a log of another file is told apart.

@@ -66,6 +66,7 @@ class PrefsFile {
   [[nodiscard]] Failure Lock();
   [[nodiscard]] Failure CheckHold(const Values& values);
   [[nodiscard]] Failure CheckSchema();
+  std::vector<std::string> UnknownToThisVersion() const;
   [[nodiscard]] Failure SetAsideStrayLog();
   int Connect(Values& values);
   int ReadRows(Values& values);
