@@ -17,10 +17,9 @@ pkg_check_modules(media REQUIRED IMPORTED_TARGET sdl2 glib-2.0)
 pkg_check_modules(mixer REQUIRED SDL2_mixer)
 pkg_check_modules(pango REQUIRED pangocairo)
 pkg_check_modules(curl REQUIRED libcurl)
-pkg_check_modules(storage REQUIRED IMPORTED_TARGET libzip libcrypto zlib)
-# Linked into the program, as each shared library adds to the time before it can begin.
-find_library(sqlite_archive libsqlite3.a REQUIRED)
-find_library(png_archive libpng16.a REQUIRED)
+# SQLite and libpng were once linked in statically to shorten the start; measured, the shared ones cost the first
+# frame nothing, and a distribution mends their faults in one place.
+pkg_check_modules(storage REQUIRED IMPORTED_TARGET libzip libcrypto zlib sqlite3 libpng16)
 # For the embedded server's HTTP alone, in a library of its own.
 pkg_check_modules(network REQUIRED IMPORTED_TARGET cpp-httplib)
 # For the tests' own HTTPS server.

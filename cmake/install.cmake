@@ -1,31 +1,78 @@
-# `cmake --install` and `cpack`. The game finds its resources beside its own file, so everything goes into one
-# folder and the command on the PATH is a link to it.
+# `cmake --install` and `cpack`, in the layout that Debian gives a game: the program in games/, the data that is
+# the same on every machine in share/nestwell/, the server's library in lib/nestwell/. The program finds the
+# other two relative to itself, so an install under any prefix works, and a build tree, which keeps them all
+# beside the program, works as it is.
+
+set(NESTWELL_GAMES_DIR games CACHE STRING "Folder of the game's program, below the prefix")
+set(NESTWELL_MAINTAINER "Nestwell authors <packages@nestwell.example>" CACHE STRING
+    "Name and e-mail address of whoever answers for the package")
+set(NESTWELL_HOMEPAGE "https://nestwell.example" CACHE STRING
+    "The game's web page, which also serves the screenshots in docs/images/ as images/")
+set(NESTWELL_APP_ID example.nestwell.game CACHE STRING
+    "The game's name in software catalogues: the web page's domain, reversed")
 
 include(GNUInstallDirs)
-set(game_folder lib/nestwell)
+set(data_folder ${CMAKE_INSTALL_DATADIR}/nestwell)
+set(library_folder lib/nestwell)
+set(doc_folder ${CMAKE_INSTALL_DATADIR}/doc/nestwell)
+file(RELATIVE_PATH installed_data /${NESTWELL_GAMES_DIR} /${data_folder})
+file(RELATIVE_PATH installed_libraries /${NESTWELL_GAMES_DIR} /${library_folder})
+set_property(SOURCE src/platform/resources.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+             NESTWELL_INSTALLED_DATA="${installed_data}" NESTWELL_INSTALLED_LIBRARIES="${installed_libraries}")
 
-install(TARGETS nestwell nestwell-listener DESTINATION ${game_folder})
-install(DIRECTORY ${CMAKE_BINARY_DIR}/res ${CMAKE_BINARY_DIR}/content DESTINATION ${game_folder})
+install(TARGETS nestwell DESTINATION ${NESTWELL_GAMES_DIR})
+install(TARGETS nestwell-listener DESTINATION ${library_folder})
+install(DIRECTORY ${CMAKE_BINARY_DIR}/res ${CMAKE_BINARY_DIR}/content DESTINATION ${data_folder})
 
-file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/link)
-file(CREATE_LINK ../${game_folder}/nestwell ${CMAKE_BINARY_DIR}/link/nestwell SYMBOLIC)
-install(FILES ${CMAKE_BINARY_DIR}/link/nestwell DESTINATION bin)
-
+# What a desktop and a software centre show: the menu entry, the icons the bake draws, the catalogue entry.
 install(FILES packaging/nestwell.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_BINARY_DIR}/res/art/icons/window.png
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/pixmaps RENAME nestwell.png)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/desktop/icons DESTINATION ${CMAKE_INSTALL_DATADIR})
+set(metainfo ${CMAKE_BINARY_DIR}/packaging/${NESTWELL_APP_ID}.metainfo.xml)
+configure_file(packaging/nestwell.metainfo.xml ${metainfo} @ONLY)
+install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The manual page and the changelog go compressed, as a distribution keeps them; -n leaves out the name and the
+# time, so the same sources give the same package.
+configure_file(packaging/changelog ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
+configure_file(packaging/nestwell.6 ${CMAKE_BINARY_DIR}/packaging/nestwell.6 COPYONLY)
+foreach(page IN ITEMS nestwell.6 changelog)
+  add_custom_command(OUTPUT packaging/${page}.gz
+    COMMAND gzip -9nkf packaging/${page}
+    DEPENDS ${CMAKE_BINARY_DIR}/packaging/${page}
+    VERBATIM)
+endforeach()
+add_custom_target(package-pages ALL DEPENDS packaging/nestwell.6.gz packaging/changelog.gz)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/nestwell.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz packaging/copyright DESTINATION ${doc_folder})
 
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_CONTACT "The Nestwell team")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Win coins in match-3 levels and furnish cosy rooms with them")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGE_CONTACT "${NESTWELL_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "cosy match-3 game of decorating clients' rooms")
+# CPack puts the summary first and indents the lines.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Swap pieces in hundreds of match-3 levels to win coins, then spend them on
+furniture for the rooms of clients who each have a story to tell. Around
+that loop are lives, daily quests and gifts, seasonal events and a shop.
+
+The game is played with the mouse alone and speaks sixteen languages. It
+saves on its own and plays on without a network or a sound card.")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${NESTWELL_HOMEPAGE}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 
-# What is needed to play besides the libraries, which cmake/package_depends.cmake finds from the program itself.
-file(STRINGS scripts/packages.txt play_packages REGEX " play$")
-list(TRANSFORM play_packages REPLACE " +play$" "")
-list(JOIN play_packages ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+# What is needed to play besides the libraries that the binaries link to, which cmake/package_depends.cmake
+# finds. Those marked "play" are needed; those marked "play-better" make the game look or run better, and it
+# runs without them.
+function(packages_for purpose result)
+  file(STRINGS scripts/packages.txt lines REGEX " ${purpose}$")
+  list(TRANSFORM lines REPLACE " +${purpose}$" "")
+  list(JOIN lines ", " joined)
+  set(${result} "${joined}" PARENT_SCOPE)
+endfunction()
+packages_for(play CPACK_DEBIAN_PACKAGE_DEPENDS)
+packages_for(play-better CPACK_DEBIAN_PACKAGE_RECOMMENDS)
 set(CPACK_NESTWELL_BINARIES ${CMAKE_BINARY_DIR}/nestwell ${CMAKE_BINARY_DIR}/libnestwell-listener.so)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_depends.cmake)
 include(CPack)

@@ -15,5 +15,24 @@ if(failed)
   message(FATAL_ERROR "dpkg-shlibdeps could not list the libraries of ${CPACK_NESTWELL_BINARIES}: ${errors}")
 endif()
 
+# The libraries that the game loads itself, such as curl and Pango, are named in scripts/packages.txt. Each gets
+# the version that its package's shlibs file asks of whoever links to it, as dpkg-shlibdeps gives the others.
+function(with_versions packages result)
+  set(versioned)
+  foreach(package IN LISTS packages)
+    execute_process(COMMAND dpkg-query --control-show ${package} shlibs
+                    OUTPUT_VARIABLE shlibs ERROR_QUIET RESULT_VARIABLE missing)
+    # A line is "library soname package (>= version)"; udeb lines are for the installer.
+    if(NOT missing AND shlibs MATCHES "(^|\n)[^ \n]+ [^ \n]+ (${package} \\([^)\n]+\\))")
+      set(package "${CMAKE_MATCH_2}")
+    endif()
+    list(APPEND versioned "${package}")
+  endforeach()
+  list(JOIN versioned ", " joined)
+  set(${result} "${joined}" PARENT_SCOPE)
+endfunction()
+
+string(REPLACE ", " ";" named "${CPACK_DEBIAN_PACKAGE_DEPENDS}")
+with_versions("${named}" named)
 string(REGEX REPLACE "^shlibs:Depends=([^\n]*).*" "\\1" libraries "${substitution}")
-string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS ${CPACK_DEBIAN_PACKAGE_DEPENDS} "${libraries}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${named}, ${libraries}")

@@ -11,8 +11,16 @@ namespace fs = std::filesystem;
 
 std::vector<std::weak_ptr<const Archive>> mounted;
 
+/// The folder or file beside the program, as in a build tree; failing that, where an install puts it, which
+/// is `installed` relative to the program's folder so that any prefix works.
+fs::path Locate(std::string_view name, std::string_view installed) {
+  std::error_code missing;
+  if (fs::path beside = ProgramFolder() / name; fs::exists(beside, missing)) return beside;
+  return (ProgramFolder() / installed / name).lexically_normal();
+}
+
 fs::path& RootFolder() {
-  static fs::path root = ProgramFolder() / "res";
+  static fs::path root = Locate("res", NESTWELL_INSTALLED_DATA);
   return root;
 }
 
@@ -36,6 +44,8 @@ std::shared_ptr<const Archive> FindMounted(std::string_view name) {
 }  // namespace
 
 fs::path ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+fs::path LibraryFile(std::string_view name) { return Locate(name, NESTWELL_INSTALLED_LIBRARIES); }
 
 void SetRoot(fs::path folder) { RootFolder() = std::move(folder); }
 

@@ -10,15 +10,19 @@
 #include <string_view>
 #include <vector>
 
-/// Read-only files by relative name, such as "art/ui/coin.png": those baked into `res/` beside the
-/// program, and those of the mounted bundles. A name that is absolute or holds ".." names nothing.
+/// Read-only files by relative name, such as "art/ui/coin.png": those baked into `res/`, and those of the
+/// mounted bundles. A name that is absolute or holds ".." names nothing. `res/` lies beside the program in a
+/// build tree; installed, it lies in the game's data folder (share/nestwell beside the program's games/).
 namespace nestwell::Resources {
 
 /// The bytes of a bundle's files, by name.
 using Archive = std::map<std::string, std::string, std::less<>>;
 
-/// The folder of the program's own file, which holds its libraries too.
+/// The folder of the program's own file.
 std::filesystem::path ProgramFolder();
+
+/// The game's own library of that name: beside the program in a build tree, else where the install puts it.
+std::filesystem::path LibraryFile(std::string_view name);
 
 /// Replaces the folder of built-in resources.
 void SetRoot(std::filesystem::path folder);

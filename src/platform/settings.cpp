@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/resources.h"
+#include "platform/text/json.h"
 #include "platform/text/strings.h"
 
 namespace nestwell::Settings {
@@ -58,14 +59,7 @@ Type TypeOf(const Json& value) {
 }
 
 Failure Parse(std::string_view text, Json& object) {
-  try {
-    object = Json::parse(text);
-  } catch (const Json::parse_error& error) {
-    const auto line = 1 + std::ranges::count(text.substr(0, error.byte - 1), '\n');
-    return fmt::format("line {} is not valid JSON", line);
-  } catch (const Json::out_of_range&) {
-    return "a number is too large";
-  }
+  if (Failure failure = JsonText::Parse(text, object)) return failure;
   return object.is_object() ? Failure() : "the settings must be a JSON object";
 }
 

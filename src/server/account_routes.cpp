@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
+#include "platform/text/json.h"
 #include "server/content_server.h"
 
 namespace nestwell::ContentServer {
@@ -13,13 +14,17 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-Json Load(const fs::path& file) { return Json::parse(Files::Read(file).value_or("{}")); }
+Json Load(const fs::path& file) {
+  Json record = JsonText::ParseOrDiscard(Files::Read(file).value_or("{}"));
+  return record.is_object() ? record : Json::object();
+}
 
 /// `answer` is given the request, whose "id" is safe as a file's name.
 void AddJsonRoute(std::string pattern,
                   std::function<Json(const std::string& id, const Json& request)> answer) {
   AddRoute(std::move(pattern), [answer](const Call& call) -> Reply {
-    const Json request = Json::parse(call.body);
+    Json request;
+    if (const Failure failure = JsonText::Parse(call.body, request)) return {.body = *failure, .status = 400};
     const std::string id = request.at("id");
     if (!Files::IsPlainSegment(id)) return {.body = "No such account", .status = 403};
     return {answer(id, request).dump(), "application/json"};

@@ -31,7 +31,7 @@ std::optional<std::string> ReadBelow(const std::filesystem::path& folder, std::s
 
 /// Null, with the reason logged, where the library is missing.
 MakeListener LoadListenerLibrary() {
-  LoadedLibrary library((Resources::ProgramFolder() / kListenerLibrary).string());
+  LoadedLibrary library(Resources::LibraryFile(kListenerLibrary).string());
   MakeListener make = nullptr;
   if (!library.Find(make, kMakeListener))
     Log::Warning("the content server cannot start: {}", library.Error());

@@ -26,7 +26,9 @@ TEST(Settings, ABadFileGivesOneMessageAndChangesNothing) {
   const std::string file = folder.Path() / "s.json";
   EXPECT_EQ(StartWith(file), file + ": the file cannot be read");
 
-  const std::pair<const char*, const char*> cases[] = {
+  const std::string deep =
+      R"({"remote_settings": {"overrides": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}}";
+  const std::pair<std::string, const char*> cases[] = {
       {"", "line 1 is not valid JSON"},
       {"{\n\"device\": {\n,}}", "line 3 is not valid JSON"},
       {"[]", "the settings must be a JSON object"},
@@ -37,6 +39,7 @@ TEST(Settings, ABadFileGivesOneMessageAndChangesNothing) {
       {R"({"device": {"memory_mb": 1e999}})", "a number is too large"},
       {R"({"device": null})", R"("device" must be a group of settings)"},
       {R"({"links": {"allowed_schemes": [1]}})", R"("links.allowed_schemes" must be a list of texts)"},
+      {deep, "line 1 nests values more than 64 deep"},
   };
   for (const auto& [json, message] : cases) {
     ASSERT_FALSE(Files::Write(file, json));

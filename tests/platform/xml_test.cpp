@@ -16,6 +16,7 @@ TEST(Xml, RefusesWhatIsUnsafeOrMalformedAndNamesTheLine) {
       {"\n<!DOCTYPE a [<!ENTITY e SYSTEM 'file:///etc/passwd'>]><a>&e;</a>",
        "line 2: A document type is not allowed"},
       {deep, "line 2: Elements are nested too deeply"},
+      {std::string(Xml::kMaxBytes + 1, ' '), "line 1: the document is larger than 16777216 bytes"},
   };
   pugi::xml_document document;
   for (const auto& [text, message] : cases) {

@@ -11,6 +11,7 @@ from . import (
     bundles,
     chapters,
     copies,
+    desktop_icons,
     events,
     portraits,
     room_rewards,
@@ -26,7 +27,7 @@ from .job import Folders
 
 # A stage starts when the one before it is complete, so its kinds may read what that one wrote.
 STAGES = [
-    [rooms, copies, events, text, art, portraits, audio],
+    [rooms, copies, events, text, art, portraits, audio, desktop_icons],
     [room_scenes, room_rewards, chapters],
     [bundles],
     [bundle_catalogue, trial_bundle, text_checks],

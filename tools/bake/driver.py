@@ -15,7 +15,7 @@ from typing import TypedDict
 from .cache import Cache
 from .job import BakeError, Folders, Job
 
-OUTPUT_FOLDERS = ("res", "content")
+OUTPUT_FOLDERS = ("res", "content", "desktop")
 LEVEL_FOLDERS = ("res/Levels", "res/GiftBoxEvent")  # these belong to nestwell-levels
 
 

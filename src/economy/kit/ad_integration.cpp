@@ -7,6 +7,7 @@
 #include "economy/ads/ad_wrappers.h"
 #include "engine/core/schema.h"
 #include "platform/log.h"
+#include "platform/text/json.h"
 
 namespace nestwell {
 
@@ -29,8 +30,12 @@ std::unique_ptr<IAdIntegration> IAdIntegration::Deserialize(const Parameters& pa
     Log::Warning("there is no ad integration \"{}\"", parameters.typeName);
     return nullptr;
   }
+  Json fields;
+  if (const Failure failure = JsonText::Parse(parameters.json, fields)) {
+    Log::Warning("the settings of {} cannot be read: {}", parameters.typeName, *failure);
+    return nullptr;
+  }
   try {
-    const Json fields = Json::parse(parameters.json);
     auto integration = type->make();
     integration->typeMask = fields.value("typeMask", integration->typeMask);
     integration->active = fields.value("active", integration->active);

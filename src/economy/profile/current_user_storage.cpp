@@ -4,6 +4,7 @@
 #include "gamecore/text_utils.h"
 #include "platform/log.h"
 #include "platform/saves/persisted.h"
+#include "platform/text/json.h"
 #include "platform/text/numbers.h"
 #include "platform/text/xml.h"
 
@@ -122,8 +123,10 @@ std::string CurrentUser::SerializeJSON() const {
 }
 
 std::shared_ptr<CurrentUser> CurrentUser::DeserializeJSON(std::string_view text) {
+  Json root;
+  if (JsonText::Parse(text, root)) return nullptr;
   try {
-    return ReadJson(Json::parse(text));
+    return ReadJson(root);
   } catch (const std::exception&) {
     return nullptr;
   }

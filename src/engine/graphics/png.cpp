@@ -1,5 +1,6 @@
 #include "engine/graphics/png.h"
 
+#include <cstring>
 #include <sstream>
 
 #include <png.h>
@@ -10,7 +11,6 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr auto kOpening = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
-constexpr auto kClosing = "IEND\xae\x42\x60\x82"sv;
 constexpr auto kSliceKeyword = "tEXtslice\0"sv;
 constexpr std::size_t kSecondChunk = 33;
 constexpr std::size_t kColorType = 25;
@@ -46,6 +46,70 @@ bool IsOpaque(std::string_view bytes) {
   return false;
 }
 
+/// Whether every chunk's length, which libpng would take at its word, lies within the file, up to the end
+/// chunk.
+bool ChunksFit(std::string_view bytes) {
+  constexpr std::size_t kChunkFrame = 3 * kNumberBytes;  // length, type and checksum
+  for (std::size_t at = kOpening.size() - 2 * kNumberBytes; at + kChunkFrame <= bytes.size();) {
+    const std::size_t length = NumberAt(bytes, at);
+    if (length > bytes.size() - at - kChunkFrame) return false;
+    if (bytes.substr(at + kNumberBytes, kNumberBytes) == "IEND") return true;
+    at += kChunkFrame + length;
+  }
+  return false;
+}
+
+/// Ancillary chunks kept at most, and the bytes that any one of them may expand to: a picture of ours has one
+/// small text chunk ("slice") and a background colour, so these leave room for a few more.
+constexpr int kChunksKept = 32;
+constexpr png_alloc_size_t kLargestChunk = png_alloc_size_t{1} << 20;
+
+/// The bytes not yet read of a file in memory.
+struct Source {
+  std::string_view rest;
+};
+
+void ReadFromSource(png_structp png, png_bytep into, png_size_t size) {
+  auto& source = *static_cast<Source*>(png_get_io_ptr(png));
+  if (size > source.rest.size()) png_error(png, "the file ends early");
+  std::memcpy(into, source.rest.data(), size);
+  source.rest.remove_prefix(size);
+}
+
+/// A damaged picture is the caller's to report, by name: libpng's own words are not printed.
+[[noreturn]] void Fail(png_structp png, png_const_charp /*message*/) { png_longjmp(png, 1); }
+
+void IgnoreWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
+/// Decodes into `pixels` as 8-bit RGBA. libpng reports an error by a long jump back here, so no object in
+/// this frame has a destructor, and nothing set after `setjmp` is read after the jump.
+bool ReadRgba(png_structp png, png_infop info, Source& source, std::span<std::byte> pixels) {
+  if (setjmp(png_jmpbuf(png)) != 0) return false;  // NOLINT(cert-err52-cpp): libpng's way of reporting errors
+  png_set_read_fn(png, &source, ReadFromSource);
+  png_set_user_limits(png, PngHeader::kMaxSide, PngHeader::kMaxSide);
+  png_set_chunk_cache_max(png, kChunksKept);
+  png_set_chunk_malloc_max(png, kLargestChunk);
+  png_read_info(png, info);
+
+  png_set_expand(png);
+  png_set_strip_16(png);
+  png_set_gray_to_rgb(png);
+  png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+  const int passes = png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  const std::size_t row_bytes = png_get_rowbytes(png, info);
+  const png_uint_32 height = png_get_image_height(png, info);
+  if (row_bytes != std::size_t{4} * png_get_image_width(png, info) || row_bytes * height != pixels.size()) {
+    return false;
+  }
+  auto* const first = reinterpret_cast<png_bytep>(pixels.data());
+  for (int pass = 0; pass < passes; ++pass) {
+    for (png_uint_32 row = 0; row < height; ++row) png_read_row(png, first + row_bytes * row, nullptr);
+  }
+  png_read_end(png, nullptr);
+  return true;
+}
+
 }  // namespace
 
 std::optional<PngHeader> PngHeader::Read(std::string_view bytes) {
@@ -58,15 +122,12 @@ std::optional<PngHeader> PngHeader::Read(std::string_view bytes) {
 }
 
 bool DecodePng(std::string_view bytes, std::span<std::byte> pixels) {
-  png_image image{.version = PNG_IMAGE_VERSION};
-  if (bytes.rfind(kClosing) == std::string_view::npos ||
-      png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) {
-    return false;
-  }
-  image.format = PNG_FORMAT_RGBA;
-  const bool whole = PNG_IMAGE_SIZE(image) == pixels.size() &&
-                     png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) != 0;
-  png_image_free(&image);
+  if (!bytes.starts_with(kOpening) || !ChunksFit(bytes)) return false;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, IgnoreWarning);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  Source source{bytes};
+  const bool whole = info && ReadRgba(png, info, source, pixels);
+  png_destroy_read_struct(&png, &info, nullptr);
   return whole;
 }
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/log.h"
+#include "platform/text/json.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 
@@ -95,8 +96,7 @@ std::vector<EventPrize> AllRewards::Prizes() const {
 }
 
 std::vector<EventData> ParseEvents(std::string_view json) {
-  const auto shallow = [](int depth, Json::parse_event_t, Json&) { return depth <= kDeepest; };
-  const Json root = Json::parse(json, shallow, /*allow_exceptions=*/false);
+  const Json root = JsonText::ParseOrDiscard(json, {.depth = kDeepest});
   if (root.is_discarded()) Log::Warning("the list of events is not JSON");
   return ReadNumbered(Member(root, rootName), eventNameID, ReadEvent);
 }

@@ -7,6 +7,7 @@
 #include "liveops/events/dynamic_events.h"
 #include "platform/files.h"
 #include "platform/resources.h"
+#include "platform/text/json.h"
 #include "platform/time/clock.h"
 #include "server/content_server.h"
 
@@ -19,7 +20,8 @@ std::string Zoned(DateTime utc) { return utc.ToString() + "Z"; }
 
 // Whenever it is asked, a window has the same start: that keys the player's progress.
 ContentServer::Reply ServeEvents(const ContentServer::Call& /*call*/) {
-  const Json rota = Json::parse(Files::Read(Resources::Root() / "data/event_rota.json").value());
+  const Json rota =
+      JsonText::ParseOrDiscard(Files::Read(Resources::Root() / "data/event_rota.json").value_or(""));
   const DateTime first_round = DateTime::ParseUtc(rota.at("firstRound").get<std::string>()).value();
   const double round_days = rota.at("roundDays");
   const double this_round = std::floor((Clock::ServerUtcNow() - first_round).TotalDays() / round_days);

@@ -7,6 +7,7 @@
 #include "platform/resources.h"
 #include "platform/services/remote_settings.h"
 #include "platform/settings.h"
+#include "platform/text/json.h"
 #include "server/content_server.h"
 #include "shell/dont_destroy.h"
 #include "shell/game_constants.h"
@@ -18,8 +19,9 @@ constexpr const char* kFileName = "remote_settings.json";
 
 ContentServer::Reply ServeWithOverrides(const ContentServer::Call& /*call*/) {
   const auto file = Files::Read(Resources::Root().parent_path() / "content" / kFileName);
-  auto answer = nlohmann::json::parse(file.value());
-  const auto overrides = nlohmann::json::parse(Settings::GetJson("remote_settings.overrides"));
+  auto answer = JsonText::ParseOrDiscard(file.value_or(""));
+  if (!answer.is_object()) return {.body = "The remote settings are damaged", .status = 500};
+  const auto overrides = JsonText::ParseOrDiscard(Settings::GetJson("remote_settings.overrides"));
   if (overrides.is_object()) answer["settings"].merge_patch(overrides);
   return {answer.dump(), "application/json"};
 }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/settings.h"
+#include "platform/text/json.h"
 #include "platform/text/strings.h"
 #include "server/content_server.h"
 
@@ -27,8 +28,9 @@ Call PostToBackend(const std::string& operation, const Json& body) {
 
 Answer Call::Result() const {
   if (!request_.Succeeded()) return {.error = request_.Error()};
+  Json root;
+  if (JsonText::Parse(request_.Body(), root)) return {.error = "the server's answer cannot be read"};
   try {
-    const Json root = Json::parse(request_.Body());
     return {.id = root.at("id"), .records = root.value("records", Records{})};
   } catch (const Json::exception&) {
     return {.error = "the server's answer cannot be read"};

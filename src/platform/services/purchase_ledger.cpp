@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "platform/text/json.h"
 
 namespace nestwell::TestStore {
 namespace {
@@ -35,7 +36,7 @@ Ledger::Rows Ledger::ReadRows() {
   Rows read;
   const auto text = Files::Read(LedgerPath());
   if (!text) return read;
-  const Json rows = Json::parse(*text, nullptr, false);
+  const Json rows = JsonText::ParseOrDiscard(*text);
   read.whole = rows.is_array();
   read.found = rows.is_array() ? rows.size() : 0;
   for (const Json& row : rows.is_array() ? rows : Json::array()) {

@@ -12,6 +12,7 @@
 #include "platform/net/http.h"
 #include "platform/platform.h"
 #include "platform/services/later.h"
+#include "platform/text/json.h"
 #include "platform/text/strings.h"
 
 namespace nestwell::RemoteSettings {
@@ -56,7 +57,7 @@ T NumberOr(const Response& response, std::string_view key, T fallback) {
 }  // namespace
 
 std::optional<Response> Parse(std::string_view text, Origin origin) {
-  const Json root = Json::parse(text, nullptr, false);
+  const Json root = JsonText::ParseOrDiscard(text);
   if (!root.is_object() || !root.contains("settings") || !root["settings"].is_object()) return std::nullopt;
 
   Response response{origin};

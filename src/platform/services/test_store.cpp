@@ -13,6 +13,7 @@
 #include "platform/services/later.h"
 #include "platform/services/purchase_ledger.h"
 #include "platform/settings.h"
+#include "platform/text/json.h"
 #include "platform/text/strings.h"
 
 namespace nestwell::TestStore {
@@ -26,7 +27,7 @@ constexpr std::size_t kTransactionIdBytes = 12;
 
 /// Those of the products that the catalogue sells, with its titles and prices.
 std::vector<Product> OnSale(const std::vector<Product>& wanted) {
-  const auto catalogue = nlohmann::json::parse(Resources::Read("data/test_store.json").value_or("{}"));
+  const auto catalogue = JsonText::ParseOrDiscard(Resources::Read("data/test_store.json").value_or("{}"));
   std::vector<Product> products;
   for (const Product& product : wanted) {
     const auto row = catalogue.find(product.id);

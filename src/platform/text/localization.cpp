@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/saves/persisted.h"
+#include "platform/text/json.h"
 #include "platform/text/strings.h"
 
 namespace nestwell::Localization {
@@ -37,7 +38,7 @@ std::string Folded(std::string_view name) { return Strings::ToLower(Strings::Rep
 
 /// Languages that the game does not offer are skipped.
 Failure ParseSource(std::string_view json, Source& source) {
-  const auto languages = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
+  const auto languages = JsonText::ParseOrDiscard(json);
   if (!languages.is_object()) return "the texts are not a JSON object";
   for (const auto& [name, texts] : languages.items()) {
     if (!texts.is_object() || !std::ranges::all_of(texts, &nlohmann::json::is_string)) {

@@ -23,6 +23,7 @@ struct Inspector : pugi::xml_tree_walker {
 };
 
 Failure Load(std::string_view text, pugi::xml_document& document) {
+  if (text.size() > kMaxBytes) return fmt::format("line 1: the document is larger than {} bytes", kMaxBytes);
   const unsigned options = pugi::parse_default | pugi::parse_doctype;
   const auto result = document.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
   if (!result) return fmt::format("line {}: {}", LineAt(text, result.offset), result.description());

@@ -12,9 +12,12 @@
 namespace nestwell::Xml {
 
 inline constexpr int kMaxDepth = 64;
+/// Larger than any document the game reads (the largest, a language's texts, is under 100 kB).
+inline constexpr std::size_t kMaxBytes = std::size_t{16} << 20;
 
 /// Fills `document`, or leaves it empty and says why, beginning "line N: ". A document type is refused, and
-/// so is nesting beyond `kMaxDepth`, which makes it safe to walk the result by recursion.
+/// so are nesting beyond `kMaxDepth`, which makes it safe to walk the result by recursion, and text longer
+/// than `kMaxBytes`, which is not parsed at all.
 [[nodiscard]] Failure Parse(std::string_view text, pugi::xml_document& document);
 
 /// The line of `text`, counted from 1, on which a node parsed from it begins.

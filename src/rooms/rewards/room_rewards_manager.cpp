@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/net/http.h"
 #include "platform/resources.h"
+#include "platform/text/json.h"
 #include "platform/time/clock.h"
 #include "rooms/rewards/furniture_reward_handler.h"
 #include "server/content_server.h"
@@ -125,7 +126,8 @@ bool RoomRewardsManager::ApplyCache() {
 
 bool RoomRewardsManager::ProcessJsonData(std::string_view text) {
   try {
-    const json document = json::parse(text);
+    json document;
+    if (const Failure failure = JsonText::Parse(text, document)) throw std::invalid_argument(*failure);
     auto rooms = ReadRooms(document);
     if (rooms.size() < roomRewards.size()) throw std::invalid_argument("it has too few rooms");
     const auto handler = FurnitureRewardHandler::instance;

@@ -6,6 +6,7 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/text/json.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 #include "shell/language/load_language_source.h"
@@ -119,7 +120,7 @@ void Begin(const Config& config, bool use_cache) {
 void CountOneDone() { ++m_done; }
 
 void LoadListedBundles(const std::string& path, const Bundles::Bundle& set) {
-  const auto list = nlohmann::json::parse(GetAsset(set, "AssetBundleManifest").value_or(""), nullptr, false);
+  const auto list = JsonText::ParseOrDiscard(GetAsset(set, "AssetBundleManifest").value_or(""));
   const bool sound = list.is_array() && std::ranges::all_of(list, &nlohmann::json::is_string);
   if (!sound) Log::Warning("the list of bundles is damaged");
   const auto names = sound ? list.get<std::vector<std::string>>() : std::vector<std::string>();

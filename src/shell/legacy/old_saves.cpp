@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/saves/prefs.h"
+#include "platform/text/json.h"
 #include "platform/text/numbers.h"
 #include "shell/kest_player_prefs.h"
 
@@ -38,7 +39,7 @@ fs::path GeneralFile() { return Platform::DataFolder() / "SaveData.es3"; }
 
 Entries Read(const fs::path& file) {
   if (!Exists(file)) return {};
-  const auto root = nlohmann::json::parse(Files::Read(file).value_or(""), nullptr, false);
+  const auto root = JsonText::ParseOrDiscard(Files::Read(file).value_or(""));
   if (!root.is_object()) {
     Log::Warning("the old save {} is damaged, and was skipped", file.filename().string());
     return {};

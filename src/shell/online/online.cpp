@@ -12,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/net/http.h"
 #include "platform/resources.h"
+#include "platform/text/json.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 #include "server/content_server.h"
@@ -41,8 +42,12 @@ std::string PictureUrl(std::string_view user_id) {
 }  // namespace
 
 std::shared_ptr<FriendUser> FriendUser::DeserializeJSON(std::string_view text) {
+  nlohmann::json record;
+  if (const Failure failure = JsonText::Parse(text, record)) {
+    Log::Warning("A friend's record cannot be read: {}", *failure);
+    return nullptr;
+  }
   try {
-    const auto record = nlohmann::json::parse(text);
     auto user = std::make_shared<FriendUser>();
     user->userID = record.at("userID");
     user->facebookID = record.at("fbID");

@@ -1,5 +1,7 @@
 #include "engine/graphics/sprite.h"
 
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "engine/graphics/picture.h"
@@ -28,6 +30,28 @@ TEST(Bitmap, OnlyAWholePngOfASaneSizeIsDecoded) {
   for (const std::string& bad : {""s, "GIF89a"s, png.substr(0, 20), png.substr(0, png.size() - 20), huge}) {
     EXPECT_FALSE(Bitmap::FromPng(bad));
   }
+}
+
+/// The most address space the process has held, from the kernel's count, which a reservation raises even when
+/// its pages are never touched.
+std::size_t PeakAddressSpaceKb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with("VmPeak:")) return std::stoul(line.substr(line.find_first_of("0123456789")));
+  }
+  return 0;
+}
+
+TEST(Bitmap, AChunkIsNotTakenAtTheSizeItClaims) {
+  // A text chunk that claims nearly 2 GB, in a file of 64 bytes
+  const std::string png = kFlag.ToPng();
+  const std::string hostile = png.substr(0, kAfterHeaderChunk) + "\x74\0\0\0tEXtslice\0"s + "1234" +
+                              png.substr(png.rfind("\0\0\0\0IEND"s));
+  const std::size_t before = PeakAddressSpaceKb();
+  EXPECT_FALSE(Bitmap::FromPng(hostile));
+  constexpr std::size_t kMostKb = 256 * 1024;
+  EXPECT_LT(PeakAddressSpaceKb() - before, kMostKb);
 }
 
 TEST(Sprite, SizeAndSliceComeFromTheHeaderAlone) {
