@@ -6,11 +6,13 @@
 #include "engine/graphics/window.h"
 #include "engine/window_loop.h"
 #include "platform/net/http.h"
+#include "platform/platform.h"
 #include "server/content_server.h"
 
 namespace nestwell {
 
 Failure App::PlayInWindow(const Options& options, void (*on_first_frame)()) {
+  Platform::WarnOfSmallAddressSpace();
   try {
     Random::SeedAll(std::chrono::system_clock::now().time_since_epoch().count());
     ContentServer::LoadAhead();

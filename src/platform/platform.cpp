@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <tuple>
 
 #include <fmt/core.h>
 #include <sys/resource.h>
@@ -49,26 +48,51 @@ Failure OpenDataFolder(const Options& options) {
   return std::nullopt;
 }
 
+/// Files, sockets and the graphics driver's handles all count against one limit. Below this many at once a
+/// picture, a scene or the embedded server's answer would fail as if damaged or missing, so the game rather
+/// says why it cannot start.
+constexpr rlim_t kOpenFilesNeeded = 64;
+
 /// Enough that outside connections, which the embedded server caps, never take the files that the game needs,
 /// and few enough that a child that closes every descriptor up to the limit does not take long over it.
-constexpr rlim_t kOpenFiles = 1 << 16;
+constexpr rlim_t kOpenFilesWanted = 1 << 16;
 
 /// The soft limit is often 1,024 where the hard one is far higher; a program that never uses select(), as
 /// this one does not, may raise it.
-void RaiseOpenFileLimit() {
+Failure RaiseOpenFiles() {
   rlimit limit{};
-  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
-  const rlim_t wanted = std::min(limit.rlim_max, kOpenFiles);
-  if (limit.rlim_cur >= wanted) return;
-  limit.rlim_cur = wanted;
-  std::ignore = setrlimit(RLIMIT_NOFILE, &limit);
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return std::nullopt;
+  const rlim_t wanted = std::min(limit.rlim_max, kOpenFilesWanted);
+  if (limit.rlim_cur < wanted) {
+    limit.rlim_cur = wanted;
+    if (setrlimit(RLIMIT_NOFILE, &limit) != 0) getrlimit(RLIMIT_NOFILE, &limit);
+  }
+  if (limit.rlim_cur >= kOpenFilesNeeded) return std::nullopt;
+  return fmt::format("the game needs to open {} files at once, and may open only {} (ulimit -n)",
+                     kOpenFilesNeeded, limit.rlim_cur);
 }
+
+/// The graphics driver and the threads reserve far more address space than they use: 3.2 GB with 36 threads
+/// on a machine of 15 cores, where a limit of 2.8 GB already failed.
+constexpr rlim_t kAddressSpaceWanted = rlim_t{4} << 30;
 
 }  // namespace
 
+void WarnOfSmallAddressSpace() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur >= kAddressSpaceWanted) return;
+  limit.rlim_cur = std::min(limit.rlim_max, kAddressSpaceWanted);
+  if (setrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur >= kAddressSpaceWanted) return;
+  getrlimit(RLIMIT_AS, &limit);
+  Log::Warning(
+      "the game may use only {} MB of address space (ulimit -v), and its graphics driver may need more "
+      "than that to open the window",
+      limit.rlim_cur >> 20);
+}
+
 Failure Start(const Options& options) {
   Stop();
-  RaiseOpenFileLimit();
+  if (Failure failure = RaiseOpenFiles()) return failure;
   if (Failure failure = Settings::Load(options.settingsFile)) return failure;
   if (Failure failure = OpenDataFolder(options)) return failure;
   options.virtualClock ? Clock::UseVirtual() : Clock::UseReal();

@@ -22,6 +22,11 @@ struct Options {
 
 [[nodiscard]] Failure Start(const Options& options);
 
+/// Before the window opens: the graphics driver may die without a word when the address space is limited
+/// (`ulimit -v`), so this raises the limit as far as it may, and otherwise says first why the window may
+/// fail.
+void WarnOfSmallAddressSpace();
+
 /// Advances a virtual clock, moves downloads along, and opens the frame's save transaction.
 void BeginFrame(double real_seconds);
 

@@ -31,6 +31,7 @@
 #include "shell/promotion/promotion_widgets.h"
 #include "shell/promotion/rate_your_app.h"
 #include "shell/promotion/service_assistant.h"
+#include "shell/saves_notice.h"
 #include "shell/sharing/general_sharing.h"
 #include "shell/sharing/screenshot_now.h"
 #include "shell/sharing/to_hide_for_screenshot.h"
@@ -92,6 +93,7 @@ void RegisterShellComponents() {
   Register<RateYourApp>();
   Register<RaycastMask>();
   Register<ResolutionHandlerScale>();
+  Register<SavesNotice>();
   Register<ScreenResolutionAdjust>();
   Register<ScreenResolutionHelper>();
   Register<ScreenshotNow>();

@@ -63,6 +63,7 @@ inline constexpr Filled kFilled[] = {
     {"Question", "title", "XML/(conflict|offline|rateit)/title"},
     {"Question", "descritpion", "XML/(offline|rateit)/description"},
     {"RewardDetails", "claimInDaysText", "claimInDays?"},
+    {"SavesNotice", "message", "Saves/.*"},
     {"SpecialDealsUI", "confirmationText", "[a-z]+Deal|starterPack|fubqOrta|boosterSampling|gemsAnd.*"},
     {"SpeechBubble", "label", "XML/dialogue/.*"},
     {"UIEditDesign", "keepUnlockingText", "keepDecorating", " Changing table"},

@@ -168,21 +168,170 @@ TEST_F(Saves, RowsBeforeTheDamageAreRescued) {
   EXPECT_TRUE(Files::Read(path_ + ".damaged") == bytes);
 }
 
-TEST_F(Saves, AWriteThatTheDiskRefusesIsReportedOnceAndRetried) {
+/// Refuses every write that would make a file grow, as a full disk does, and binds the superuser too.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &room_);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{0, room_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &room_); }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit room_{};
+};
+
+TEST_F(Saves, AWriteThatTheDiskRefusesIsKeptRetriedAndToldOfUntilTheGameEnds) {
   Launch();
-  rlimit room{};
-  getrlimit(RLIMIT_FSIZE, &room);
-  const rlimit full{0, room.rlim_max};
-  std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &full);
   Prefs::SetInt("coins", 5);
-  const bool committed = Prefs::Commit();
-  setrlimit(RLIMIT_FSIZE, &room);
-  EXPECT_FALSE(committed);
-  EXPECT_THAT(warnings_.lines, ElementsAre(HasSubstr("cannot save to")));
+  {
+    const FullDisk full;
+    Prefs::SetInt("gems", 1);
+    EXPECT_FALSE(Prefs::Commit());
+    EXPECT_FALSE(Prefs::Commit());
+    EXPECT_EQ(Prefs::Refused(), Prefs::Refusal::DiskFull);
+  }
+  EXPECT_EQ(Prefs::GetInt("gems"), 1);
+  EXPECT_TRUE(Prefs::Commit());
+  EXPECT_EQ(Prefs::Refused(), Prefs::Refusal::None);
+  {
+    const FullDisk full;
+    Prefs::SetInt("gems", 2);
+    Platform::Stop();
+  }
+  EXPECT_THAT(warnings_.lines, ElementsAre(AllOf(HasSubstr("cannot save to"), HasSubstr("File too large")),
+                                           HasSubstr("written again"), HasSubstr("will try again"),
+                                           HasSubstr("the last 1 change cannot be saved")));
 
   Launch();
   EXPECT_EQ(Prefs::GetInt("coins"), 5);
+  EXPECT_EQ(Prefs::GetInt("gems"), 1);
+}
+
+TEST_F(Saves, ACopyWhoseLockIsTakenWritesNothingBesideTheNextCopy) {
+  namespace fs = std::filesystem;
+  const std::pair<std::string, std::function<void()>> ways[] = {
+      {"the lock deleted", [&] { fs::remove(path_ + ".lock"); }},
+      {"the data folder deleted", [&] { fs::remove_all(folder_.Path()); }},
+  };
+  for (const auto& [way, take] : ways) {
+    Launch();
+    Prefs::SetInt("Coins", 5);
+    take();
+    const pid_t second = Spawn([](auto ready) {
+      Prefs::SetInt("Coins", 100);
+      ready();
+    });
+    Prefs::SetInt("Coins", 7);
+    EXPECT_FALSE(Prefs::Commit()) << way;
+    EXPECT_FALSE(Prefs::Sync()) << way;
+    EXPECT_EQ(Prefs::Refused(), Prefs::Refusal::FolderTaken) << way;
+    Kill(second);
+    Platform::Stop();
+    Launch();
+    EXPECT_EQ(Prefs::GetInt("Coins"), 100) << way;
+    Platform::Stop();
+  }
+  EXPECT_THAT(warnings_.lines, testing::Contains(HasSubstr(".lock was replaced while the game ran")));
+}
+
+/// A database made with `sql`, then opened by the game.
+std::string Made(const std::string& path, const char* sql) {
+  sqlite3* database = nullptr;
+  EXPECT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+  sqlite3_close(database);
+  return Files::Read(path).value_or("");
+}
+
+TEST_F(Saves, ASaveOfANewerVersionIsLeftAsItIs) {
+  const std::pair<const char*, const char*> newer[] = {
+      {"PRAGMA journal_mode = WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY, value, owner NOT NULL) WITHOUT "
+       "ROWID;"
+       "INSERT INTO prefs VALUES ('Coins', 1000, 'me')",
+       "the column prefs.owner"},
+      {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value) WITHOUT ROWID; CREATE TABLE rooms(name, coins);"
+       "INSERT INTO prefs VALUES ('Coins', 1000)",
+       "the table rooms"},
+  };
+  for (const auto& [sql, named] : newer) {
+    std::filesystem::remove_all(folder_.Path());
+    std::filesystem::create_directories(folder_.Path());
+    const std::string bytes = Made(path_, sql);
+    EXPECT_THAT(Start(), Optional(AllOf(HasSubstr(named), HasSubstr("newer version")))) << named;
+    EXPECT_TRUE(Files::Read(path_) == bytes) << named;
+    EXPECT_FALSE(std::filesystem::exists(path_ + "-wal") || std::filesystem::exists(path_ + "-shm")) << named;
+  }
+}
+
+TEST_F(Saves, AValueOfAnotherTypeIsNamedAndKeptBeforeItIsWrittenOver) {
+  for (const char* coins : {"1000.5", "'1000'"}) {
+    std::filesystem::remove_all(folder_.Path());
+    std::filesystem::create_directories(folder_.Path());
+    Made(path_, fmt::format("CREATE TABLE prefs(key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+                            "INSERT INTO prefs VALUES ('Coins', {}), ('Gems', 'x')",
+                            coins)
+                    .c_str());
+    const std::string bytes = Files::Read(path_).value();
+    Launch();
+    constexpr Persisted<int> kCoins{"Coins", 525};
+    EXPECT_EQ(kCoins, 525);
+    EXPECT_EQ(kCoins, 525);
+    kCoins -= 300;
+    Prefs::SetInt("Gems", 3);
+    Platform::Stop();
+
+    sqlite3* kept = nullptr;
+    ASSERT_EQ(sqlite3_open((path_ + ".kept").c_str(), &kept), SQLITE_OK);
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(kept, "SELECT quote(value) FROM prefs WHERE key = 'Coins'", -1, &row, nullptr);
+    ASSERT_EQ(sqlite3_step(row), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)), coins);
+    sqlite3_finalize(row);
+    sqlite3_close(kept);
+  }
+  EXPECT_THAT(warnings_.lines,
+              ElementsAre(AllOf(HasSubstr("Coins as the decimal 1000.5"), HasSubstr("reads as")),
+                          HasSubstr("they are kept as they were, as " + path_ + ".kept"),
+                          AllOf(HasSubstr("Coins as the text \"1000\""), HasSubstr("the integer 525")),
+                          HasSubstr("they are kept as they were")));
+}
+
+TEST_F(Saves, ASaveThatCannotBeReadForAMomentIsNeverSetAside) {
+  namespace fs = std::filesystem;
+  const std::pair<std::string, std::function<void()>> troubles[] = {
+      {"a folder in its place", [&] { fs::create_directory(path_); }},
+      {"unreadable",
+       [&] {
+         ASSERT_FALSE(Files::Write(path_, "SQLite format 3"));
+         fs::permissions(path_, fs::perms::none);
+       }},
+  };
+  for (const auto& [trouble, make] : troubles) {
+    fs::remove_all(folder_.Path());
+    fs::create_directories(folder_.Path());
+    ASSERT_FALSE(Files::Write(path_ + "-wal", "the log"));
+    make();
+    fs::permissions(folder_.Path(), fs::perms::all);
+    // The superuser reads whatever it likes, so the game plays as nobody.
+    const pid_t game = fork();
+    if (game == 0) {
+      if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+      const Failure failure = Start();
+      _exit(failure && failure->find("cannot read") != std::string::npos ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), EXIT_SUCCESS) << trouble;
+    EXPECT_EQ(Files::Read(path_ + "-wal"), "the log") << trouble;
+    EXPECT_TRUE(fs::exists(path_)) << trouble;
+    EXPECT_FALSE(fs::exists(path_ + ".damaged")) << trouble;
+    EXPECT_FALSE(fs::exists(path_ + ".damaged-wal")) << trouble;
+  }
 }
 
 TEST_F(Saves, ALogBesideAFileThatIsNotItsOwnIsKeptAsideAsDamage) {

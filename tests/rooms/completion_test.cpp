@@ -60,10 +60,12 @@ TEST_F(Completion, CoinsAreNoRoomRewardAndALoneRewardIsCentred) {
   EXPECT_EQ(GameConstants::Coins, kCoins);
 }
 
-TEST_F(Completion, APairOfNothingLeavesTheClaimForLater) {
+TEST_F(Completion, APairOfNothingLeavesTheClaimAndItsAdForLater) {
   ReachTheReward({ERewardType::None, 0}, {ERewardType::None, 0});
   const Warnings warnings;
+  GameConstants::WatchedAdOnLevelEnd = 1;
   UIManager::instance->ClaimReward();
+  EXPECT_EQ(GameConstants::WatchedAdOnLevelEnd, 1);
   EXPECT_FALSE(GameManager::instance->Rewarded());
   EXPECT_TRUE(GameManager::instance->RewardAvailable());
   EXPECT_FALSE(GameConstants::IsStoryCompleted("Story1"));

@@ -20,6 +20,7 @@ std::string StoredText(const std::string& key) {
 }
 
 void Set(const Step& step) {
+  const Prefs::NotRecorded scripted;  // the script's keys are its own, and may be made up
   const std::string& value = step.Text(1);
   if (step.arguments[1].quoted) return Prefs::SetString(step.Text(0), value);
   if (value == "absent") return Prefs::DeleteKey(step.Text(0));

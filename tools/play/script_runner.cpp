@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <utility>
 
 #include <fmt/core.h>
@@ -12,12 +14,28 @@
 
 #include "engine/core/random.h"
 #include "platform/log.h"
+#include "platform/saves/prefs.h"
 #include "platform/temporary_folder.h"
 #include "platform/time/clock.h"
 #include "play/player.h"
 
 namespace nestwell::Play {
 namespace {
+
+/// For the check that every key the game writes is one that players' saves are known to hold: the keys this
+/// process wrote go to the file that NESTWELL_WRITTEN_KEYS names, if any.
+void RecordWrittenKeys() {
+  const char* path = std::getenv("NESTWELL_WRITTEN_KEYS");
+  if (!path || !*path) return;
+  std::ofstream file(path, std::ios::app);
+  for (const auto& [key, type] : Prefs::WrittenKeys()) {
+    file << key << '\t'
+         << (type == Prefs::Type::Int     ? "int"
+             : type == Prefs::Type::Float ? "float"
+                                          : "text")
+         << '\n';
+  }
+}
 
 struct Clocks {
   bool known = false;
@@ -60,6 +78,7 @@ ScriptRunner::ScriptRunner(App::Options options, std::uint64_t seed, std::string
       memory_(MakeSharedBetweenProcesses<Memory>()) {}
 
 bool ScriptRunner::Run(int kills) {
+  if (const char* path = std::getenv("NESTWELL_WRITTEN_KEYS"); path && *path) std::ofstream{path};  // afresh
   for (auto first = steps_.begin(); first != steps_.end(); ++seed_) {
     const auto last = std::ranges::find(first + 1, steps_.end(), "launch", &Step::command);
     if (kills > 0 && last == steps_.end()) return RunKills({first, last}, kills);
@@ -105,6 +124,7 @@ bool ScriptRunner::RunInNewProcess(Steps steps, std::optional<Killer::Moment> ki
   const pid_t child = fork();
   if (child == 0) {
     const bool passed = RunHere(steps, kill);
+    RecordWrittenKeys();
     std::fflush(nullptr);
     _exit(passed ? EXIT_SUCCESS : EXIT_FAILURE);
   }

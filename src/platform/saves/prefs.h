@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/failure.h"
@@ -30,6 +31,31 @@ void DeleteAll();
 /// Every key, sorted.
 std::vector<std::string> Keys();
 
+/// Why the saves are failing, while they are; `None` once a commit succeeds again.
+enum class Refusal {
+  None,
+  DiskFull,
+  /// Refused for another reason, as by a folder that was made read-only or a failing disk.
+  CannotWrite,
+  /// The lock on the data folder is no longer this process's, as when it was deleted and another copy of the
+  /// game may have started: nothing more is written there in this run.
+  FolderTaken,
+};
+
+Refusal Refused();
+
+/// Every key written in this run with the type it was written as, for checking that the save's keys are
+/// those that players' saves hold. A write within a `NotRecorded` scope is left out.
+std::vector<std::pair<std::string, Type>> WrittenKeys();
+
+class NotRecorded {
+ public:
+  NotRecorded();
+  ~NotRecorded();
+  NotRecorded(const NotRecorded&) = delete;
+  NotRecorded& operator=(const NotRecorded&) = delete;
+};
+
 /// Holds back commits until the outermost one ends.
 class Transaction {
  public:
@@ -50,7 +76,8 @@ bool Sync();
 /// Fails when another process has the file open.
 [[nodiscard]] Failure Open(const std::string& path);
 
-/// Syncs and lets go of the file, leaving an empty store in memory.
+/// Syncs and lets go of the file, leaving an empty store in memory. What cannot be saved even then is said
+/// in a warning.
 void Close();
 
 }  // namespace nestwell::Prefs

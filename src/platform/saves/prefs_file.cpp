@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -20,6 +19,7 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/saves/save_headers.h"
 
 namespace nestwell {
 namespace {
@@ -35,13 +35,6 @@ constexpr const char* kSetUp =
 
 constexpr const char* kCompanions[] = {"-wal", "-shm"};
 
-/// The header of every SQLite file, and where in it the number that marks one file of ours as itself lies.
-constexpr std::string_view kMagic{"SQLite format 3\0", 16};
-constexpr std::size_t kStampOffset = 60;  // the header's "user version", which is ours to use
-constexpr std::size_t kHeaderBytes = 100;
-/// The write-ahead log: a header, then frames of a header and a page each.
-constexpr std::size_t kWalHeaderBytes = 32;
-constexpr std::size_t kFrameHeaderBytes = 24;
 /// Out of range values named in a warning; the rest are only counted.
 constexpr std::size_t kNamedOutOfRange = 5;
 
@@ -91,31 +84,6 @@ void Bind(sqlite3_stmt* statement, int index, const std::string& text) {
   sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-std::uint32_t BigEndian32(std::string_view bytes, std::size_t at) {
-  std::uint32_t value = 0;
-  for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-  return value;
-}
-
-/// The stamp of the last copy of the first page in a write-ahead log, if it holds one.
-std::optional<std::uint32_t> StampInLog(const std::string& path) {
-  std::ifstream log(path, std::ios::binary);
-  std::string header(kWalHeaderBytes, '\0');
-  if (!log.read(header.data(), std::ssize(header))) return std::nullopt;
-  const std::uint32_t page_bytes = BigEndian32(header, 8);
-  if (page_bytes < kHeaderBytes || page_bytes > (1 << 16)) return std::nullopt;
-
-  std::optional<std::uint32_t> stamp;
-  std::string frame(kFrameHeaderBytes + kHeaderBytes, '\0');
-  while (log.read(frame.data(), std::ssize(frame))) {
-    const bool current =
-        frame.compare(8, 8, header, 16, 8) == 0;  // frames of an older round have other salts
-    if (current && BigEndian32(frame, 0) == 1) stamp = BigEndian32(frame, kFrameHeaderBytes + kStampOffset);
-    log.seekg(page_bytes - kHeaderBytes, std::ios::cur);
-  }
-  return stamp;
-}
-
 }  // namespace
 
 void PrefsFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
@@ -130,8 +98,18 @@ PrefsFile::~PrefsFile() {
 }
 
 Failure PrefsFile::Load(Values& values) {
+  // The database engine makes each path absolute, and refuses one longer than its file system layer takes.
+  const std::size_t longest = static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname);
+  const std::size_t length = fs::absolute(path_).string().size() + std::strlen("-journal");
+  if (length > longest) {
+    return fmt::format(
+        "cannot open {}: its path is longer than the {} characters that the saves can take; "
+        "name a shorter folder with --data",
+        path_, longest - std::strlen("-journal"));
+  }
   if (Failure failure = Lock()) return failure;
   if (Failure failure = SetAsideStrayLog()) return failure;
+  if (Failure failure = CheckSchema()) return failure;
   const int code = Connect(values);
   if (code != SQLITE_OK) return MeansDamage(code) ? StartAfresh(values) : Trouble("open");
   Stamp();
@@ -139,7 +117,7 @@ Failure PrefsFile::Load(Values& values) {
 }
 
 Failure PrefsFile::Write(const Values& values, const Keys& changed) {
-  if (IsGone()) return Remake(values);
+  if (Failure failure = CheckHold(values)) return failure;
   bool sound = Execute("BEGIN IMMEDIATE") == SQLITE_OK;
   for (const std::string& key : changed) sound = sound && WriteRow(key, values);
   if (sound && Execute("COMMIT") == SQLITE_OK) return std::nullopt;
@@ -150,11 +128,30 @@ Failure PrefsFile::Write(const Values& values, const Keys& changed) {
 }
 
 Failure PrefsFile::Sync(const Values& values) {
-  if (IsGone()) {
-    if (Failure failure = Remake(values)) return failure;
-  }
+  if (Failure failure = CheckHold(values)) return failure;
   if (Execute("PRAGMA wal_checkpoint(FULL)") != SQLITE_OK) return Trouble("sync");
   return std::nullopt;
+}
+
+/// Before each write: the lock file at the path must still be the one this process locked. Once it is not, a
+/// second copy of the game may have taken the folder, and writing beside it would lose one copy's progress
+/// to the other's. Only a file deleted with its lock, as with the whole folder, while no copy came since, is
+/// made again.
+Failure PrefsFile::CheckHold(const Values& values) {
+  if (refused_ == Prefs::Refusal::FolderTaken)
+    return fmt::format("{} is no longer this game's to save", path_);
+  struct stat status{};
+  const bool locked = stat((path_ + ".lock").c_str(), &status) == 0;
+  if (locked && status.st_dev == lockDevice_ && status.st_ino == lockInode_) {
+    return IsGone() ? Remake(values) : std::nullopt;
+  }
+  if (!locked && errno == ENOENT && IsGone()) return Remake(values);
+  refused_ = Prefs::Refusal::FolderTaken;
+  Disconnect();
+  return fmt::format(
+      "{}.lock was {} while the game ran, so another copy of the game may be using {}: saving "
+      "stops until the game is started again",
+      path_, locked ? "replaced" : "deleted", path_);
 }
 
 /// Deleted, or its folder was, while the game holds it open: what is written to it would be lost.
@@ -177,6 +174,7 @@ Failure PrefsFile::Remake(const Values& values) {
   if (Connect(none) != SQLITE_OK) return Trouble("create");
   Stamp();
   if (Failure failure = WriteAll(values)) return failure;
+  refused_ = Prefs::Refusal::None;
   Log::Warning("{} was deleted while the game ran; the saves are written anew, all {} values",
                folder_gone ? "the data folder " + folder.string() : path_, values.size());
   return std::nullopt;
@@ -192,11 +190,13 @@ Failure PrefsFile::SetAsideStrayLog() {
   }
   if (found.empty()) return std::nullopt;
 
-  const std::string header = Files::Read(path_, kHeaderBytes).value_or("");
-  const bool is_database = header.size() == kHeaderBytes && header.starts_with(kMagic);
-  const std::uint32_t stamp = is_database ? BigEndian32(header, kStampOffset) : 0;
-  const auto logged = StampInLog(path_ + "-wal");
-  const bool foreign_log = stamp != 0 && logged && *logged != stamp;
+  SaveHeaders::Main main;
+  if (Failure failure = SaveHeaders::ReadMain(path_, main)) {
+    return fmt::format("{}, with {} beside it; it is left as it is", *failure, fmt::join(found, " and "));
+  }
+  const bool is_database = main.isDatabase;
+  const auto logged = SaveHeaders::StampInLog(path_ + "-wal");
+  const bool foreign_log = main.stamp != 0 && logged && *logged != main.stamp;
   if (is_database && !foreign_log) return std::nullopt;
 
   const std::string aside = Files::UnusedName(path_ + ".damaged", {"-wal", "-shm"});
@@ -210,9 +210,65 @@ Failure PrefsFile::SetAsideStrayLog() {
                  path_, aside);
   } else {
     Log::Warning("{} is {}, with {} beside it: they are kept as {}, and the saves start afresh", path_,
-                 header.empty() ? "missing or empty" : "not a save", fmt::join(found, " and "), aside);
+                 main.empty ? "missing or empty" : "not a save", fmt::join(found, " and "), aside);
   }
   return std::nullopt;
+}
+
+Failure PrefsFile::KeepCopy(std::string& kept) {
+  if (!database_ || IsGone()) return std::nullopt;  // nothing on the disk to keep
+  kept = Files::UnusedName(path_ + ".kept");
+  Statement copy;
+  if (Prepare("VACUUM INTO ?", copy) == SQLITE_OK) {
+    Bind(copy.get(), 1, kept);
+    if (sqlite3_step(copy.get()) == SQLITE_DONE) return std::nullopt;
+  }
+  return fmt::format("cannot keep a copy of {} as {}: {}", path_, kept, sqlite3_errmsg(database_.get()));
+}
+
+/// A save of a newer version may hold what this one cannot write: a row written without a column that it must
+/// fill is refused, and one table written without another would part what belongs together. Such a save is
+/// left as it is, before a byte of it is written. Read on a connection of its own that writes nothing.
+Failure PrefsFile::CheckSchema() {
+  std::vector<std::string> made;  // the companions that reading makes, which are taken away again
+  std::error_code error;
+  for (const char* companion : kCompanions) {
+    if (!fs::exists(path_ + companion, error)) made.push_back(path_ + companion);
+  }
+  const std::vector<std::string> unknown = UnknownToThisVersion();
+  for (const std::string& companion : made) {
+    if (fs::file_size(companion, error) == 0 || companion.ends_with("-shm")) fs::remove(companion, error);
+  }
+  if (unknown.empty()) return std::nullopt;
+  return fmt::format(
+      "{} holds {}, which this version of the game cannot fill, as it comes from a newer version: the saves "
+      "are left as they are; update the game, or start it with another --data folder",
+      path_, fmt::join(unknown, ", "));
+}
+
+std::vector<std::string> PrefsFile::UnknownToThisVersion() const {
+  sqlite3* opened = nullptr;
+  const int code = sqlite3_open_v2(path_.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+  const std::unique_ptr<sqlite3, Closer> reader(opened);
+  std::vector<std::string> unknown;
+  if (code != SQLITE_OK) return unknown;  // missing, which is made, or damaged, which is set aside
+
+  const auto each_row = [&](const char* sql, auto&& take) {
+    sqlite3_stmt* prepared = nullptr;
+    const Statement rows(
+        sqlite3_prepare_v2(reader.get(), sql, -1, &prepared, nullptr) == SQLITE_OK ? prepared : nullptr);
+    while (rows && sqlite3_step(rows.get()) == SQLITE_ROW) take(rows.get());
+  };
+  each_row(
+      "SELECT type, name FROM sqlite_schema WHERE name <> 'prefs' AND type IN ('table', 'view', 'trigger')",
+      [&](sqlite3_stmt* row) {
+        unknown.push_back(fmt::format("the {} {}", ReadText(row, 0), ReadText(row, 1)));
+      });
+  each_row("PRAGMA table_info(prefs)", [&](sqlite3_stmt* row) {
+    const std::string column = ReadText(row, 1);
+    if (column != "key" && column != "value") unknown.push_back("the column prefs." + column);
+  });
+  return unknown;
 }
 
 /// Marks a file of ours, new or from before there were marks, so that a log of another file is told apart.
@@ -231,7 +287,12 @@ void PrefsFile::Stamp() {
 /// The lock is on a file of its own, so that it holds while a damaged database is replaced.
 Failure PrefsFile::Lock() {
   lock_ = open((path_ + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  if (lock_ >= 0 && flock(lock_, LOCK_EX | LOCK_NB) == 0) return std::nullopt;
+  struct stat status{};
+  if (lock_ >= 0 && flock(lock_, LOCK_EX | LOCK_NB) == 0 && fstat(lock_, &status) == 0) {
+    lockDevice_ = status.st_dev;
+    lockInode_ = status.st_ino;
+    return std::nullopt;
+  }
   if (errno == EWOULDBLOCK) return fmt::format("another copy of the game is already using {}", path_);
   return fmt::format("cannot open {}: {}", path_, std::strerror(errno));
 }
@@ -324,8 +385,19 @@ int PrefsFile::Prepare(const char* sql, Statement& statement) {
   return code;
 }
 
-std::string PrefsFile::Trouble(std::string_view action) const {
-  return fmt::format("cannot {} {}: {}", action, path_, sqlite3_errmsg(database_.get()));
+/// Called right after the failure, as the engine does not always keep the system's reason.
+std::string PrefsFile::Trouble(std::string_view action) {
+  const int last_error = errno;
+  const int code = sqlite3_errcode(database_.get());
+  const bool from_disk = code == SQLITE_IOERR || code == SQLITE_FULL || code == SQLITE_CANTOPEN;
+  const int kept_error = sqlite3_system_errno(database_.get());
+  const int error = !from_disk ? 0 : kept_error != 0 ? kept_error : last_error;
+  const bool full = code == SQLITE_FULL || error == ENOSPC || error == EDQUOT ||
+                    error == EFBIG;  // a file that may grow no further, as under a limit on file sizes
+  refused_ = full ? Prefs::Refusal::DiskFull : Prefs::Refusal::CannotWrite;
+  const char* message = sqlite3_errmsg(database_.get());
+  if (error == 0) return fmt::format("cannot {} {}: {}", action, path_, message);
+  return fmt::format("cannot {} {}: {} ({})", action, path_, message, std::strerror(error));
 }
 
 }  // namespace nestwell

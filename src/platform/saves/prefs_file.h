@@ -10,7 +10,10 @@
 #include <variant>
 #include <vector>
 
+#include <sys/types.h>
+
 #include "platform/failure.h"
+#include "platform/saves/prefs.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -18,7 +21,8 @@ struct sqlite3_stmt;
 namespace nestwell {
 
 /// The SQLite file behind the preference store. One process holds it at a time, and a write is all or
-/// nothing.
+/// nothing. A file that this version cannot write whole, as one with a table or a column of a newer version,
+/// is refused before anything is written to it; so is one that is there but cannot be read.
 class PrefsFile {
  public:
   struct KeyHash {
@@ -45,6 +49,13 @@ class PrefsFile {
   /// Waits for the disk; a file deleted since it was opened is first made again, with all the `values`.
   [[nodiscard]] Failure Sync(const Values& values);
 
+  /// Copies the file as it is now beside it, as `kept`: `.kept`, or else `.kept-2`..., before a value that
+  /// this version cannot read is written over. Leaves `kept` empty when there is no file to copy.
+  [[nodiscard]] Failure KeepCopy(std::string& kept);
+
+  /// Why the last write or sync failed.
+  Prefs::Refusal Refused() const { return refused_; }
+
  private:
   struct Closer {
     void operator()(sqlite3* database) const;
@@ -53,6 +64,9 @@ class PrefsFile {
   using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
   [[nodiscard]] Failure Lock();
+  [[nodiscard]] Failure CheckHold(const Values& values);
+  [[nodiscard]] Failure CheckSchema();
+  std::vector<std::string> UnknownToThisVersion() const;
   [[nodiscard]] Failure SetAsideStrayLog();
   int Connect(Values& values);
   int ReadRows(Values& values);
@@ -66,10 +80,14 @@ class PrefsFile {
   bool WriteRow(const std::string& key, const Values& values);
   int Execute(const char* sql);
   int Prepare(const char* sql, Statement& statement);
-  std::string Trouble(std::string_view action) const;
+  std::string Trouble(std::string_view action);
 
   std::string path_;
   int lock_ = -1;
+  /// Which file the lock is on, so that a lock file deleted or replaced under the game is seen.
+  dev_t lockDevice_ = 0;
+  ino_t lockInode_ = 0;
+  Prefs::Refusal refused_ = Prefs::Refusal::None;
   std::unique_ptr<sqlite3, Closer> database_;
   Statement store_;
   Statement erase_;

@@ -1,9 +1,12 @@
 #include "platform/services/journal.h"
 
-#include <fstream>
+#include <cerrno>
 #include <utility>
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/files.h"
 #include "platform/log.h"
@@ -28,6 +31,28 @@ void RetireIfLarge(const fs::path& path) {
   if (fs::file_size(path, error) > kMaxBytes && !error) fs::rename(path, path.string() + ".old", error);
 }
 
+/// What a full disk took of a line would spoil the next one, so it is cut off again. The size to go back to
+/// is that of the open file itself: one that could not be read leaves the journal as it is.
+bool AppendWhole(const fs::path& path, std::string_view text) {
+  const int file = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (file < 0) return false;
+  struct stat status{};
+  const bool sized = fstat(file, &status) == 0;
+  std::size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t now = write(file, text.data() + written, text.size() - written);
+    if (now < 0 && errno == EINTR) continue;
+    if (now <= 0) break;
+    written += static_cast<std::size_t>(now);
+  }
+  const bool whole = written == text.size();
+  if (!whole && written > 0 && sized && ftruncate(file, status.st_size) != 0) {
+    Log::Warning("cannot take a torn line out of {}", path.string());
+  }
+  close(file);
+  return whole;
+}
+
 }  // namespace
 
 void Append(std::string_view name, std::initializer_list<Field> fields) {
@@ -39,15 +64,7 @@ void Append(std::string_view name, std::initializer_list<Field> fields) {
   const fs::path path = PathOf(name);
   RetireIfLarge(path);
   const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
-  std::error_code error;
-  const std::uintmax_t before = fs::file_size(path, error);
-  std::ofstream file(path, std::ios::app | std::ios::binary);
-  const bool failed = !file.write(text.data(), std::ssize(text)).flush();
-  if (failed) {
-    file.close();
-    // What a full disk took of the line would spoil the next one.
-    fs::resize_file(path, error ? 0 : before, error);
-  }
+  const bool failed = !AppendWhole(path, text);
   if (failed && !std::exchange(failing, true))
     Log::Warning("cannot write {}; lines are dropped", path.string());
   if (!failed) failing = false;

@@ -32,28 +32,35 @@ std::optional<T> FieldOf(const Json& row, const char* name) {
 
 }  // namespace
 
-Ledger::Ledger() {
+Ledger::Rows Ledger::ReadRows() {
+  Rows read;
   const auto text = Files::Read(LedgerPath());
-  if (!text) return;
+  if (!text) return read;
   const Json rows = JsonText::ParseOrDiscard(*text);
-  std::size_t unreadable = 0;
+  read.whole = rows.is_array();
+  read.found = rows.is_array() ? rows.size() : 0;
   for (const Json& row : rows.is_array() ? rows : Json::array()) {
     const auto id = row.is_object() ? FieldOf<std::string>(row, "id") : std::nullopt;
     const auto product = row.is_object() ? FieldOf<std::string>(row, "product") : std::nullopt;
     const auto consumable = row.is_object() ? FieldOf<bool>(row, "consumable") : std::nullopt;
     const auto confirmed = row.is_object() ? FieldOf<bool>(row, "confirmed") : std::nullopt;
     if (id && product && consumable && confirmed) {
-      entries_.push_back({*id, *product, *consumable, *confirmed});
+      read.entries.push_back({*id, *product, *consumable, *confirmed});
     } else {
-      ++unreadable;
+      read.whole = false;
     }
   }
-  if (rows.is_array() && unreadable == 0) return;
+  return read;
+}
 
+Ledger::Ledger() {
+  Rows rows = ReadRows();
+  entries_ = std::move(rows.entries);
+  if (rows.whole) return;
   damaged_ = true;
-  const std::string trouble = rows.is_array()
-                                  ? fmt::format("{} of its {} rows cannot be read", unreadable, rows.size())
-                                  : std::string("it cannot be read");
+  const std::string trouble = rows.found > 0 ? fmt::format("{} of its {} rows cannot be read",
+                                                           rows.found - entries_.size(), rows.found)
+                                             : std::string("it cannot be read");
   if (const Failure failure = Replace(entries_)) {
     Log::Warning("the test store's ledger is damaged: {}; {}", trouble, *failure);
   } else {
@@ -61,6 +68,14 @@ Ledger::Ledger() {
         "the test store's ledger is damaged: {}; it is kept as {}, and goes on with the {} rows that can",
         trouble, kept_, entries_.size());
   }
+}
+
+/// Another copy of the game on the same folder, as one whose saves were taken from it, may have changed the
+/// file since: its rows are taken in before a change, so that neither copy's paid purchase is written away.
+void Ledger::Refresh() {
+  if (damaged_) return;
+  Rows rows = ReadRows();
+  if (rows.whole) entries_ = std::move(rows.entries);
 }
 
 std::vector<Purchases::Transaction> Ledger::Pending() const { return Transactions(false); }
@@ -81,12 +96,14 @@ bool Ledger::Owns(std::string_view product_id) const {
 }
 
 Failure Ledger::Add(const Purchases::Transaction& transaction, Purchases::ProductType type) {
+  Refresh();
   auto entries = entries_;
   entries.push_back({transaction.id, transaction.productId, type == Purchases::ProductType::Consumable});
   return Replace(std::move(entries));
 }
 
 Failure Ledger::Confirm(std::string_view transaction_id) {
+  Refresh();
   auto entries = entries_;
   const auto entry = std::ranges::find(entries, transaction_id, &Entry::id);
   if (entry == entries.end() || entry->confirmed) return std::nullopt;

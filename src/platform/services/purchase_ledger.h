@@ -9,7 +9,7 @@
 namespace nestwell::TestStore {
 
 /// The test store's own record, `purchases.json`, which outlives the game's saves as a store account would.
-/// A change that cannot be written is not made.
+/// A change that cannot be written is not made, and one made beside another copy of the game keeps its rows.
 class Ledger {
  public:
   /// A damaged file is copied aside, beside any earlier copies, before it is written again; the rows that can
@@ -32,6 +32,15 @@ class Ledger {
     bool confirmed = false;
   };
 
+  struct Rows {
+    std::vector<Entry> entries;
+    /// Whether every row could be read.
+    bool whole = true;
+    std::size_t found = 0;
+  };
+
+  static Rows ReadRows();
+  void Refresh();
   std::vector<Purchases::Transaction> Transactions(bool confirmed) const;
   [[nodiscard]] Failure KeepDamaged();
   [[nodiscard]] Failure Replace(std::vector<Entry> entries);

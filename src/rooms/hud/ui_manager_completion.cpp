@@ -115,9 +115,10 @@ void UIManager::DoubleReward() {
 void UIManager::ClaimReward() {
   const auto room = GameManager::instance;
   const bool doubled = GameConstants::WatchedAdOnLevelEnd == 1;
+  // An ad already watched doubles the claim that waits, so it is only spent on a payment.
+  if (!room->Rewarded() && !storyCanvasHandler->rewardHandler->HasAnythingToPay()) return LeaveUnclaimed();
   GameConstants::WatchedAdOnLevelEnd = 0;
   if (room->Rewarded()) return;
-  if (!storyCanvasHandler->rewardHandler->HasAnythingToPay()) return LeaveUnclaimed();
 
   QuestManager::AddProgressForTask(QuestManager::AllQuests::COMPLETE_ROOM, 1);
   room->LevelComplete() = true;

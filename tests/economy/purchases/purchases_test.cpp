@@ -1,3 +1,7 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include "app/app.h"
 #include "economy/deals/special_deals.h"
 #include "economy/store/store.h"
@@ -181,6 +185,44 @@ TEST_F(Purchasing, APurchaseAfterTheDataFolderWasDeletedIsKept) {
   EXPECT_EQ(GameConstants::Gems, 400);
   EXPECT_THAT(TestStore::Ledger().Pending(), testing::IsEmpty());
   EXPECT_THAT(warnings.lines, ElementsAre(HasSubstr("data folder"), HasSubstr("the saves are written anew")));
+}
+
+TEST_F(Purchasing, APurchasePaidWhileTheSavesFailWaitsInTheLedgerForTheNextStart) {
+  rlimit room{};
+  getrlimit(RLIMIT_FSIZE, &room);
+  std::signal(SIGXFSZ, SIG_IGN);
+  // Room for the ledger's small file, and none for the pages of the saves.
+  const rlimit nearly_full{1024, room.rlim_max};
+  const std::pair<std::string, std::function<void()>> troubles[] = {
+      {"a nearly full disk", [&] { setrlimit(RLIMIT_FSIZE, &nearly_full); }},
+      {"the save's lock taken", [&] { std::filesystem::remove(folder_.Path() / "prefs.db.lock"); }},
+  };
+  const Warnings warnings;
+  for (const auto& [trouble, make] : troubles) {
+    Restart();
+    const int before = GameConstants::Gems;
+    make();
+    BuyUnseen("100gemsnestwell");
+    EXPECT_EQ(GameConstants::Gems, before + 100) << trouble;
+    EXPECT_EQ(TestStore::Ledger().Pending().size(), 1u) << trouble;
+    setrlimit(RLIMIT_FSIZE, &room);
+    Restart();
+    EXPECT_EQ(GameConstants::Gems, before + 100) << trouble;
+    EXPECT_THAT(TestStore::Ledger().Pending(), testing::IsEmpty()) << trouble;
+  }
+}
+
+TEST_F(Purchasing, TwoCopiesOfTheGameKeepEachOthersRowsInTheLedger) {
+  Restart();
+  TestStore::Ledger first;
+  TestStore::Ledger second;
+  using enum Purchases::ProductType;
+  ASSERT_EQ(first.Add({"a", "100gemsnestwell"}, Consumable), std::nullopt);
+  ASSERT_EQ(second.Add({"b", "325gemsnestwell"}, Consumable), std::nullopt);
+  ASSERT_EQ(first.Add({"c", "noadsnestwell"}, NonConsumable), std::nullopt);
+  ASSERT_EQ(second.Confirm("b"), std::nullopt);
+  EXPECT_THAT(TestStore::Ledger().Pending(),
+              ElementsAre(Field(&Purchases::Transaction::id, "a"), Field(&Purchases::Transaction::id, "c")));
 }
 
 TEST_F(Purchasing, ADamagedLedgerKeepsItsSoundRowsAndEveryDamagedCopy) {
