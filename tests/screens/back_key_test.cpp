@@ -53,6 +53,13 @@ const Popup kPopups[] = {
     {"EditDesign", [] { Taps({"Edit"}); }, "Done"},
     {"Blueprint", [] { Taps({"OpenBlueprint"}); }, "CloseBlueprint"},
     {"BlueprintInEditing", [] { Taps({"Edit", "EditDesign/OpenBlueprint"}); }, "CloseBlueprint", "Done"},
+    {"Events", [] { Taps({"OpenEvents"}); }, "EventsUI"},
+    {"QuestsUnlocked",
+     [] {
+       Scenes::Load("QuestUnlocked", LoadMode::Additive);
+       Player::RunSeconds(1);
+     },
+     "QuestsAreOpen"},
     {"OutOfLives",
      [] {
        for (int i = 0; i < 5; ++i) EnergyManager::Instance->LoseEnergy();

@@ -47,7 +47,7 @@ void UIStoryHUDHandler::OnBack() {
 }
 
 bool UIStoryHUDHandler::IsBackKeyTaken() const {
-  for (const char* scene : {"Store", "SpecialDeal", "RateApp", "Quests", "EventsUI"}) {
+  for (const char* scene : {"Store", "SpecialDeal", "RateApp", "Quests", "QuestUnlocked", "EventsUI"}) {
     if (Scenes::IsLoaded(scene)) return true;
   }
   if (const auto track = EventRewardSystem::instance; track && track->mainPanel->IsActive()) return true;
