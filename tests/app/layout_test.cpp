@@ -520,7 +520,8 @@ class LayoutLongRun : public GameTest {
     if (translated && proof.fontSize + 0.5f < size * kSmallestShare) {
       report(fmt::format("shrinks from {} to {:.0f}", size, proof.fontSize));
     }
-    // What is drawn: the font as shrunk, at the scale of everything above the label.
+    // What is drawn, the font as shrunk at the scale of everything above it, must read at 1280x720. A number
+    // or a name that a scene draws small on purpose may stay as small as it was drawn.
     if (const float drawn = proof.fontSize * item.scale;
         drawn + 0.5f < std::min(size * item.scale, kSmallestSize) ||
         (translated && drawn + 0.5f < kSmallestSize)) {
@@ -701,6 +702,8 @@ TEST_F(LayoutLongRun, NamesTheLabelsThatRunIntoOthersSpillOrStayInEnglish) {
   EXPECT_TRUE(found("Tiny in English: \"Play\" is drawn at 20, too small to read"));
   EXPECT_FALSE(found("Apart in English: \"Play\" is drawn")) << "at its own size";
   EXPECT_TRUE(found("Timer/Filled in Russian: \"New quests in 88:88:88\" is still in English"));
+  EXPECT_TRUE(found("Small/Wide in Russian: \"Far too wide\" is still in English"))
+      << "written into the scene";
   EXPECT_FALSE(found("Timer/Filled in English"));
   EXPECT_FALSE(found("Hidden/Note in English"));
   EXPECT_EQ(screens_.size(), 2u) << "the scene as built, and with its hidden part shown";
