@@ -4,7 +4,9 @@
 #include <functional>
 
 #include "economy/lives/energy_manager.h"
+#include "engine/core/world.h"
 #include "engine/scene/scenes.h"
+#include "liveops/calendar/daily_reward_handler.h"
 #include "liveops/liveops_test.h"
 #include "liveops/quests/quest_manager.h"
 #include "rooms/hud/info_button.h"
@@ -60,6 +62,7 @@ const Popup kPopups[] = {
        Player::RunSeconds(1);
      },
      "QuestsAreOpen"},
+    {"Reminders", [] { World::Find<DailyRewardHandler>()->ShowNotificationPermission(); }, "AskToRemind"},
     {"OutOfLives",
      [] {
        for (int i = 0; i < 5; ++i) EnergyManager::Instance->LoseEnergy();
