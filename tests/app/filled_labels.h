@@ -66,6 +66,9 @@ inline constexpr Filled kFilled[] = {
     {"SavesNotice", "message", "Saves/.*"},
     {"SpecialDealsUI", "confirmationText", "[a-z]+Deal|starterPack|fubqOrta|boosterSampling|gemsAnd.*"},
     {"SpeechBubble", "label", "XML/dialogue/.*"},
+    {"TestStoreSheet", "title",
+     "Piggybank/title|Store/(noAds|[a-z]+Pack)|[a-z]+Deal|starterPack|fubqOrta|TestStore/gems|"
+     "TestStore/halfPrice"},
     {"UIEditDesign", "keepUnlockingText", "keepDecorating", " Changing table"},
     {"UIEditDesignTutorial", "dialogueTextElement", "Tutorial/hostDialogue[5-9]"},
     {"UIStoryHUDHandler", "endsInText", "Time/(daysHours|hoursMinutes|minutesSeconds|seconds)"},

@@ -1,6 +1,6 @@
 // Lays out every screen, popup and original as the player sees it, in every language and at every shape of
-// screen, and names each label that spills, shrinks too far, runs into another, is left in English or shows a
-// raw term.
+// screen, and names each label that spills, runs out of its button, shrinks too far or is drawn too small to
+// read, runs into another, is left in English or shows a raw term.
 
 #include "engine/ui/layout.h"
 
@@ -39,9 +39,10 @@ struct Shape {
 };
 constexpr Shape kShapes[] = {{"16:9", 1920, 1080}, {"4:3", 1440, 1080}, {"21:9", 2520, 1080}};
 
-/// A label may shrink this far, in canvas units and as a share of its own size, and still read easily.
+/// A label may shrink this far, in canvas units and as a share of its own size, and still read easily. The
+/// units are the canvas's, with every scale above the label: 24 of them are 16 pixels at 1280x720.
 constexpr float kSmallestSize = 24;
-constexpr float kSmallestShare = 0.6f;
+constexpr float kSmallestShare = 0.7f;
 /// Ink may reach this share of the font size above or below its box, as accents over a capital and the marks
 /// of Arabic and Thai do: they are drawn whole all the same.
 constexpr float kMarksSpill = 0.25f;
@@ -59,10 +60,14 @@ constexpr std::string_view kNumber = "888";
 /// Texts that are the same in English and in the language named, because they are names or loan words: "*" is
 /// every language.
 const std::map<std::string, std::set<std::string>> kSharedWithEnglish = {
-    {"*", {"Nestwell", "Poppy",    "Dozid",   "Vezore",   "Clementine",  "Rachel",  "Imani",
-           "Yuna",     "Beatrice", "Colette", "Nia",      "Amira",       "Marisol", "Stella",
-           "Kim",      "Zir",      "Alfred",  "Wolfgang", "Fredrickson", "Mateo",   "Harjit",
-           "Gus",      "Kenji",    "Otis",    "Aaron",    "Theo",        "Sam",     "OK"}},
+    {"*",
+     {"Nestwell", "Poppy", "Dozid", "Vezore", "Clementine", "Rachel", "Imani", "Yuna", "Beatrice", "Colette",
+      "Nia", "Amira", "Marisol", "Stella", "Kim", "Zir", "Alfred", "Wolfgang", "Fredrickson", "Mateo",
+      "Harjit", "Gus", "Kenji", "Otis", "Aaron", "Theo", "Sam", "OK",
+      // each language by its own name, and the other games by theirs
+      "English", "Français", "Deutsch", "Español", "Português", "Italiano", "Polski", "Türkçe", "Indonesia",
+      "Crumb Street", "Pearl Lagoon", "Penny's Piggy", "Sky Poppers", "Word Postbox", "Twister Farm",
+      "Rhyme Time", "Quiz Cup", "Daily Crossword"}},
     {"French", {"Bonus", "Cloud"}},
     {"German", {"Bonus", "Cloud", "Events", "Feedback", "Level", "Shop"}},
     {"Indonesian", {"Bonus", "Cloud", "Level", "Tornado"}},
@@ -128,6 +133,7 @@ struct Item {
   Rect rect;           ///< the node's rectangle on its canvas; for a label, its ink
   bool whole = true;   ///< neither clipped nor off the screen
   bool cut = false;    ///< partly off the screen
+  float scale = 1;     ///< how large one of the node's own units is on its canvas
 };
 
 /// A fault, at the shapes where it was seen.
@@ -165,6 +171,11 @@ class LayoutLongRun : public GameTest {
       }
     }
     for (const Tree& tree : trees_) GatherFilled(tree);
+    for (const Tree& tree : trees_) {
+      tree.root->Walk(Include::Inactive, [&](Node& node) {
+        if (const auto label = node.Get<Text>()) built_text_[&*label] = label->GetText();
+      });
+    }
   }
 
   /// The faults found, one line each, without the shapes.
@@ -243,13 +254,17 @@ class LayoutLongRun : public GameTest {
         translated_.insert(&*label);
       } else if (const auto rows = filled_.find(&*label); rows != filled_.end()) {
         std::string longest;
+        std::string english;
         for (const Filled* row : rows->second) {
           for (const std::string& term : terms_of_[row]) {
             const std::string text = FilledText(*row, Term{term}.Translated());
-            if (Strings::ToCodePoints(text).size() > Strings::ToCodePoints(longest).size()) longest = text;
+            if (Strings::ToCodePoints(text).size() <= Strings::ToCodePoints(longest).size()) continue;
+            longest = text;
+            english = FilledText(*row, english_[term]);
           }
         }
         label->SetText(longest);
+        english_filled_[&*label] = english;
         translated_.insert(&*label);
       } else if (written_.contains(&*label) && TermOf(*label).empty() && label->GetText().empty()) {
         label->SetText(std::string(kNumber));  // a count, a price or a time that code writes
@@ -298,6 +313,37 @@ class LayoutLongRun : public GameTest {
     }
     CheckOverlaps(screen, shape, items_, items_);
     CheckOverlaps(screen, shape, items_, around_);
+    CheckWithinButtons(screen, shape);
+  }
+
+  /// A label on a button keeps to the button, whatever box it was given. One whose box is centred off the
+  /// button, as a count under a chest, is beside it rather than on it.
+  void CheckWithinButtons(const std::string& screen, const Shape& shape) {
+    for (const Item& label : items_) {
+      if (label.kind != Item::Kind::Text || !label.whole) continue;
+      const Node& node = *label.node;
+      const Rect box =
+          label.canvas ? label.canvas->ToWorld().Inverse().Bounds(node.WorldBounds()) : node.WorldBounds();
+      const Vec2 centre = (box.min + box.max) * 0.5f;
+      const Item* button = nullptr;
+      for (const Item& each : items_) {
+        if (each.kind == Item::Kind::Button && each.canvas == label.canvas && node.IsWithin(*each.node) &&
+            Inside({centre, centre}, each.rect) && (!button || each.node->IsWithin(*button->node)))
+          button = &each;
+      }
+      // A plate on the button, as a name plate over a card's edge, is what the label sits on.
+      const auto on_plate = [&](const Item& each) {
+        return each.kind == Item::Kind::Plate && node.IsWithin(*each.node) &&
+               each.node->IsWithin(*button->node);
+      };
+      if (!button || std::ranges::any_of(items_, on_plate)) continue;
+      const float font = ProofOf(*label.node->Get<Text>()).fontSize * label.scale;
+      const Vec2 spill{kSideSpill * font + kTouch, kMarksSpill * font + kTouch};
+      if (Inside(label.rect, {button->rect.min - spill, button->rect.max + spill})) continue;
+      Report(screen, *label.node, shape,
+             fmt::format("\"{}\" runs out of its button {}", label.node->Get<Text>()->GetText(),
+                         button->node->Path()));
+    }
   }
 
   /// What stays on screen beside a part that code shows: all but the part itself and the siblings that it
@@ -373,14 +419,16 @@ class LayoutLongRun : public GameTest {
 
   void Add(Node& node, const Transform& to_world, const ViewState& state, Layer layer) {
     const Node* canvas = layer.canvas;
-    const auto push = [&](Item::Kind kind, const Rect& rect, bool whole) {
-      // What a scrolled list holds beyond the edge is scrolled into view.
-      const bool cut = canvas && !Inside(rect, canvas->LocalRect()) && !node.GetInParents<ScrollView>();
-      items_.push_back({kind, &node, canvas, layer.cover, rect, whole, cut});
-    };
     const auto on_canvas = [&](const Rect& local) {
       const Rect world = to_world.Bounds(local);
       return canvas ? canvas->ToWorld().Inverse().Bounds(world) : world;
+    };
+    const Rect unit = on_canvas({{0, 0}, {0, 1}});
+    const float scale = std::max(unit.Size().x, unit.Size().y);
+    const auto push = [&](Item::Kind kind, const Rect& rect, bool whole) {
+      // What a scrolled list holds beyond the edge is scrolled into view.
+      const bool cut = canvas && !Inside(rect, canvas->LocalRect()) && !node.GetInParents<ScrollView>();
+      items_.push_back({kind, &node, canvas, layer.cover, rect, whole, cut, scale});
     };
     const auto whole = [&](const Rect& local) {
       const Rect world = to_world.Bounds(local);
@@ -469,15 +517,30 @@ class LayoutLongRun : public GameTest {
       report(fmt::format("spills {:.0f} out of its box", std::max(across, down)));
     }
     const bool translated = IsTranslated(label);
-    if (translated &&
-        proof.fontSize + 0.5f < std::max(std::min(size, kSmallestSize), size * kSmallestShare)) {
+    if (translated && proof.fontSize + 0.5f < size * kSmallestShare) {
       report(fmt::format("shrinks from {} to {:.0f}", size, proof.fontSize));
+    }
+    // What is drawn, the font as shrunk at the scale of everything above it, must read at 1280x720. A number
+    // or a name that a scene draws small on purpose may stay as small as it was drawn.
+    if (const float drawn = proof.fontSize * item.scale;
+        drawn + 0.5f < std::min(size * item.scale, kSmallestSize) ||
+        (translated && drawn + 0.5f < kSmallestSize)) {
+      report(fmt::format("is drawn at {:.0f}, too small to read", drawn));
     }
     const std::string_view language = Localization::CurrentLanguage().name;
     const std::string term = TermOf(label);
     if (Localization::HasTerm(text) && Term{text}.Translated() != text) report("is a raw term");
-    if (language != "English" && !term.empty() && english_[term] == text && IsWords(text) &&
-        !IsShared(text, language)) {
+    const auto filled = english_filled_.find(&label);
+    const auto built = built_text_.find(&label);
+    // A text that the scene writes in, rather than a term, is English in every language.
+    const bool fixed = term.empty() && filled == english_filled_.end() && !written_.contains(&label) &&
+                       built != built_text_.end();
+    const std::string& english = !term.empty()                     ? english_[term]
+                                 : filled != english_filled_.end() ? filled->second
+                                 : fixed                           ? built->second
+                                                                   : text;
+    if (language != "English" && (!term.empty() || filled != english_filled_.end() || fixed) &&
+        english == text && IsWords(text) && !IsShared(text, language)) {
       report("is still in English");
     }
   }
@@ -544,7 +607,9 @@ class LayoutLongRun : public GameTest {
   std::map<const Text*, std::vector<const Filled*>> filled_;
   std::map<const Text*, std::string> phrases_;
   std::set<const Text*> translated_;
-  std::set<const Text*> written_;  ///< labels that some component names, to write in
+  std::map<const Text*, std::string> english_filled_;  ///< what a filled label would say in English
+  std::map<const Text*, std::string> built_text_;      ///< what each label said as built, in English
+  std::set<const Text*> written_;                      ///< labels that some component names, to write in
   std::vector<std::unique_ptr<Node>> built_;
   std::vector<Tree> trees_;
   std::vector<Item> items_;
@@ -576,8 +641,9 @@ TEST_F(LayoutLongRun, EveryScreenReadsCleanlyInEveryLanguageAndShape) {
 }
 
 // A button whose label runs into the badge beside it, a label too long for its box, a raw term, one off the
-// screen's edge, one that runs into an icon and one left in English: what the check is for, in a scene of its
-// own.
+// screen's edge, one that runs into an icon, one wider than its button, one shrunk too far, one drawn too
+// small under a scale, and one left in English by its term and one by the code that fills it: what the check
+// is for, in a scene of its own.
 TEST_F(LayoutLongRun, NamesTheLabelsThatRunIntoOthersSpillOrStayInEnglish) {
   AddScene("Faulty", R"(
     <canvas>
@@ -597,13 +663,20 @@ TEST_F(LayoutLongRun, NamesTheLabelsThatRunIntoOthersSpillOrStayInEnglish) {
         <image name="Gem" sprite="icons/gem" at="200 -400" size="76">
           <label name="Count" anchor="bottom-right" size="40" style="number" fontSize="30" text="x3"/>
         </image>
+        <tappable name="Small" at="-600 0" size="200 110"><Image sprite="ui/button_green"/>
+          <label name="Wide" size="360 80" fontSize="48" text="Far too wide"/>
+        </tappable>
+        <label name="Squeezed" at="-600 -200" size="56 60" fontSize="48" term="Menu/play"><Text minSize="10"/></label>
+        <node at="-600 300" scale="0.4"><label name="Tiny" size="300 80" fontSize="50" term="Menu/play"/></node>
+        <node name="Timer"><QuestUI remainingTimeDailyQuest="Filled"/><label name="Filled" at="600 -300" size="500 60"/></node>
       </node>
       <node name="Hidden" active="false" anchor="fill"><label name="Note" size="300 80" term="Menu/play"/></node>
     </canvas>)");
   Gather("scenes/Faulty.xml");
   Localization::SetLanguage("English");
   for (const Shape& shape : kShapes) Check(shape);
-  ASSERT_FALSE(Localization::UpdateTexts(R"({"Russian": {"Menu/play": "Play"}})"));
+  ASSERT_FALSE(Localization::UpdateTexts(
+      R"({"Russian": {"Menu/play": "Play", "Quests/dailyQuestResetDesc": "New quests in XX"}})"));
   Localization::SetLanguage("Russian");
   Check(kShapes[0]);
   Localization::Reload();
@@ -623,6 +696,15 @@ TEST_F(LayoutLongRun, NamesTheLabelsThatRunIntoOthersSpillOrStayInEnglish) {
   EXPECT_FALSE(found("Count in English")) << "a count on its icon";
   EXPECT_TRUE(found("Hidden/Note in Russian: \"Play\" is still in English"));
   EXPECT_FALSE(found("Apart in English")) << "a button in the clear";
+  EXPECT_TRUE(found("Small/Wide in English: \"Far too wide\" runs out of its button"));
+  EXPECT_FALSE(found("Play/Label in English: \"Играть сейчас\" runs out")) << "it keeps to its button";
+  EXPECT_TRUE(found("Popup/Squeezed in English: \"Play\" shrinks from 48"));
+  EXPECT_TRUE(found("Tiny in English: \"Play\" is drawn at 20, too small to read"));
+  EXPECT_FALSE(found("Apart in English: \"Play\" is drawn")) << "at its own size";
+  EXPECT_TRUE(found("Timer/Filled in Russian: \"New quests in 88:88:88\" is still in English"));
+  EXPECT_TRUE(found("Small/Wide in Russian: \"Far too wide\" is still in English"))
+      << "written into the scene";
+  EXPECT_FALSE(found("Timer/Filled in English"));
   EXPECT_FALSE(found("Hidden/Note in English"));
   EXPECT_EQ(screens_.size(), 2u) << "the scene as built, and with its hidden part shown";
 }

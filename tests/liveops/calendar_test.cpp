@@ -39,8 +39,6 @@ class Calendar : public LiveOpsTest {
 TEST_F(Calendar, AGiftThatWasShownComesBackUnchangedAndTheNextIsAnother) {
   Enter();
   const Goods first = RevealToday();
-  Player::Back();
-  EXPECT_FALSE(IsShown("LeaveRoom"));
   ComeBackAt(Utc(6));
   EXPECT_EQ(RevealToday(), first);
   EXPECT_EQ(GainsFrom("ClaimDay"), first);
@@ -51,6 +49,22 @@ TEST_F(Calendar, AGiftThatWasShownComesBackUnchangedAndTheNextIsAnother) {
   EXPECT_EQ(TextOf("Day3/Title"), "Tomorrow");
   EXPECT_FALSE(Player::CanTap("Day1"));
   EXPECT_NE(RevealToday(), first);
+}
+
+// The page has no close button, so the back key takes its one way on: it opens today's gift, then takes it.
+TEST_F(Calendar, TheBackKeyOpensTodaysGiftThenTakesItAndLeadsOut) {
+  Enter();
+  Await("Day1/Today");
+  Player::Back();
+  Await("ClaimDay");
+  EXPECT_FALSE(IsShown("LeaveRoom"));
+  const Goods today = ShownIn("DayGifts");
+  const Goods before = Holdings();
+  Player::Back();
+  AwaitQuietRoom();
+  EXPECT_EQ(Since(before), today);
+  EXPECT_FALSE(IsShown("LeaveRoom"));
+  EXPECT_FALSE(IsShown("Calendar/Backdrop"));
 }
 
 TEST_F(Calendar, TheSeventhDayCountsTwiceAndItsItemIsNotEarned) {

@@ -104,8 +104,9 @@ TEST_F(RoomHud, BeforeItsBlueprintTheHudOffersNothingElse) {
   EXPECT_TRUE(IsShown("BlueprintArrow"));
   EXPECT_FALSE(IsShown("PlayLevel"));
   Player::Tap("OpenBlueprint");
-  Player::Tap("CloseBlueprint");
-  Player::Tap("Done");
+  Player::Tap("CloseBlueprint");  // back to the room, from where it was opened
+  Player::RunSeconds(1.5);
+  EXPECT_FALSE(IsShown("Done"));
   EXPECT_TRUE(IsShown("PlayLevel"));
   EXPECT_TRUE(IsShown("CouchTag"));
 }

@@ -8,16 +8,15 @@
 #include "match3/rules/level_rule.h"
 #include "match3/session/session_info.h"
 #include "platform/log.h"
+#include "platform/time/date_time.h"
 
 namespace nestwell {
 namespace {
 
 constexpr int kAudibleSeconds = 10;
 
-std::string MinutesText(int seconds) {
-  seconds = std::max(seconds, 0);
-  return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
-}
+/// Whole minutes and two digits of seconds: "1:15".
+std::string MinutesText(int seconds) { return FormatCountdown(TimeSpan::FromSeconds(seconds), "{m}:{ss}"); }
 
 }  // namespace
 

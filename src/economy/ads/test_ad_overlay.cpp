@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "platform/platform.h"
 #include "platform/services/test_ads.h"
 
 namespace nestwell {
@@ -16,6 +17,8 @@ void TestAdOverlay::OnUpdate() {
   elapsed_ = ad ? elapsed_ + Time::UnscaledDelta() : 0;
   if (!ad) return;
   Input::WithholdBack();
+  // Which network serves is for developers; a player sees only the game's own ad screen.
+  network->GetNode().SetActive(Platform::DevMode());
   network->SetText(ad->network);
   rewardNote->SetActive(ad->kind == AdKind::RewardedVideo);
   progress->SetValue(elapsed_ / seconds);

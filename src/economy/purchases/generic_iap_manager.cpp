@@ -158,8 +158,12 @@ void LocalizedPrice::OnStart() {
 
 void LocalizedPrice::ShowPrice() {
   if (!GenericIAPManager::instance || !GenericIAPManager::isInitialized) return;
-  const auto& prices = GenericIAPManager::instance->localizedPrices;
-  if (const auto price = prices.find(iapID); price != prices.end()) Get<Text>()->SetText(price->second);
+  // Read from the service each time, which writes prices in the player's language of the moment.
+  const auto* store = GenericIAPManager::instance->controller;
+  if (!store) return;
+  for (const auto& product : store->Products()) {
+    if (product.id == iapID) return Get<Text>()->SetText(product.price);
+  }
 }
 
 void LocalizedPrice::Describe(Schema& schema) { schema.Field("iapID", iapID); }

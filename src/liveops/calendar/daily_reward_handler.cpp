@@ -91,7 +91,9 @@ bool DailyRewardHandler::IsDue() const {
          currentDateTimeAll.Date();
 }
 
-bool DailyRewardHandler::IsShowingDailyLogin() const { return IsLive() && background->IsActive(); }
+bool DailyRewardHandler::IsShowingDailyLogin() const {
+  return IsLive() && (background->IsActive() || notificationReminder->IsActive());
+}
 
 void DailyRewardHandler::PickGifts() {
   if (IsLastDay()) {

@@ -92,6 +92,7 @@ class DailyRewardHandler : public Component {
   /// Starts over, from the question of what day it is.
   void EnableInternetTime();
   void DisableInternetTime() { calendar_.Stop(); }
+  /// The calendar, or its question about reminders, is on the screen.
   bool IsShowingDailyLogin() const;
 
   /// What a day of this week gave; days count from 0.
@@ -132,6 +133,7 @@ class DailyRewardHandler : public Component {
   void OnEnable() override;
   void OnDisable() override { DisableInternetTime(); }
   void OnUpdate() override;
+  void OnBack() override;
 
   void DescribePage(Schema& schema);
   void DescribeMilestones(Schema& schema);

@@ -260,6 +260,27 @@ void DailyRewardHandler::HideDetailsAll(int except) {
   }
 }
 
+// The page has no close button: the back key closes a note or the question over it, and otherwise takes the
+// step that the page waits for, so that pressing it again and again opens today's gift, takes it and leads
+// out.
+void DailyRewardHandler::OnBack() {
+  if (notificationReminder->IsActive()) return DeclinePermission();
+  if (!IsShowingDailyLogin()) return;
+  for (const Ref<Node>& note : {internetNotAvailable, noAdAvailable}) {
+    if (!note->IsActive()) continue;
+    AudioManager::PlayOneShot(Sounds::BUTTON);
+    return note->SetActive(false);
+  }
+  if (anyDetailOpen != kNoDetails && allRewardDetails[anyDetailOpen]->isShowing) {
+    AudioManager::PlayOneShot(Sounds::BUTTON);
+    anyDetailOpen = kNoDetails;
+    return HideDetailsAll();
+  }
+  if (giftClaimButtonSpecial->IsActive()) return OnClickClaimSpecialButton();
+  if (giftClaimButton->IsActive()) return OnClickClaimButton();
+  if (tabButtons[currnetDailyBonus]->interactable && containerPanel->IsActive()) OnGiftButtonClicked();
+}
+
 bool DailyRewardHandler::ShowNotificationPermission() {
   if (kAskedPermission.IsStored()) return false;
   notificationReminder->SetActive(true);

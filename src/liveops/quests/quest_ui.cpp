@@ -130,10 +130,23 @@ void QuestUI::OnScroll() {
   if (!GetNode().IsDoomed()) QuestManager::snapPosition = questsContainer->anchoredPosition.y;
 }
 
+// The back key closes the topmost popup as its own button would, takes an opened chest's rewards, and
+// otherwise closes the screen. A chest that is opening, or the cover after another app, waits.
 void QuestUI::OnBack() {
-  if (!noAdsPanel->IsActive()) return;
-  PlayButtonSound();
-  ShowHideNoads(false);
+  if (showingUnlockAnimation || loadingScreen->IsActive()) return;
+  for (const Ref<Node>& popup : {noAdsPanel, detailsPanel, weeklyCompletePanel, dailyCompletePanel}) {
+    if (!popup->IsActive()) continue;
+    PlayButtonSound();
+    return popup->SetActive(false);
+  }
+  for (const Ref<Node>& thanks : {feedbackThankYou, shareThankYou}) {
+    if (!thanks->IsActive()) continue;
+    PlayButtonSound();
+    return ShowHideThankYou(*thanks, false);
+  }
+  if (rewardPanel->IsActive())
+    return dailyQuestClaimButtons->IsActive() ? ClaimReward() : ClaimRewardWeekly();
+  ExitQuests();
 }
 
 void QuestUI::OnFocus(bool focused) {

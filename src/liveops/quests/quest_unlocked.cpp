@@ -17,6 +17,11 @@ void QuestUnlocked::Exit() {
   Scenes::Unload(GetNode().SceneName());
 }
 
+void QuestUnlocked::OnBack() {
+  UIManager::PlayButtonSound();
+  Exit();
+}
+
 void QuestUnlocked::Describe(Schema& schema) { schema.Action("Exit", this, &QuestUnlocked::Exit); }
 
 }  // namespace nestwell

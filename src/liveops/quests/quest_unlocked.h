@@ -13,6 +13,8 @@ class QuestUnlocked : public Component {
 
  private:
   void OnCreate() override;
+  /// Closes the notice, as a cancel would: the quests stay a tap away on the HUD.
+  void OnBack() override;
 };
 
 }  // namespace nestwell

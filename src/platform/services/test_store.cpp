@@ -13,7 +13,9 @@
 #include "platform/services/later.h"
 #include "platform/services/purchase_ledger.h"
 #include "platform/settings.h"
+#include "platform/text/amounts.h"
 #include "platform/text/json.h"
+#include "platform/text/localization.h"
 #include "platform/text/strings.h"
 
 namespace nestwell::TestStore {
@@ -25,39 +27,71 @@ constexpr double kAnswerSeconds = 0.1;
 constexpr double kPaymentSeconds = 0.5;
 constexpr std::size_t kTransactionIdBytes = 12;
 
-/// Those of the products that the catalogue sells, with its titles and prices.
-std::vector<Product> OnSale(const std::vector<Product>& wanted) {
+/// A catalogue row: its title is a term, with {n} for `count` and the half-price wording around it where it
+/// is one, and its price is in US cents.
+struct Listing {
+  Product product;
+  nlohmann::json row;
+};
+
+/// Those of the products that the catalogue sells.
+std::vector<Listing> OnSale(const std::vector<Product>& wanted) {
   const auto catalogue = JsonText::ParseOrDiscard(Resources::Read("data/test_store.json").value_or("{}"));
-  std::vector<Product> products;
+  std::vector<Listing> listings;
   for (const Product& product : wanted) {
     const auto row = catalogue.find(product.id);
-    if (row != catalogue.end())
-      products.push_back({product.id, product.type, row->at("title"), row->at("price")});
+    if (row != catalogue.end()) listings.push_back({{product.id, product.type}, *row});
   }
-  return products;
+  return listings;
+}
+
+std::string Translated(std::string_view term) {
+  return Localization::Translate(term).value_or(std::string(term));
+}
+
+/// The title and the price as the player's language writes them, as a phone's store would.
+void Write(Listing& listing) {
+  const std::string_view language = Localization::CurrentLanguage().code;
+  std::string title = Translated(listing.row.at("title").get<std::string>());
+  if (const auto count = listing.row.find("count"); count != listing.row.end())
+    title = Strings::Replace(title, "{n}", Amounts::Count(count->get<std::int64_t>(), language));
+  if (listing.row.value("halfPrice", false))
+    title = Strings::Replace(Translated("TestStore/halfPrice"), "{name}", title);
+  listing.product.title = std::move(title);
+  listing.product.price = Amounts::Price(listing.row.at("cents").get<std::int64_t>(), language);
 }
 
 class Service final : public Controller, public Extensions, public std::enable_shared_from_this<Service> {
  public:
   Service(const std::vector<Product>& registered, Listener& listener)
-      : products_(OnSale(registered)), listener_(listener) {
+      : listings_(OnSale(registered)), listener_(listener) {
     for (const Product& product : registered) registered_.insert(product.id);
   }
 
   void Start() {
     After(kAnswerSeconds, [this] {
       if (!IsReachable()) return listener_.OnInitializeFailed(InitializationFailure::PurchasingUnavailable);
-      if (products_.empty()) return listener_.OnInitializeFailed(InitializationFailure::NoProductsAvailable);
+      if (Products().empty()) return listener_.OnInitializeFailed(InitializationFailure::NoProductsAvailable);
       listener_.OnInitialized(*this, *this);
     });
   }
 
-  const std::vector<Product>& Products() const override { return products_; }
+  /// Written anew whenever the player's language may have changed.
+  const std::vector<Product>& Products() const override {
+    if (std::exchange(revision_, Localization::Revision()) != Localization::Revision()) {
+      products_.clear();
+      for (Listing& listing : listings_) {
+        Write(listing);
+        products_.push_back(listing.product);
+      }
+    }
+    return products_;
+  }
 
   void InitiatePurchase(std::string_view product_id) override {
-    const auto product = std::ranges::find(products_, product_id, &Product::id);
+    const auto product = std::ranges::find(Products(), product_id, &Product::id);
     if (checkout_) return Fail(product_id, PurchaseFailure::ExistingPurchasePending);
-    if (product == products_.end()) return Fail(product_id, PurchaseFailure::ProductUnavailable);
+    if (product == Products().end()) return Fail(product_id, PurchaseFailure::ProductUnavailable);
     if (!IsReachable()) return Fail(product_id, PurchaseFailure::PurchasingUnavailable);
     checkout_ = {*product, product->type == ProductType::NonConsumable && ledger_.Owns(product_id)};
   }
@@ -131,7 +165,9 @@ class Service final : public Controller, public Extensions, public std::enable_s
       ConfirmPendingPurchase(transaction);
   }
 
-  std::vector<Product> products_;
+  mutable std::vector<Listing> listings_;
+  mutable std::vector<Product> products_;
+  mutable int revision_ = -1;
   std::set<std::string, std::less<>> registered_;
   Listener& listener_;
   Ledger ledger_;

@@ -38,6 +38,7 @@ void Blueprints::ShowHideBlueprint(bool show) { show ? Show() : Hide(); }
 
 void Blueprints::Show() {
   const auto canvas = UIStoryCanvasHandler::instance;
+  returnToEditing_ = canvas->editDesign->GetNode().IsActive();
   canvas->storyHUDHandler->OnExitAnimation();
   canvas->editDesign->StepAside();
   SetActive(true);
@@ -58,11 +59,14 @@ void Blueprints::Deactivate() {
     PiggyBankManager::ProcessPiggyBank();
     UIManager::instance->piggyBankButton->SetActive(PiggyBankManager::isPiggyBankOn);
   }
-  const auto hud = UIStoryCanvasHandler::instance->storyHUDHandler;
-  if (GameConstants::editDesignModeEnabled && !GameConstants::blueprintTutorial) {
-    hud->OnClickEditDesign();
+  // Back where the plan was opened: edit-design mode from its own button, and the room from the HUD's, where
+  // the player has not asked to edit anything.
+  const auto canvas = UIStoryCanvasHandler::instance;
+  if (GameConstants::editDesignModeEnabled && !GameConstants::blueprintTutorial && returnToEditing_) {
+    canvas->storyHUDHandler->OnClickEditDesign();
   } else {
-    hud->OnEnterAnimation();
+    canvas->editDesign->isEditing = false;
+    canvas->storyHUDHandler->OnEnterAnimation();
     GameConstants::blueprintTutorial = false;
   }
   SetActive(false);

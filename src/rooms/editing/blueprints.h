@@ -4,8 +4,8 @@
 
 namespace nestwell {
 
-/// The plan of the finished room, laid over it. Closing it leads to edit-design mode or, at the end of the
-/// first-run tutorial, to the HUD.
+/// The plan of the finished room, laid over it. Closing it, by its button or the back key, leads back to
+/// where it was opened: edit-design mode or the room's HUD.
 class Blueprints : public Component {
  public:
   Ref<Node> continueButton;
@@ -26,6 +26,7 @@ class Blueprints : public Component {
   void Deactivate();
 
   bool canClick = true;
+  bool returnToEditing_ = false;
 };
 
 }  // namespace nestwell

@@ -11,6 +11,7 @@ class InfoButton : public Component {
   bool ShowingPop = false;
 
   void ShowInfoPop();
+  void HideInfoPop() { SetShowing(false); }
 
   void Describe(Schema& schema) override;
 

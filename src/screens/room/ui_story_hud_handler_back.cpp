@@ -7,6 +7,7 @@
 #include "liveops/remote/update_manager.h"
 #include "liveops/track/event_reward_system.h"
 #include "rooms/flows/room_flow.h"
+#include "rooms/hud/info_button.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/unlock_button.h"
 #include "screens/room/ui_story_hud_handler.h"
@@ -46,7 +47,7 @@ void UIStoryHUDHandler::OnBack() {
 }
 
 bool UIStoryHUDHandler::IsBackKeyTaken() const {
-  for (const char* scene : {"Store", "SpecialDeal", "RateApp", "Quests", "EventsUI"}) {
+  for (const char* scene : {"Store", "SpecialDeal", "RateApp", "Quests", "QuestUnlocked", "EventsUI"}) {
     if (Scenes::IsLoaded(scene)) return true;
   }
   if (const auto track = EventRewardSystem::instance; track && track->mainPanel->IsActive()) return true;
@@ -65,6 +66,13 @@ void UIStoryHUDHandler::CloseTopPopup() {
   if (dailyBonusElement && dailyBonusElement->Get<DailyRewardHandler>()->IsShowingDailyLogin()) return;
   if (ui->notEnoughLivesPanel->IsActive()) return ui->notEnoughLivesPanel->SetActive(false);
   if (ui->piggyBankPanel->IsActive()) return ClosePiggyBank(*ui->piggyBankPanel->Get<PiggyBankUI>());
+  for (const auto& info : World::FindAll<InfoButton>()) {
+    if (info->ShowingPop) return info->HideInfoPop();
+  }
+  if (toggleArrow) {
+    UIManager::PlayButtonSound();
+    return OnClickArrowDownState();
+  }
   if (!ui->areYouSureExitRoom->IsActive() && CloseOpenOffer()) return UIManager::PlayButtonSound();
   ui->ShowHideAreYouSureExit(!ui->areYouSureExitRoom->IsActive());
 }

@@ -55,7 +55,8 @@ void UISettingsHandler::OnClickCloseButton() {
 }
 
 void UISettingsHandler::OnBack() {
-  if (World::Find<UIMoreGamesHandler>()) return;
+  // The language screen over this one closes itself.
+  if (World::Find<UIMoreGamesHandler>() || Scenes::IsLoaded("Language")) return;
   if (sharePanel && sharePanel->IsActive()) return ShowHideShare(false);
   IsOnSettingsPage() ? OnClickCloseButton() : OnClickOkayButton();
 }

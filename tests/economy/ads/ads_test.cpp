@@ -74,6 +74,8 @@ TEST_F(Ads, TheOverlayHushesTheMusicAndKeepsInputFromTheGame) {
   Player::RunFrames(2);
   EXPECT_EQ(AudioManager::instance->bgMusic->Volume(), 0);
   EXPECT_FALSE(Player::CanTap("MoreOffers"));
+  EXPECT_FALSE(Player::FindVisible("TestAd").empty());
+  EXPECT_TRUE(Player::FindVisible("TestAd/Network").empty()) << "which network serves is for developers";
   Player::Back();
   Player::Tap("SkipAd");
   Player::Tap("MoreOffers");

@@ -10,6 +10,7 @@
 #include "platform/services/purchase_ledger.h"
 #include "platform/services/test_store.h"
 #include "platform/temporary_folder.h"
+#include "platform/text/localization.h"
 #include "platform/time/clock.h"
 #include "support/shop_test.h"
 #include "support/warnings.h"
@@ -80,6 +81,20 @@ TEST_P(SellingScreens, SayThatTheShopIsClosedUntilTheServiceStarts) {
   Overlay("Store");
   AwaitService();
   EXPECT_EQ(TextOf("100gems/Label"), "$1.99");
+
+  // Prices and titles as the player's language writes them, once it changes too.
+  Localization::SetLanguage("French");
+  Scenes::Unload("Store");
+  Overlay("Store");
+  EXPECT_EQ(TextOf("100gems/Label"), "1,99\u00a0$");
+  Player::Tap("1200gems");
+  Player::RunFrames(1);
+  EXPECT_EQ(TextOf("TestStore/Product"), "1\u00a0200 gemmes");
+  EXPECT_EQ(TextOf("TestStore/Price"), "14,99\u00a0$");
+  for (const auto& product : GenericIAPManager::instance->controller->Products()) {
+    EXPECT_FALSE(Localization::HasTerm(product.title) || Strings::Contains(product.title, "{")) << product.title;
+  }
+  Localization::SetLanguage("English");
 }
 
 INSTANTIATE_TEST_SUITE_P(, SellingScreens,
