@@ -24,7 +24,8 @@ void ReadSize(const std::string& text, Options& options) {
   for (const int side : {options.width, options.height}) {
     if (side < kSmallestSide || side > kLargestSide) {
       throw CLI::ValidationError(
-          "--size", fmt::format("give it as 1280x720, each side from {} to {}", kSmallestSide, kLargestSide));
+          "--size", fmt::format("{} will not do: give it as 1280x720, each side from {} to {}", text,
+                                kSmallestSide, kLargestSide));
     }
   }
 }
@@ -45,10 +46,6 @@ void AddFlags(CLI::App& command, Options& options) {
   command.add_option("--scene", options.scene, "Show this scene in place of the menu")->type_name("NAME");
   command.add_flag_callback(
       "--verbose", [] { Log::SetPrintedLevel(Log::Level::Info); }, "Print the whole log");
-  command.set_version_flag("--version", "Nestwell " NESTWELL_VERSION);
-  command.failure_message([](const CLI::App* app, const CLI::Error& error) {
-    return fmt::format("{}: {} (see --help)\n", app->get_name(), error.what());
-  });
 }
 
 int Main(std::string_view program, const std::function<int()>& body) noexcept {
