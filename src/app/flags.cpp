@@ -21,6 +21,7 @@ void ReadSize(const std::string& text, Options& options) {
   const auto sides = Strings::Split(text, 'x');
   options.width = Numbers::ParseInt(sides.front()).value_or(0);
   options.height = sides.size() == 2 ? Numbers::ParseInt(sides.back()).value_or(0) : 0;
+  options.sizeGiven = true;
   for (const int side : {options.width, options.height}) {
     if (side < kSmallestSide || side > kLargestSide) {
       throw CLI::ValidationError(
@@ -40,8 +41,11 @@ void AddFlags(CLI::App& command, Options& options) {
       ->type_name("FILE");
   command
       .add_option_function<std::string>(
-          "--size", [&options](const std::string& text) { ReadSize(text, options); }, "Size of the picture")
+          "--size", [&options](const std::string& text) { ReadSize(text, options); },
+          "Size of the picture, and of the window in place of the one kept")
       ->type_name("WxH");
+  command.add_flag("--fullscreen", options.fullscreen,
+                   "Open on the whole screen; F11 or Alt+Enter toggles it");
   command.add_flag("--dev", options.platform.dev, "Turn on the developer panel and debug keys");
   command.add_option("--scene", options.scene, "Show this scene in place of the menu")->type_name("NAME");
   command.add_flag_callback(
