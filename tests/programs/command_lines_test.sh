@@ -1,4 +1,4 @@
-# The four programs read their command lines alike: help and the version on standard output, and a mistake as one
+# The programs read their command lines alike: help and the version on standard output, and a mistake as one
 # line on standard error that names the program and the argument, with exit code 2.
 source "$(dirname "$0")/common.sh"
 
@@ -17,7 +17,9 @@ refused() {
   grep -qF -- "$1" err || fail "\"$1\" is not named: $(cat err)"
 }
 
-for program in nestwell nestwell-play nestwell-levels nestwell-bench; do
+programs=(nestwell nestwell-play nestwell-levels nestwell-bench)
+[[ ! -x $build/nestwell-fuzz ]] || programs+=(nestwell-fuzz)  # in the sanitizer build
+for program in "${programs[@]}"; do
   runs 0 '> 3' '== 0' $program --help
   grep -qF "Usage: $program" out || fail "$program --help gives no usage"
   runs 0 '== 1' '== 0' $program --version

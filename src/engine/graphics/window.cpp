@@ -162,8 +162,8 @@ std::optional<WindowEvent> Translate(const SDL_Event& event, const Letterbox& fi
 }  // namespace
 
 struct Window::Native {
-  Native(const std::string& title, glm::ivec2 size, const std::function<PaintedFrame()>& meanwhile,
-         const WindowShape& shape)
+  Native(const std::string& title, glm::ivec2 size, const WindowShape& shape,
+         const std::function<PaintedFrame()>& meanwhile)
       : logicalSize(size),
         sideWork(std::async(std::launch::async, meanwhile)),
         desktopSize(SizeToOpen(shape, size)),
@@ -172,7 +172,7 @@ struct Window::Native {
     renderer.PaintedAhead(sideWork.get());
   }
 
-  /// Whether the window took the event for itself.
+  /// Whether the window took the event for itself. Notes the window's size on the desktop on the way.
   bool Takes(const SDL_Event& event, std::vector<WindowEvent>& events) {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
         (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) == 0) {
@@ -207,14 +207,11 @@ struct Window::Native {
 
 Window::Window(const std::string& title, int width, int height, const Sprite& icon,
                const std::function<DrawList()>& meanwhile, const WindowShape& shape) {
-  native_ = std::make_unique<Native>(
-      title, glm::ivec2(width, height),
-      [&] {
-        PaintedFrame frame{meanwhile()};
-        if (!frame.list.Vertices().empty()) frame.picture = Snapshot(frame.list, width, height);
-        return frame;
-      },
-      shape);
+  native_ = std::make_unique<Native>(title, glm::ivec2(width, height), shape, [&] {
+    PaintedFrame frame{meanwhile()};
+    if (!frame.list.Vertices().empty()) frame.picture = Snapshot(frame.list, width, height);
+    return frame;
+  });
   native_->icon = icon;
 }
 

@@ -43,7 +43,9 @@ class Window {
   /// Throws `std::runtime_error`, with a message for the player, when no window can be opened. Loading the
   /// graphics driver takes a while; `meanwhile` runs beside it, on another thread, and is waited for. What it
   /// draws is painted there too, without the driver, and stands for the first frame if that is the same. The
-  /// icon is set after the first frame, which decoding it would delay.
+  /// icon is set after the first frame, which decoding it would delay. `width` and `height` are the
+  /// picture's, and `shape` says how large the window opens around it; it shrinks no further than its text
+  /// reads.
   Window(
       const std::string& title, int width, int height, const Sprite& icon = {},
       const std::function<DrawList()>& meanwhile = [] { return DrawList(); }, const WindowShape& shape = {});
