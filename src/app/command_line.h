@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 
 namespace CLI {
 class App;
@@ -13,6 +14,13 @@ class App;
 namespace nestwell::App {
 
 inline constexpr int kUsageError = 2;
+
+/// A mistake in the arguments that only the program itself can see, such as a name that means nothing to it.
+/// `Main` tells it as it tells the command line's own, and ends with `kUsageError`.
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 /// Adds `--version`, then reads the command line into the options bound to `command`. Returns the status that
 /// the program is to end with now, or none when it is to go on.

@@ -7,6 +7,8 @@
 #include <CLI/Formatter.hpp>
 
 #include "app/app.h"
+#include "app/command_line.h"
+#include "engine/scene/scenes.h"
 #include "platform/log.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
@@ -47,7 +49,11 @@ void AddFlags(CLI::App& command, Options& options) {
   command.add_flag("--fullscreen", options.fullscreen,
                    "Open on the whole screen; F11 or Alt+Enter toggles it");
   command.add_flag("--dev", options.platform.dev, "Turn on the developer panel and debug keys");
-  command.add_option("--scene", options.scene, "Show this scene in place of the menu")->type_name("NAME");
+  command.add_option("--scene", options.scene, "Show this scene in place of the menu")
+      ->type_name("NAME")
+      ->check([](const std::string& name) {
+        return Scenes::Exists(name) ? std::string() : fmt::format("there is no scene \"{}\"", name);
+      });
   command.add_flag_callback(
       "--verbose", [] { Log::SetPrintedLevel(Log::Level::Info); }, "Print the whole log");
 }
@@ -56,6 +62,9 @@ int Main(std::string_view program, const std::function<int()>& body) noexcept {
   std::signal(SIGPIPE, SIG_IGN);  // a closed pipe on standard error fails a write, which the log drops
   try {
     return body();
+  } catch (const UsageError& mistake) {
+    Log::PrintLine(stderr, "{}: {} (see --help)", program, mistake.what());
+    return kUsageError;
   } catch (const std::exception& failure) {
     Log::PrintLine(stderr, "{}: {}", program, failure.what());
   } catch (...) {

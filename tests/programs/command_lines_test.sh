@@ -35,6 +35,8 @@ refused --bogus nestwell-play --bogus script.play
 refused --bogus nestwell-play script.play --bogus
 refused x nestwell-play --seed x script.play
 refused jump nestwell-levels jump
+refused bogus nestwell-levels show bogus
+refused Attic nestwell --data saves --scene Attic
 refused --jobs nestwell-levels verify --jobs 0
 refused frame_p9 nestwell-bench frame_p9
 

@@ -43,7 +43,7 @@ bool WithGame(const std::function<bool()>& work) {
 
 bool GenerateLevels(const std::vector<std::string>& words, const Options& options) {
   const auto numbers = words.size() == 1 ? ParseSpan(words.front()) : std::nullopt;
-  if (!numbers) throw std::runtime_error("generate needs a range of levels");
+  if (!numbers) throw App::UsageError("generate needs a range of levels");
   return WithGame([&] { return Generate(*numbers, options); });
 }
 
