@@ -12,7 +12,7 @@ PYTHON
 # A desktop's window manager does fullscreen on the game's asking.
 SCREEN=1600x900 start_display
 openbox --sm-disable >/dev/null 2>&1 &
-eventually "the window manager" xprop -root _NET_SUPPORTING_WM_CHECK
+eventually "the window manager" eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 
 start() {
   nestwell --data saves "$@" 2>>log &
@@ -71,12 +71,15 @@ xdotool key alt+Return
 eventually "the kept size after fullscreen" is 1000x600
 quits
 
-# A kept size too large for the screen is made to fit it; the command line's wins over the kept one.
+# A kept size too large for the screen is made to fit it; the command line's flags win over what was kept.
 nestwell-play --data saves - <<<'set windowWidth 3000' >/dev/null
 start
 eventually "the kept size, fitted to the screen" is 1600x600
 quits
 start --size 960x540
 eventually "the size given" is 960x540
+quits
+start --fullscreen
+eventually "fullscreen by the flag" is 1600x900
 quits
 ! grep '^error:' log
