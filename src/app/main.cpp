@@ -14,6 +14,7 @@ int Program(int argc, char** argv) {
   App::Options options{.platform = {.openLinks = true}};
   CLI::App command("Win coins in match-3 levels and furnish cosy rooms with them.", "nestwell");
   App::AddFlags(command, options);
+  command.footer("Keys: Escape is the back key, F11 or Alt+Enter toggles fullscreen, and Ctrl+Q quits.");
   if (const auto status = App::ReadCommandLine(command, argc, argv)) return *status;
 
   Failure failure = App::Start(options);
