@@ -18,7 +18,7 @@ struct Options {
   Platform::Options platform;
   int width = 1280;
   int height = 720;
-  /// The window is as large as the picture, whatever was kept.
+  /// The window is as large as the picture, and on the whole screen only if `fullscreen`, whatever was kept.
   bool sizeGiven = false;
   /// The window opens on the whole screen, whatever was kept.
   bool fullscreen = false;
