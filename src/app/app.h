@@ -18,6 +18,10 @@ struct Options {
   Platform::Options platform;
   int width = 1280;
   int height = 720;
+  /// The window is as large as the picture, and on the whole screen only if `fullscreen`, whatever was kept.
+  bool sizeGiven = false;
+  /// The window opens on the whole screen, whatever was kept.
+  bool fullscreen = false;
   /// Shown in place of the menu.
   std::string scene;
 };
@@ -42,7 +46,8 @@ void Launch(const std::string& scene = {});
 /// Whether the launch is over and its screen is waiting for the player.
 bool IsReady();
 
-/// Opens the window, launches, and returns when the player has closed it.
+/// Opens the window, launches, and returns when the player has closed it. The window opens as the player last
+/// left it, unless the options say otherwise, and is kept so for the next time.
 [[nodiscard]] Failure PlayInWindow(const Options& options, void (*on_first_frame)() = nullptr);
 
 void Stop();

@@ -7,6 +7,8 @@
 #include <CLI/Formatter.hpp>
 
 #include "app/app.h"
+#include "app/command_line.h"
+#include "engine/scene/scenes.h"
 #include "platform/log.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
@@ -21,10 +23,12 @@ void ReadSize(const std::string& text, Options& options) {
   const auto sides = Strings::Split(text, 'x');
   options.width = Numbers::ParseInt(sides.front()).value_or(0);
   options.height = sides.size() == 2 ? Numbers::ParseInt(sides.back()).value_or(0) : 0;
+  options.sizeGiven = true;
   for (const int side : {options.width, options.height}) {
     if (side < kSmallestSide || side > kLargestSide) {
       throw CLI::ValidationError(
-          "--size", fmt::format("give it as 1280x720, each side from {} to {}", kSmallestSide, kLargestSide));
+          "--size", fmt::format("{} will not do: give it as 1280x720, each side from {} to {}", text,
+                                kSmallestSide, kLargestSide));
     }
   }
 }
@@ -39,22 +43,28 @@ void AddFlags(CLI::App& command, Options& options) {
       ->type_name("FILE");
   command
       .add_option_function<std::string>(
-          "--size", [&options](const std::string& text) { ReadSize(text, options); }, "Size of the picture")
+          "--size", [&options](const std::string& text) { ReadSize(text, options); },
+          "Size of the picture, and of the window in place of the one kept")
       ->type_name("WxH");
+  command.add_flag("--fullscreen", options.fullscreen,
+                   "Open on the whole screen; F11 or Alt+Enter toggles it");
   command.add_flag("--dev", options.platform.dev, "Turn on the developer panel and debug keys");
-  command.add_option("--scene", options.scene, "Show this scene in place of the menu")->type_name("NAME");
+  command.add_option("--scene", options.scene, "Show this scene in place of the menu")
+      ->type_name("NAME")
+      ->check([](const std::string& name) {
+        return Scenes::Exists(name) ? std::string() : fmt::format("there is no scene \"{}\"", name);
+      });
   command.add_flag_callback(
       "--verbose", [] { Log::SetPrintedLevel(Log::Level::Info); }, "Print the whole log");
-  command.set_version_flag("--version", "Nestwell " NESTWELL_VERSION);
-  command.failure_message([](const CLI::App* app, const CLI::Error& error) {
-    return fmt::format("{}: {} (see --help)\n", app->get_name(), error.what());
-  });
 }
 
 int Main(std::string_view program, const std::function<int()>& body) noexcept {
   std::signal(SIGPIPE, SIG_IGN);  // a closed pipe on standard error fails a write, which the log drops
   try {
     return body();
+  } catch (const UsageError& mistake) {
+    Log::PrintLine(stderr, "{}: {} (see --help)", program, mistake.what());
+    return kUsageError;
   } catch (const std::exception& failure) {
     Log::PrintLine(stderr, "{}: {}", program, failure.what());
   } catch (...) {

@@ -3,6 +3,7 @@
 #include <CLI/Formatter.hpp>
 
 #include "app/app.h"
+#include "app/command_line.h"
 #include "platform/log.h"
 
 namespace {
@@ -13,7 +14,8 @@ int Program(int argc, char** argv) {
   App::Options options{.platform = {.openLinks = true}};
   CLI::App command("Win coins in match-3 levels and furnish cosy rooms with them.", "nestwell");
   App::AddFlags(command, options);
-  CLI11_PARSE(command, argc, argv);
+  command.footer("Keys: Escape is the back key, F11 or Alt+Enter toggles fullscreen, and Ctrl+Q quits.");
+  if (const auto status = App::ReadCommandLine(command, argc, argv)) return *status;
 
   Failure failure = App::Start(options);
   if (!failure) {

@@ -7,9 +7,33 @@
 #include "engine/window_loop.h"
 #include "platform/net/http.h"
 #include "platform/platform.h"
+#include "platform/saves/persisted.h"
 #include "server/content_server.h"
 
 namespace nestwell {
+namespace {
+
+// The window as the player left it. Kept with the saves, which follow the player; a size that no longer fits
+// the screen is made to fit when the window opens.
+constexpr Persisted<int> windowWidth{"windowWidth"};
+constexpr Persisted<int> windowHeight{"windowHeight"};
+constexpr Persisted<bool> windowFullscreen{"windowFullscreen"};
+
+WindowShape ShapeToOpen(const App::Options& options) {
+  using Sizing = WindowShape::Sizing;
+  if (options.sizeGiven) return {.sizing = Sizing::Picture, .fullscreen = options.fullscreen};
+  const glm::ivec2 kept(windowWidth, windowHeight);
+  if (kept.x <= 0 || kept.y <= 0) return {.sizing = Sizing::Comfortable, .fullscreen = options.fullscreen};
+  return {Sizing::Kept, kept, options.fullscreen || windowFullscreen};
+}
+
+void Keep(const WindowShape& shape) {
+  windowWidth = shape.size.x;
+  windowHeight = shape.size.y;
+  windowFullscreen = shape.fullscreen;
+}
+
+}  // namespace
 
 Failure App::PlayInWindow(const Options& options, void (*on_first_frame)()) {
   Platform::WarnOfSmallAddressSpace();
@@ -18,12 +42,14 @@ Failure App::PlayInWindow(const Options& options, void (*on_first_frame)()) {
     ContentServer::LoadAhead();
     Launch(options.scene);
     Http::Hold(true);  // until the first picture, which loading the HTTP client would delay
-    Window window("Nestwell", options.width, options.height, Sprite::Find("icons/window"), RehearseFrame);
+    Window window("Nestwell", options.width, options.height, Sprite::Find("icons/window"), RehearseFrame,
+                  ShapeToOpen(options));
     RunFrameIn(window, 0);
     Http::Hold(false);
     if (on_first_frame != nullptr) on_first_frame();
     const Mixer::Device sound;  // slow to open on some machines, so the picture comes first
     RunInWindow(window);
+    Keep(window.Shape());
     return std::nullopt;
   } catch (const std::runtime_error& failure) {
     Http::Hold(false);

@@ -59,7 +59,7 @@ SCRIPT
 # Without a store behind its windows, the display asks the game to draw again what was covered. The screen has
 # room for the window to grow.
 SCREEN=1600x900 start_display -bs
-nestwell --data saves 2>log &
+nestwell --data saves --size 1280x720 2>log &
 eventually "the window" xdotool search --name Nestwell
 window=$(xdotool search --name Nestwell | head -n 1)
 xdotool windowmove --sync "$window" 0 0

@@ -18,7 +18,7 @@ exec 4<>unread 5>unread 4<&- 6>/dev/full 7>log # 5 is a pipe that no one reads
 
 for stream in 5 6; do
   ends 1 $stream nestwell-play wrong.play
-  ends 1 $stream nestwell --data saves --scene Attic
+  ends 2 $stream nestwell --data saves --scene Attic
 done
 
 # The disk fills while the log goes to a file on it.

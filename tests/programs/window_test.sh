@@ -24,7 +24,7 @@ first_swap() {
 }
 
 start_display
-nestwell --data saves --verbose 2>log &
+nestwell --data saves --size 1280x720 --verbose 2>log &
 eventually "the window" xdotool search --name Nestwell
 
 eventually "the terms" clicks termsOfService 1 913,497

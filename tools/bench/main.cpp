@@ -1,11 +1,15 @@
 // Prints one "name value" line for each figure. Each reading is taken in a fresh process.
 #include <optional>
 
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
 #include <fmt/core.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/app.h"
+#include "app/command_line.h"
 #include "bench/figures.h"
 #include "engine/core/random.h"
 #include "platform/log.h"
@@ -96,13 +100,20 @@ int main(int argc, char** argv) {
   if (argc == 3 && argv[1] == Bench::kFirstFrameFlag)
     return Bench::ShowFirstFrame(argv[2]) ? EXIT_SUCCESS : EXIT_FAILURE;
 
-  const std::vector<std::string_view> wanted(argv + 1, argv + argc);
-  for (const std::string_view name : wanted) {
-    if (std::ranges::count(kFigures, name, &Figure::name) > 0) continue;
-    fmt::print("Usage: nestwell-bench [FIGURE]...\nThe last six need a display; xvfb-run will do.\n");
-    for (const Figure& figure : kFigures) fmt::print("  {}\n", figure.name);
-    return name == "--help" ? EXIT_SUCCESS : EXIT_FAILURE;
+  std::vector<std::string> names;
+  std::string footer = "Figures (the last six need a display; xvfb-run gives one):\n";
+  for (const Figure& figure : kFigures) {
+    names.emplace_back(figure.name);
+    footer += fmt::format("  {}\n", figure.name);
   }
+  std::vector<std::string> wanted;
+  CLI::App command("Measures the game, one \"name value\" line for each figure.", "nestwell-bench");
+  command.add_option("figures", wanted, "The figures to take; all if left out")
+      ->type_name("FIGURE")
+      ->check(CLI::IsMember(names).description(""));  // the footer lists them
+  command.footer(footer);
+  if (const auto status = App::ReadCommandLine(command, argc, argv)) return *status;
+
   std::vector<Figure> figures;
   for (const Figure& figure : kFigures) {
     if (wanted.empty() || std::ranges::count(wanted, figure.name) > 0) figures.push_back(figure);

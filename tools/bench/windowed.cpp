@@ -242,7 +242,8 @@ double FirstFrameRatio() {
 }
 
 bool ShowFirstFrame(std::string_view data_folder) {
-  const App::Options options{.platform = {.dataFolder = data_folder}};
+  // As large as the empty window that it is compared with.
+  const App::Options options{.platform = {.dataFolder = data_folder}, .sizeGiven = true};
   if (App::Start(options)) return false;
   const Failure failure = App::PlayInWindow(options, [] {
     raise(SIGSTOP);

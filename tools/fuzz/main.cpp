@@ -8,24 +8,37 @@
 #include <fmt/core.h>
 
 #include "app/app.h"
+#include "app/command_line.h"
 #include "fuzz/subjects.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/platform.h"
+#include "platform/product.h"
 
 namespace nestwell::Fuzz {
 namespace {
 
 const Subject* chosen = nullptr;
 
+/// The rest of the command line is libFuzzer's, so only the first word follows the convention of the other
+/// programs' command lines.
 const Subject& SubjectNamed(std::string_view name) {
   for (const Subject& subject : Subjects()) {
     if (subject.name == name) return subject;
   }
   std::string names;
   for (const Subject& subject : Subjects()) names += " " + std::string(subject.name);
-  Log::PrintLine(stderr, "nestwell-fuzz: name one of{}", names);
-  std::exit(EXIT_FAILURE);
+  if (name == "--help" || name == "-h") {
+    fmt::print("Usage: nestwell-fuzz SUBJECT [libFuzzer's flags or files]\nSubjects:{}\n", names);
+    std::exit(EXIT_SUCCESS);
+  }
+  if (name == "--version") {
+    fmt::print("nestwell-fuzz {}\n", Product::Version());
+    std::exit(EXIT_SUCCESS);
+  }
+  const std::string given = name.empty() ? "no subject" : fmt::format("no subject \"{}\"", name);
+  Log::PrintLine(stderr, "nestwell-fuzz: {}: name one of{} (see --help)", given, names);
+  std::exit(App::kUsageError);
 }
 
 /// Gives the folder that it fills.

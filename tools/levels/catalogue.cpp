@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "app/command_line.h"
 #include "gamecore/format_error.h"
 #include "gamecore/utils.h"
 #include "levels/campaign/table.h"
@@ -39,7 +40,7 @@ bool IsNamedBy(const Entry& entry, const std::string& word) {
 
 std::vector<Entry> RandomEntries(const std::string& word) {
   const auto seeds = ParseSpan(word.substr(kRandom.size()));
-  if (!seeds) throw FormatError("there is no level " + word);
+  if (!seeds) throw App::UsageError("there is no level " + word);
   std::vector<Entry> entries;
   for (int seed = seeds->min; seed <= seeds->max; ++seed) {
     entries.push_back({.set = "random", .name = fmt::format("{}{}", kRandom, seed), .source = [seed] {
@@ -106,7 +107,7 @@ std::vector<Entry> Select(const std::vector<std::string>& words) {
   const std::vector<Entry> all = Catalogue();
   for (const std::string& word : words) {
     if (!Utils::Contains(all, [&word](const Entry& entry) { return IsNamedBy(entry, word); })) {
-      throw FormatError("there is no level " + word);
+      throw App::UsageError("there is no level " + word);
     }
   }
   return Utils::Where(all, [&words](const Entry& entry) {

@@ -1,9 +1,12 @@
+#include <limits>
+
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 #include <fmt/core.h>
 
 #include "app/app.h"
+#include "app/command_line.h"
 #include "bot/trials.h"
 #include "levels/campaign/curve.h"
 #include "levels/campaign/generator.h"
@@ -40,7 +43,7 @@ bool WithGame(const std::function<bool()>& work) {
 
 bool GenerateLevels(const std::vector<std::string>& words, const Options& options) {
   const auto numbers = words.size() == 1 ? ParseSpan(words.front()) : std::nullopt;
-  if (!numbers) throw std::runtime_error("generate needs a range of levels");
+  if (!numbers) throw App::UsageError("generate needs a range of levels");
   return WithGame([&] { return Generate(*numbers, options); });
 }
 
@@ -67,6 +70,8 @@ int Program(int argc, char** argv) {
   nestwell::Levels::Options options;
   std::string command;
   std::vector<std::string> levels;
+  // Not CLI::PositiveNumber, whose message gives the largest double as the upper bound.
+  const auto at_least_one = CLI::Range(1, std::numeric_limits<int>::max()).description("");
   CLI::App line("Builds, shows and plays the sources under assets/levels.", "nestwell-levels");
   line.add_option("command", command, "What to do")
       ->required()
@@ -74,9 +79,11 @@ int Program(int argc, char** argv) {
   line.add_option("levels", levels,
                   "12, 1-100, gift_box, showcase, showcase/NAME, random/1-50 or FILE.level; all if left out");
   line.add_option("--jobs", options.jobs, "Games at a time; one on each core if left out")
-      ->check(CLI::PositiveNumber);
+      ->type_name("N")
+      ->check(at_least_one);
   line.add_option("--games", options.games, "rate, curve: games for each level; soak: games in all")
-      ->check(CLI::PositiveNumber);
+      ->type_name("N")
+      ->check(at_least_one);
   line.add_option("--seed", options.seed, "Of the first game");
   line.add_option("--win-rate", options.winRate, "rate: the share of games to be won")
       ->check(CLI::Range(0.0, 1.0));
@@ -85,7 +92,7 @@ int Program(int argc, char** argv) {
   line.add_flag("--stars-only", options.starsOnly, "rate: keep each level's moves, and find only its stars");
   line.add_option("--sources", nestwell::Levels::SourceFolder(), "In place of assets/levels")
       ->check(CLI::ExistingDirectory);
-  CLI11_PARSE(line, argc, argv);
+  if (const auto status = nestwell::App::ReadCommandLine(line, argc, argv)) return *status;
 
   return nestwell::Levels::Run(command, levels, options) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "app/app.h"
+#include "app/command_line.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/temporary_folder.h"
@@ -15,9 +16,14 @@
 namespace nestwell {
 namespace {
 
+/// A command too long for its column has its help on a line of its own.
+constexpr std::size_t kCommandColumn = 38;
+
 std::string CommandHelp() {
   const auto row = [](std::string_view usage, std::string_view help) {
-    return fmt::format("  {:<38}{}\n", usage, help);
+    if (usage.size() + 2 > kCommandColumn)
+      return fmt::format("  {}\n  {:<{}}{}\n", usage, "", kCommandColumn, help);
+    return fmt::format("  {:<{}}{}\n", usage, kCommandColumn, help);
   };
   std::string help =
       "Commands, one a line:\n" + row("launch", "cold start in a new process on the same data folder") +
@@ -55,7 +61,7 @@ int Program(int argc, char** argv) {
       "Times to kill the script's last launch during its deeds, and then play that launch again");
   command.add_option("script", script_name, "The script, or - for standard input")->required();
   command.footer(CommandHelp);
-  CLI11_PARSE(command, argc, argv);
+  if (const auto status = App::ReadCommandLine(command, argc, argv)) return *status;
 
   const auto script = ReadScript(script_name);
   if (!script) {

@@ -1,11 +1,13 @@
 #include "engine/graphics/window.h"
 
+#include <algorithm>
 #include <future>
 #include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include <SDL.h>
+#include <glm/common.hpp>
 #include <malloc.h>
 
 #include "engine/graphics/screen_renderer.h"
@@ -49,9 +51,37 @@ struct Video {
   ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
-WindowHandle OpenWindow(const std::string& title, glm::ivec2 size) {
+/// The picture is drawn for 1920x1080, and its smallest text is 28 of those rows high. In a window no smaller
+/// than this, that text keeps at least 12 pixels, the least at which a desktop's own labels are read with
+/// ease. A window of another shape keeps the picture at least as large, within bars.
+constexpr glm::ivec2 kSmallestWindow{854, 480};
+/// Of the display's usable area, on each side, for a first window: room to spare around it for the desktop.
+constexpr float kComfortableShare = 0.75f;
+
+/// Where the window opens, less the desktop's panels. None when the system cannot tell.
+std::optional<glm::ivec2> UsableArea() {
+  SDL_Rect area{};
+  if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0) return std::nullopt;
+  return glm::ivec2(area.w, area.h);
+}
+
+glm::ivec2 SizeToOpen(const WindowShape& shape, glm::ivec2 picture) {
+  const auto area = UsableArea();
+  if (shape.sizing == WindowShape::Sizing::Picture || !area) {
+    return shape.sizing == WindowShape::Sizing::Kept ? shape.size : picture;
+  }
+  glm::ivec2 wanted = shape.size;
+  if (shape.sizing == WindowShape::Sizing::Comfortable) {
+    const glm::vec2 scales = glm::vec2(*area) * kComfortableShare / glm::vec2(picture);
+    wanted = glm::vec2(picture) * std::min(scales.x, scales.y);
+  }
+  return glm::min(glm::max(wanted, kSmallestWindow), *area);
+}
+
+WindowHandle OpenWindow(const std::string& title, glm::ivec2 size, bool fullscreen) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // nothing uses one
   const auto open = [&](Uint32 flags) {
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;  // the size is the one to come back to
     return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                             flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   };
@@ -59,8 +89,25 @@ WindowHandle OpenWindow(const std::string& title, glm::ivec2 size) {
   WindowHandle window(open(SDL_WINDOW_OPENGL), SDL_DestroyWindow);
   if (!window) window.reset(open(0));
   if (!window) FailToOpen(SDL_GetError());
+  const glm::ivec2 smallest = glm::min(kSmallestWindow, size);
+  SDL_SetWindowMinimumSize(window.get(), smallest.x, smallest.y);
   return window;
 }
+
+enum class WindowKey { None, Fullscreen, Close };
+
+/// The keys that a desktop user gives any window, whatever the game inside it does with keys.
+WindowKey WindowKeyOf(const SDL_KeyboardEvent& key) {
+  const SDL_Keycode code = key.keysym.sym;
+  const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+  const bool ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
+  if (code == SDLK_F11 || (alt && (code == SDLK_RETURN || code == SDLK_KP_ENTER)))
+    return WindowKey::Fullscreen;
+  if (ctrl && code == SDLK_q) return WindowKey::Close;
+  return WindowKey::None;
+}
+
+bool IsFullscreen(SDL_Window* window) { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 void SetIcon(SDL_Window* window, Bitmap icon) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
@@ -115,18 +162,42 @@ std::optional<WindowEvent> Translate(const SDL_Event& event, const Letterbox& fi
 }  // namespace
 
 struct Window::Native {
-  Native(const std::string& title, glm::ivec2 size, const std::function<PaintedFrame()>& meanwhile)
+  Native(const std::string& title, glm::ivec2 size, const WindowShape& shape,
+         const std::function<PaintedFrame()>& meanwhile)
       : logicalSize(size),
         sideWork(std::async(std::launch::async, meanwhile)),
-        window(OpenWindow(title, size)),
+        desktopSize(SizeToOpen(shape, size)),
+        window(OpenWindow(title, desktopSize, shape.fullscreen)),
         renderer(window.get(), size) {
     renderer.PaintedAhead(sideWork.get());
+  }
+
+  /// Whether the window took the event for itself. Notes the window's size on the desktop on the way.
+  bool Takes(const SDL_Event& event, std::vector<WindowEvent>& events) {
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+        (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) == 0) {
+      desktopSize = {event.window.data1, event.window.data2};
+    }
+    if (event.type != SDL_KEYDOWN) return false;
+    switch (WindowKeyOf(event.key)) {
+      case WindowKey::None: return false;
+      case WindowKey::Fullscreen:
+        if (event.key.repeat == 0) {
+          SDL_SetWindowFullscreen(window.get(),
+                                  IsFullscreen(window.get()) ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+        return true;
+      case WindowKey::Close: events.push_back({WindowEvent::Kind::Quit}); return true;
+    }
+    return false;
   }
 
   Vec2 logicalSize;
   Video video;
   /// Starts after the video, which changes the locale for a moment.
   std::future<PaintedFrame> sideWork;
+  /// The last size that the window had on the desktop, neither fullscreen nor maximised.
+  glm::ivec2 desktopSize;
   WindowHandle window;
   ScreenRenderer renderer;
   /// Decoded and set once the first frame is out, which it would delay.
@@ -135,8 +206,8 @@ struct Window::Native {
 };
 
 Window::Window(const std::string& title, int width, int height, const Sprite& icon,
-               const std::function<DrawList()>& meanwhile) {
-  native_ = std::make_unique<Native>(title, glm::ivec2(width, height), [&] {
+               const std::function<DrawList()>& meanwhile, const WindowShape& shape) {
+  native_ = std::make_unique<Native>(title, glm::ivec2(width, height), shape, [&] {
     PaintedFrame frame{meanwhile()};
     if (!frame.list.Vertices().empty()) frame.picture = Snapshot(frame.list, width, height);
     return frame;
@@ -161,12 +232,17 @@ std::vector<WindowEvent> Window::PollEvents() {
       native_->renderer.ForgetTextures();
     }
     if (LosesPicture(event)) native_->renderer.Refresh();
+    if (native_->Takes(event, events)) continue;
     // The pointer moves in the window's points, which a dense display divides into several pixels.
     glm::ivec2 points{};
     SDL_GetWindowSize(native_->window.get(), &points.x, &points.y);
     if (auto known = Translate(event, {native_->logicalSize, points})) events.push_back(std::move(*known));
   }
   return events;
+}
+
+WindowShape Window::Shape() const {
+  return {WindowShape::Sizing::Kept, native_->desktopSize, IsFullscreen(native_->window.get())};
 }
 
 float Window::Zoom() const { return native_->renderer.Fit().zoom; }

@@ -1,5 +1,7 @@
 #include "screens/menu/menu_popups.h"
 
+#include <utility>
+
 #include "engine/core/schema.h"
 #include "engine/engine.h"
 #include "screens/menu/menu_manager.h"
@@ -9,8 +11,19 @@
 
 namespace nestwell {
 
+void UIExitHandler::OnEnterAnimation() {
+  left_ = {};
+  SetActive(true);
+}
+
+void UIExitHandler::AskInPlaceOf(Ref<MenuScreen> left) {
+  OnEnterAnimation();
+  left_ = left;
+}
+
 void UIExitHandler::OnExitAnimation() {
   SetActive(false);
+  if (const auto left = std::exchange(left_, {})) return left->OnEnterAnimation();
   menuManager->ShowMainMenu();
 }
 
@@ -28,6 +41,11 @@ void UIPermissionHandler::OnClickOkayButton() {
   OnExitAnimation();
   termsOfService = 1;
   menuManager->ShowMainMenu();
+}
+
+void UIPermissionHandler::OnBack() {
+  OnExitAnimation();
+  MenuCanvas().exitHandler->AskInPlaceOf(MenuCanvas().premissonHandler);
 }
 
 void UIPermissionHandler::Describe(Schema& schema) {

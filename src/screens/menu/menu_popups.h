@@ -5,10 +5,12 @@
 
 namespace nestwell {
 
-/// Asks whether to quit.
+/// Asks whether to quit, in place of the main menu or of another screen, and goes back to it on no.
 class UIExitHandler : public MenuScreen {
  public:
-  /// Goes back to the main menu.
+  /// Asks in place of the main menu.
+  void OnEnterAnimation() override;
+  void AskInPlaceOf(Ref<MenuScreen> left);
   void OnExitAnimation() override;
   void OnClickYesButton();
   void OnClickNoButton() { OnExitAnimation(); }
@@ -17,9 +19,13 @@ class UIExitHandler : public MenuScreen {
 
  private:
   void OnBack() override { OnExitAnimation(); }
+
+  /// None for the main menu.
+  Ref<MenuScreen> left_;
 };
 
-/// The terms, shown at each launch until they are accepted. The back key accepts them too.
+/// The terms, shown at each launch until they are accepted. Only OK accepts them: the back key means leaving,
+/// so it asks whether to quit, as on the main menu, and a no comes back to the terms.
 class UIPermissionHandler : public MenuScreen {
  public:
   static constexpr Persisted<int> termsOfService{"termsOfService"};
@@ -30,7 +36,7 @@ class UIPermissionHandler : public MenuScreen {
   void Describe(Schema& schema) override;
 
  private:
-  void OnBack() override { OnClickOkayButton(); }
+  void OnBack() override;
 };
 
 /// Says why a room could not be downloaded, in place of the carousel.
