@@ -5,6 +5,7 @@
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
 #include "liveops/clock/server_time.h"
+#include "platform/time/clock.h"
 
 namespace nestwell {
 
@@ -17,7 +18,7 @@ Task NetworkClock::GetInternetTime() {
   const auto now = co_await ServerTime();
   HasTimeFromInternet = now || useLocalTime;
   if (HasTimeFromInternet) {
-    InternetDateTime = useLocalTime ? DeviceTime() : now->ToLocalTime();
+    InternetDateTime = useLocalTime ? Clock::UtcNow() : *now;
   } else {
     Invoke("EnableInternetTime", ServerTime::kRetrySeconds, [this] { EnableInternetTime(); });
   }

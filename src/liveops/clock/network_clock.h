@@ -10,7 +10,7 @@ namespace nestwell {
 class NetworkClock : public Component {
  public:
   bool HasTimeFromInternet = false;
-  /// The server's time, in the device's zone.
+  /// The server's time, in UTC.
   DateTime InternetDateTime;
   /// Takes the device's time instead, with or without a network.
   bool useLocalTime = false;
@@ -25,9 +25,6 @@ class NetworkClock : public Component {
   void OnPause(bool paused) override;
 
  private:
-  /// What `useLocalTime` reads.
-  virtual DateTime DeviceTime() const = 0;
-
   void OnUpdate() override;
 
   Task GetInternetTime();
