@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,11 +41,6 @@ constexpr std::optional<DateTime> Scheduled(DateTime stored, DateTime now, TimeS
 
 constexpr std::optional<DateTime> Scheduled(std::optional<DateTime> stored, DateTime now, TimeSpan horizon) {
   return stored ? Scheduled(*stored, now, horizon) : std::nullopt;
-}
-
-/// What is left of a wait of at most `length` that ends at `end`: a clock turned back makes it no longer.
-constexpr TimeSpan Left(DateTime end, DateTime now, TimeSpan length) {
-  return std::clamp(end - now, TimeSpan(), length);
 }
 
 /// The later of a stored mark of the last time seen and `now`, unless the mark lies so far ahead that a clock
