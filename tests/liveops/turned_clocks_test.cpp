@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "content/head_start/headstart_booster_timer.h"
 #include "economy/deals/special_deals.h"
 #include "economy/lives/energy_manager.h"
+#include "liveops/clock/internet_time.h"
 #include "liveops/events/dynamic_events.h"
 #include "liveops/gifts/return_users_gift.h"
 #include "liveops/liveops_test.h"
@@ -74,6 +76,9 @@ const Row kRows[] = {
     {"event lives", "two days back", {{Minutes(5.5) - Days(2)}}, "01:59"},
     {"event lives", "east", {{Minutes(5.5), 13}}, "01:54"},
     {"event lives", "west", {{Minutes(5.5), -11}}, "01:54"},
+    // A reward gives two hours of the unlimited cross bomb.
+    {"head-start bomb", "two days back", {{Minutes(5.5) - Days(2)}}, "01:59"},
+    {"head-start bomb", "east", {{Minutes(5.5), 13}}, "01:54"},
     // The returning player's gift sees a visit at the start.
     {"gift", "eight days back, then forth", {{-Days(8)}, {Hours(1)}}, "- / -"},
     {"gift",
@@ -118,6 +123,15 @@ const TurnedClocks::Feature& TurnedClocks::FeatureNamed(std::string_view name) {
       {"event lives",
        {[] { DynamicEvents::instance->StartUnlimitedLives(2); },
         [] { return DropSeconds(DynamicEvents::instance->GetTimeRemainingUnlimitedLives()); }}},
+      {"head-start bomb",
+       {[] {
+          Player::RunUntil("the network's time", [] { return InternetTime::Now().has_value(); });
+          Rewards::Grant({ERewardType::InfiniteBombBoost2, 120});
+        },
+        [] {
+          Player::RunUntil("the network's time", [] { return InternetTime::Now().has_value(); });
+          return DropSeconds(HeadstartBoosterTimerCrossBomb::Instance->DifferenceTime());
+        }}},
       {"gift",
        {[] { AwaitQuietRoom(); },
         [] {

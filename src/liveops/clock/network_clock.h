@@ -6,7 +6,8 @@
 namespace nestwell {
 
 /// A clock that is set from the network, asking until it gets an answer, and then runs by itself in steps of
-/// one second. It covers time spent in the background and ignores changes to the device's clock.
+/// one second. It covers time spent in the background and ignores changes to the device's clock. Like the
+/// device's clock as the game lives it (`LivedClock`), it never goes back before the latest time it showed.
 class NetworkClock : public Component {
  public:
   bool HasTimeFromInternet = false;

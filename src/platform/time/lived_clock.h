@@ -11,4 +11,8 @@ namespace nestwell::LivedClock {
 
 DateTime UtcNow();
 
+/// The same for the server's time, given as it answered: what the shared network clock shows, which times the
+/// unlimited head-start bombs and the calendar's reminder.
+DateTime Server(DateTime utc);
+
 }  // namespace nestwell::LivedClock
