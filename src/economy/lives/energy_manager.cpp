@@ -7,7 +7,6 @@
 #include "platform/log.h"
 #include "platform/saves/persisted.h"
 #include "platform/time/lived_clock.h"
-#include "platform/time/sane_time.h"
 #include "shell/game_constants.h"
 
 namespace nestwell {
