@@ -10,6 +10,7 @@
 #include "liveops/events/dynamic_events.h"
 #include "liveops/gifts/return_users_gift.h"
 #include "liveops/liveops_test.h"
+#include "liveops/quests/quest_manager.h"
 #include "platform/text/strings.h"
 #include "platform/time/clock.h"
 
@@ -79,6 +80,9 @@ const Row kRows[] = {
     // A reward gives two hours of the unlimited cross bomb.
     {"head-start bomb", "two days back", {{Minutes(5.5) - Days(2)}}, "01:59"},
     {"head-start bomb", "east", {{Minutes(5.5), 13}}, "01:54"},
+    // The quests of the start's day are drawn.
+    {"quests", "a day back, then forth", {{Minutes(5) - Days(1)}, {Minutes(10)}}, "4 January / 4 January"},
+    {"quests", "the next day", {{Hours(15)}}, "5 January"},
     // The returning player's gift sees a visit at the start.
     {"gift", "eight days back, then forth", {{-Days(8)}, {Hours(1)}}, "- / -"},
     {"gift",
@@ -131,6 +135,13 @@ const TurnedClocks::Feature& TurnedClocks::FeatureNamed(std::string_view name) {
         [] {
           Player::RunUntil("the network's time", [] { return InternetTime::Now().has_value(); });
           return DropSeconds(HeadstartBoosterTimerCrossBomb::Instance->DifferenceTime());
+        }}},
+      {"quests",
+       {[] { Player::RunUntil("the quests' time", QuestManager::HasTime); },
+        [] {
+          Player::RunUntil("the quests' time", QuestManager::HasTime);
+          const auto day = DateTime::Parse(QuestManager::DailyQuestStartDate.Get());
+          return day ? fmt::format("{} January", day->Day()) : std::string("none");
         }}},
       {"gift",
        {[] { AwaitQuietRoom(); },
