@@ -10,6 +10,7 @@
 #include "liveops/events/dynamic_events.h"
 #include "liveops/gifts/return_users_gift.h"
 #include "liveops/liveops_test.h"
+#include "liveops/offers/daily_rewards_manager.h"
 #include "liveops/quests/quest_manager.h"
 #include "platform/text/strings.h"
 #include "platform/time/clock.h"
@@ -80,6 +81,9 @@ const Row kRows[] = {
     // A reward gives two hours of the unlimited cross bomb.
     {"head-start bomb", "two days back", {{Minutes(5.5) - Days(2)}}, "01:59"},
     {"head-start bomb", "east", {{Minutes(5.5), 13}}, "01:54"},
+    // The free daily offer is taken.
+    {"offers", "four days back, then forth", {{Minutes(1) - Days(4)}, {Minutes(5)}}, "taken / taken"},
+    {"offers", "eight hours on", {{Hours(8) + Minutes(1)}}, "open"},
     // The quests of the start's day are drawn.
     {"quests", "a day back, then forth", {{Minutes(5) - Days(1)}, {Minutes(10)}}, "4 January / 4 January"},
     {"quests", "the next day", {{Hours(15)}}, "5 January"},
@@ -135,6 +139,15 @@ const TurnedClocks::Feature& TurnedClocks::FeatureNamed(std::string_view name) {
         [] {
           Player::RunUntil("the network's time", [] { return InternetTime::Now().has_value(); });
           return DropSeconds(HeadstartBoosterTimerCrossBomb::Instance->DifferenceTime());
+        }}},
+      {"offers",
+       {[] {
+          Player::RunUntil("the offers", [] { return DailyRewardsManager::instance->IsOpen(); });
+          DailyRewardsManager::instance->ClaimReward(2);
+        },
+        [] {
+          Player::RunUntil("the offers", [] { return DailyRewardsManager::instance->IsOpen(); });
+          return std::string(DailyRewardsManager::instance->CanClaimReward(2) ? "open" : "taken");
         }}},
       {"quests",
        {[] { Player::RunUntil("the quests' time", QuestManager::HasTime); },
