@@ -15,8 +15,8 @@
 #include "level/gui_script.h"
 #include "liveops/clock/internet_time.h"
 #include "liveops/quests/quest_manager.h"
-#include "platform/time/clock.h"
 #include "platform/time/date_time.h"
+#include "platform/time/lived_clock.h"
 #include "screens/room/ui_particle_handler.h"
 #include "screens/room/ui_story_canvas_handler.h"
 #include "shell/game_constants.h"
@@ -98,7 +98,7 @@ bool Credit(Reward reward) {
     return true;
   }
   switch (reward.type) {
-    case InfiniteHeart: return Extend(EnergyManager::Instance, Clock::Now(), reward.amount);
+    case InfiniteHeart: return Extend(EnergyManager::Instance, LivedClock::UtcNow(), reward.amount);
     case InfiniteBombBoost1: return ExtendBomb(1, reward.amount);
     case InfiniteBombBoost2: return ExtendBomb(2, reward.amount);
     case InfiniteBombBoost3: return ExtendBomb(3, reward.amount);

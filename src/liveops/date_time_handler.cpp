@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/log.h"
-#include "platform/saves/prefs.h"
+#include "platform/saves/persisted.h"
 #include "platform/time/sane_time.h"
 
 namespace nestwell {
@@ -29,6 +29,9 @@ constexpr StoredPart kParts[] = {
 
 constexpr DateTime kNever;
 
+/// Beside the six parts: true when they are UTC, as every moment is written now.
+PersistedAt<bool> IsUtc(std::string_view id) { return PersistedAt<bool>(std::string(id) + "dateTime.Utc"); }
+
 /// Said once a run for each stored date: the value stays until its feature writes a new one, and is read
 /// again each time the game comes back to the front.
 void WarnOfFarAhead(std::string_view id) {
@@ -42,9 +45,13 @@ void WarnOfFarAhead(std::string_view id) {
 
 DateTime DateTimeHandler::GetDateTimeData(std::string_view id) {
   for (const StoredPart& part : kParts) this->*part.field = Prefs::GetInt(part.Key(id), (kNever.*part.of)());
-  const auto moment = DateTime::FromParts(year, month, day, hour, minute, second);
+  const auto moment = DateTime::FromParts(year, month, day, hour, minute, second, DateTimeKind::Utc);
   if (!moment) Log::Warning("the stored date \"{}\" is not a real date, and is ignored", id);
   kestDataTime = moment.value_or(kNever);
+  if (kestDataTime != kNever && !IsUtc(id)) {
+    kestDataTime = DateTime(kestDataTime.Ticks(), DateTimeKind::Local).ToUniversalTime();
+    SetDateTimeData(id, kestDataTime);
+  }
   return kestDataTime;
 }
 
@@ -55,12 +62,13 @@ DateTime DateTimeHandler::GetDateTimeData(std::string_view id, DateTime now, Tim
   return kestDataTime = kNever;
 }
 
-void DateTimeHandler::SetDateTimeData(std::string_view id, DateTime moment) {
+void DateTimeHandler::SetDateTimeData(std::string_view id, DateTime utc) {
   const Prefs::Transaction together;
   for (const StoredPart& part : kParts) {
-    this->*part.field = (moment.*part.of)();
+    this->*part.field = (utc.*part.of)();
     Prefs::SetInt(part.Key(id), this->*part.field);
   }
+  IsUtc(id) = true;
 }
 
 }  // namespace nestwell

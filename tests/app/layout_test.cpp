@@ -97,6 +97,8 @@ const std::vector<std::set<std::string>> kAlternatives = {
     {"Wrapped", "Given"},      // a calendar day's gift, before and after it is opened
     {"DirtOffer", "AboutWall", "AboutPermit", "WallDown"},  // the first room's prompts, in turn
     {"OfferTimer", "OffersOffline"},
+    {"BuyLife", "PlayWithLife"},  // the room's out-of-lives popup, before and after the next life comes
+    {"Picture", "LifeBack"},
     {"Game13", "Game1"},  // other games, by whether the game is in English
     {"Game14", "Game2"},
     {"Game15", "Game3"},

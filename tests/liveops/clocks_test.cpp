@@ -23,9 +23,7 @@ class Clocks : public LiveOpsTest {
     return IsShown("Calendar/Page");
   }
 
-  static double SecondsOff() {
-    return (*InternetTime::Now() - Clock::ServerUtcNow().ToLocalTime()).TotalSeconds();
-  }
+  static double SecondsOff() { return (*InternetTime::Now() - Clock::ServerUtcNow()).TotalSeconds(); }
 };
 
 TEST_F(Clocks, TheSharedClockRetriesUntilItHasTheServersTimeAndCoversAnAbsence) {

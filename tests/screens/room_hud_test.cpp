@@ -1,4 +1,5 @@
 #include "economy/lives/energy_manager.h"
+#include "engine/scene/scenes.h"
 #include "platform/time/clock.h"
 #include "support/room_test.h"
 
@@ -13,26 +14,45 @@ class RoomHud : public RoomTest {
   }
 };
 
-TEST_F(RoomHud, ALifeCostsThreeGemsForEachMinuteItIsEarlyAndIsNotSoldWhenFull) {
+TEST_F(RoomHud, ALifeCostsThreeGemsForEachMinuteItIsEarlyAndPlaysOnceBought) {
   Enter();
   EXPECT_EQ(TextOf("LifeTimer"), "Full");
-  GameConstants::currentLivesCost = 30;
-  UIManager::instance->BuyLife();
-  EXPECT_EQ(GameConstants::Gems, 200);
-
   for (int i = 0; i < 5; ++i) EnergyManager::Instance->LoseEnergy();
   Clock::Advance(TimeSpan::FromMinutes(20.5));
   GameConstants::Gems = 30;
   Player::Tap("PlayLevel");
+  EXPECT_EQ(TextOf("OutOfLives/Title"), "Lives");
   EXPECT_EQ(TextOf("BuyLife/Label"), "30");
+  EXPECT_TRUE(IsShown("PriceNote"));
   // Past a whole minute the popup is still there, at the lower price.
   Player::RunSeconds(31);
   EXPECT_TRUE(IsShown("OutOfLives"));
   EXPECT_EQ(TextOf("BuyLife/Label"), "27");
   Player::Tap("BuyLife");
   EXPECT_EQ(GameConstants::Gems, 3);
+  EXPECT_EQ(EnergyManager::Instance->MyEnergyCount(), 1);
+  Player::RunUntil("the level", [] { return Scenes::MainName() == "Game"; });
+}
+
+TEST_F(RoomHud, TheOutOfLivesPopupTurnsToPlayWhenTheNextLifeComesAndNeverSellsIt) {
+  Enter();
+  for (int i = 0; i < 5; ++i) EnergyManager::Instance->LoseEnergy();
+  Clock::Advance(TimeSpan::FromMinutes(29.5));
+  Player::Tap("PlayLevel");
+  EXPECT_TRUE(IsShown("BuyLife"));
+  EXPECT_FALSE(IsShown("PlayWithLife"));
+
+  Player::RunSeconds(31);
   EXPECT_EQ(TextOf("LifeCount"), "1");
-  EXPECT_TRUE(IsShown("LifeBought"));
+  EXPECT_TRUE(IsShown("OutOfLives"));
+  EXPECT_FALSE(IsShown("BuyLife"));
+  EXPECT_FALSE(IsShown("PriceNote"));
+  EXPECT_TRUE(IsShown("LifeBack"));
+  EXPECT_EQ(TextOf("OutOfLives/Message"), "A life is back. Time to play!");
+  UIManager::instance->BuyLife();
+  EXPECT_EQ(GameConstants::Gems, 200);
+  EXPECT_EQ(EnergyManager::Instance->MyEnergyCount(), 1);
+  Player::RunUntil("the level", [] { return Scenes::MainName() == "Game"; });
 }
 
 TEST_F(RoomHud, PastTheLastLevelPlayOnlySaysSo) {

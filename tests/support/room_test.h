@@ -46,7 +46,8 @@ class RoomTest : public GameTest {
   /// day of the server's clock; `ComeBackAt` of the live features' tests claims it again on the day it sets.
   static void SkipCalendar() {
     skipsCalendar = true;
-    DateTimeHandler().SetDateTimeData("dailyBonus", Clock::ServerUtcNow().ToLocalTime().Date().AddDays(1));
+    DateTimeHandler().SetDateTimeData(
+        "dailyBonus", Clock::ServerUtcNow().ToLocalTime().Date().AddDays(1).ToUniversalTime());
   }
 
   static Ref<SceneObject> SlotNamed(std::string_view name) { return Named(name)->Get<SceneObject>(); }

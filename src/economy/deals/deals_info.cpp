@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/schema.h"
-#include "platform/time/clock.h"
+#include "platform/time/lived_clock.h"
 #include "platform/time/sane_time.h"
 
 namespace nestwell {
@@ -18,9 +18,13 @@ bool IsSet(const std::string& key) { return Prefs::GetInt(key) == 1; }
 
 }  // namespace
 
-// A start ahead of now was written by a clock that was wrong: the deal starts again.
+// A start far ahead of now was written by a clock that was wrong: the deal starts again. One of the older
+// form, in local time, is written anew in UTC.
 std::optional<DateTime> DealsInfo::StartedAt() const {
-  return SaneTime::Scheduled(DateTime::Parse(dealStartTime().Get()), Clock::Now(), TimeSpan());
+  const std::string text = dealStartTime().Get();
+  const auto start = SaneTime::FromStoredText(text);
+  if (start && SaneTime::StoredText(*start) != text) dealStartTime() = SaneTime::StoredText(*start);
+  return SaneTime::Scheduled(start, LivedClock::UtcNow(), TimeSpan());
 }
 
 TimeSpan DealsInfo::Duration() const {
@@ -45,7 +49,7 @@ bool DealsInfo::IsSkipped() const {
 }
 
 void DealsInfo::Finish(DateTime started) const {
-  dealStartTime() = started.ToString();
+  dealStartTime() = SaneTime::StoredText(started);
   dealExpired() = true;
   coolDownExpired() = true;
 }

@@ -9,7 +9,8 @@
 #include "engine/core/schema.h"
 #include "engine/input/input.h"
 #include "platform/log.h"
-#include "platform/time/clock.h"
+#include "platform/time/lived_clock.h"
+#include "platform/time/sane_time.h"
 #include "rooms/game_manager.h"
 #include "rooms/hud/ui_manager.h"
 #include "shell/game_constants.h"
@@ -40,7 +41,7 @@ bool IsRoomBeingCompleted() {
 /// False when there is no such deal, or it has started already.
 bool StartClock(const std::vector<DealsInfo>& chain, int number) {
   if (std::cmp_greater_equal(number, chain.size()) || chain[number].StartedAt()) return false;
-  chain[number].dealStartTime() = Clock::Now().ToString();
+  chain[number].dealStartTime() = SaneTime::StoredText(LivedClock::UtcNow());
   return true;
 }
 
@@ -104,7 +105,7 @@ void SpecialDeals::CompleteLoop() {
 bool SpecialDeals::IsEventOpen() const {
   const auto start = Midnight(eventStartDate);
   const auto end = Midnight(eventEndDate);
-  const DateTime now = Clock::Now();
+  const DateTime now = LivedClock::UtcNow().ToLocalTime();
   return start && end && now >= *start && now <= *end && !eventDeals.empty() &&
          !eventDeals.back().dealExpired();
 }
@@ -144,7 +145,7 @@ void SpecialDeals::StartDeal(int /*dealNumber*/) {
   for (int i = 0; i < std::ssize(chain); ++i) {
     if (chain[i].StartedAt()) continue;
     if (chain[i].IsSkipped()) {
-      chain[i].Finish(Clock::Now());
+      chain[i].Finish(LivedClock::UtcNow());
       continue;
     }
     (dealEventsOn ? currentEventDealNumber : currentDealNumber) = i;
@@ -165,7 +166,8 @@ std::optional<bool> SpecialDeals::UpdateStatus(const std::vector<DealsInfo>& cha
   const auto started = deal.StartedAt();
   if (!started) return std::nullopt;
 
-  const TimeSpan left = *started + deal.Duration() - Clock::Now();
+  // A clock turned back makes no deal run for longer than it lasts.
+  const TimeSpan left = std::min(*started + deal.Duration() - LivedClock::UtcNow(), deal.Duration());
   status = StatusText(left);
   if (left < TimeSpan()) deal.dealExpired() = true;
   if (left + deal.CoolDown() <= TimeSpan()) deal.coolDownExpired() = true;

@@ -6,7 +6,7 @@
 #include "liveops/date_time_handler.h"
 #include "platform/log.h"
 #include "platform/saves/persisted.h"
-#include "platform/time/clock.h"
+#include "platform/time/lived_clock.h"
 #include "shell/game_constants.h"
 
 namespace nestwell {
@@ -42,14 +42,18 @@ void EnergyManager::OnFocus(bool focused) {
 void EnergyManager::Reload() {
   timerActive = false;
   MyEnergyCount();
-  currentSystemDateTime = Clock::Now();
+  currentSystemDateTime = LivedClock::UtcNow();
   energyUpdateSystemDateTime = storage->GetDateTimeData(kNextLifeId, currentSystemDateTime, RefillPeriod());
+  // A clock turned back, or moved to another zone by an older version that kept local time, never makes the
+  // next life more than a whole period away.
+  const DateTime latest = currentSystemDateTime + RefillPeriod();
+  if (energyUpdateSystemDateTime > latest && MyEnergyCount() < maxEnergyCount) ScheduleNextLife(latest);
   infiniteDateTime = storage->GetDateTimeData(kUnlimitedId, currentSystemDateTime, kLongestUnlimited);
   if (!IsPurchased()) UpdateTimerData();
 }
 
 void EnergyManager::UpdateTimerData() {
-  currentSystemDateTime = Clock::Now();
+  currentSystemDateTime = LivedClock::UtcNow();
   difference = (InfiniteLifeActive() ? infiniteDateTime : energyUpdateSystemDateTime) - currentSystemDateTime;
   differenceTime = FormatCountdown(difference, difference.TotalHours() < 1 ? "{mm}:{ss}" : "{hh}:{mm}:{ss}");
   timerActive = difference > TimeSpan();
@@ -72,7 +76,7 @@ void EnergyManager::LoseEnergy() {
   if (IsPurchased()) return;
   const Prefs::Transaction together;
   if (MyEnergyCount() >= maxEnergyCount) {
-    ScheduleNextLife(Clock::Now() + RefillPeriod());
+    ScheduleNextLife(LivedClock::UtcNow() + RefillPeriod());
     timerActive = true;
   }
   SetMyEnergyCount(std::max(energyCount, 1) - 1);
@@ -94,14 +98,14 @@ void EnergyManager::ActivateInfiniteLife(DateTime end) {
   Log::Info("infinite lives added {}", end.ToString());
   const Prefs::Transaction together;
   SetMyEnergyCount(maxEnergyCount);
-  const DateTime now = Clock::Now();
+  const DateTime now = LivedClock::UtcNow();
   const TimeSpan remaining = storage->GetDateTimeData(kUnlimitedId, now, kLongestUnlimited) - now;
   storage->SetDateTimeData(kUnlimitedId, end + std::max(remaining, TimeSpan()));
   infiniteDateTime = storage->GetDateTimeData(kUnlimitedId, now, kLongestUnlimited);
   timerActive = true;
 }
 
-bool EnergyManager::InfiniteLifeActive() const { return infiniteDateTime > Clock::Now(); }
+bool EnergyManager::InfiniteLifeActive() const { return infiniteDateTime > LivedClock::UtcNow(); }
 
 void EnergyManager::BuyButton() {
   const Prefs::Transaction together;

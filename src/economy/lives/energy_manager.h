@@ -10,8 +10,10 @@ namespace nestwell {
 
 class DateTimeHandler;
 
-/// The game's lives. One comes back every period, by the device's clock, also while the game is closed; they
-/// can be unlimited for a time or bought for good. Callers decide when one is lost.
+/// The game's lives. One comes back every period, by the device's clock as the game has lived it
+/// (`LivedClock`), also while the game is closed; they can be unlimited for a time or bought for good. Their
+/// moments are kept in UTC: neither a change of zone nor a clock turned back and forth moves a life, and the
+/// next is never more than a period away. Callers decide when one is lost.
 class EnergyManager : public Component {
  public:
   static inline Ref<EnergyManager> Instance;
@@ -34,7 +36,7 @@ class EnergyManager : public Component {
   /// A life from elsewhere; the timer is left alone.
   void AddEnergy();
 
-  /// Fills the lives and makes them unlimited until `end`, plus what is left of a running period.
+  /// Fills the lives and makes them unlimited until `end` (UTC), plus what is left of a running period.
   void ActivateInfiniteLife(DateTime end);
   bool InfiniteLifeActive() const;
   /// Lives for good.

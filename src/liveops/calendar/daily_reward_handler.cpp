@@ -87,8 +87,10 @@ Task DailyRewardHandler::GetInternetTime() {
 }
 
 bool DailyRewardHandler::IsDue() const {
-  return DateTimeHandler().GetDateTimeData(kNextGift, currentDateTimeAll, kGiftGap) <=
-         currentDateTimeAll.Date();
+  // The next gift is due from the player's next midnight after the last claim, a moment kept in UTC: a clock
+  // turned back waits for it, and turning it forth again to the same day gives nothing twice.
+  const DateTime now = currentDateTimeAll.ToUniversalTime();
+  return DateTimeHandler().GetDateTimeData(kNextGift, now, kGiftGap) <= now;
 }
 
 bool DailyRewardHandler::IsShowingDailyLogin() const {
@@ -115,8 +117,8 @@ std::vector<DailyBonusData> DailyRewardHandler::PickedGifts() const {
 
 void DailyRewardHandler::ScheduleNextGift() {
   DateTimeHandler storage;
-  storage.SetDateTimeData(kNextGift, currentDateTimeAll.Date() + kGiftGap);
-  storage.SetDateTimeData(kNextReminder, currentDateTimeAll + kGiftGap);
+  storage.SetDateTimeData(kNextGift, (currentDateTimeAll.Date() + kGiftGap).ToUniversalTime());
+  storage.SetDateTimeData(kNextReminder, currentDateTimeAll.ToUniversalTime() + kGiftGap);
   GameConstants::DailyBonusCount = (currnetDailyBonus + 1) % kDays;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "liveops/clock/network_clock.h"
-#include "platform/time/clock.h"
 
 namespace nestwell {
 
@@ -19,7 +18,6 @@ class InternetTime : public NetworkClock {
  private:
   void OnCreate() override { ClaimInstance(instance); }
   void OnStart() override { EnableInternetTime(); }
-  DateTime DeviceTime() const override { return Clock::UtcNow(); }
 };
 
 }  // namespace nestwell

@@ -5,6 +5,8 @@
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
 #include "liveops/clock/server_time.h"
+#include "platform/time/clock.h"
+#include "platform/time/lived_clock.h"
 
 namespace nestwell {
 
@@ -17,7 +19,7 @@ Task NetworkClock::GetInternetTime() {
   const auto now = co_await ServerTime();
   HasTimeFromInternet = now || useLocalTime;
   if (HasTimeFromInternet) {
-    InternetDateTime = useLocalTime ? DeviceTime() : now->ToLocalTime();
+    InternetDateTime = LivedClock::Server(useLocalTime ? Clock::UtcNow() : *now);
   } else {
     Invoke("EnableInternetTime", ServerTime::kRetrySeconds, [this] { EnableInternetTime(); });
   }
@@ -28,6 +30,7 @@ void NetworkClock::OnUpdate() {
   elapsed += Time::UnscaledDelta();
   if (elapsed < 1) return;
   InternetDateTime = InternetDateTime.AddSeconds(1 + std::exchange(awaySecond, 0));
+  LivedClock::Server(InternetDateTime);  // so that the next run knows how far this one came
   elapsed = 0;
 }
 

@@ -6,11 +6,12 @@
 namespace nestwell {
 
 /// A clock that is set from the network, asking until it gets an answer, and then runs by itself in steps of
-/// one second. It covers time spent in the background and ignores changes to the device's clock.
+/// one second. It covers time spent in the background and ignores changes to the device's clock. Like the
+/// device's clock as the game lives it (`LivedClock`), it never goes back before the latest time it showed.
 class NetworkClock : public Component {
  public:
   bool HasTimeFromInternet = false;
-  /// The server's time, in the device's zone.
+  /// The server's time, in UTC.
   DateTime InternetDateTime;
   /// Takes the device's time instead, with or without a network.
   bool useLocalTime = false;
@@ -25,9 +26,6 @@ class NetworkClock : public Component {
   void OnPause(bool paused) override;
 
  private:
-  /// What `useLocalTime` reads.
-  virtual DateTime DeviceTime() const = 0;
-
   void OnUpdate() override;
 
   Task GetInternetTime();

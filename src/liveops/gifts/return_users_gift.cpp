@@ -18,6 +18,7 @@
 #include "liveops/quests/quest_ui.h"
 #include "liveops/room_popups.h"
 #include "platform/log.h"
+#include "platform/time/clock.h"
 #include "platform/time/sane_time.h"
 #include "rooms/hud/ui_manager.h"
 #include "shell/audio/audio_manager.h"
@@ -72,7 +73,7 @@ Task ReturnUsersGift::Launch() {
 
 Task ReturnUsersGift::GetInternetTime() {
   if (useLocalTime) {
-    currentDateTime = Clock::Now();
+    currentDateTime = Clock::UtcNow();
     co_await Seconds(kLaunchDelay);
     co_return;
   }
@@ -81,13 +82,17 @@ Task ReturnUsersGift::GetInternetTime() {
     co_await Seconds(ServerTime::kRetrySeconds);
     now = co_await ServerTime();
   }
-  currentDateTime = now->ToLocalTime();
+  currentDateTime = *now;
 }
 
 void ReturnUsersGift::Decide() {
-  // A last visit ahead of now, or from before any working clock, was written by a clock that was wrong.
-  const DateTime last_visit = DateTimeHandler().GetDateTimeData(kLastVisit, currentDateTime, TimeSpan());
-  const TimeSpan absence = SaneTime::IsSane(last_visit) ? currentDateTime - last_visit : TimeSpan();
+  // A last visit ahead of now is one that a clock since turned back saw: no gift, and it stays the last
+  // visit, so that turning the clock forth again gives none either. One from before any working clock, or too
+  // far ahead for a turned clock, was written by a clock that was wrong.
+  lastVisit = DateTimeHandler().GetDateTimeData(kLastVisit, currentDateTime, TimeSpan());
+  const bool known = SaneTime::IsSane(lastVisit);
+  const TimeSpan absence = known ? std::max(currentDateTime - lastVisit, TimeSpan()) : TimeSpan();
+  if (!known) lastVisit = currentDateTime;
   Log::Info("duration since last game launch {}", FormatCountdown(absence, "{d}.{hh}:{mm}:{ss}"));
   if (absence < kWeek) return Settle();
 
@@ -167,7 +172,7 @@ void ReturnUsersGift::Pay() const {
 
 void ReturnUsersGift::Settle() {
   Log::Info("duration since last game launch save {}", currentDateTime.ToString());
-  DateTimeHandler().SetDateTimeData(kLastVisit, currentDateTime);
+  DateTimeHandler().SetDateTimeData(kLastVisit, SaneTime::Latest(lastVisit, currentDateTime));
   returningUsersGiftDone = true;
 }
 

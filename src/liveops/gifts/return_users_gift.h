@@ -60,8 +60,10 @@ class ReturnUsersGift : public Component {
   void Pay() const;
   void Settle();
 
-  /// In the device's zone.
+  /// In UTC.
   DateTime currentDateTime;
+  /// As read when the gift was decided.
+  DateTime lastVisit;
   std::vector<GiftReward> currentRewards;
   std::vector<Ref<GiftDetails>> allGifts;
   std::vector<Ref<UnlockButton>> allUnlockButtons;

@@ -179,6 +179,7 @@ class QuestManager : public Component {
   void CheckWeek() const;
   /// False when a newer manager takes over instead.
   bool StartDay(DateTime date);
+  static bool IsNewDay(DateTime day);
 
   bool MayPick(int position) const;
   int DrawTarget(int position) const;

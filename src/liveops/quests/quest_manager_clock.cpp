@@ -42,12 +42,19 @@ Task QuestManager::GetInternetTime() {
   const DateTime today = currentDateTime.Date();
   FoldPendingFlags();
   CheckWeek();
-  if (DailyQuestStartDate.Get() != today.ToString() && !StartDay(today)) co_return;
+  if (IsNewDay(today) && !StartDay(today)) co_return;
 
   co_await CountDown();
-  if (!StartDay(today.AddDays(1))) co_return;
+  if (IsNewDay(today.AddDays(1)) && !StartDay(today.AddDays(1))) co_return;
   if (today.DayOfWeek() == Weekday::Sunday) ResetWeeklyQuests();
   EnableInternetTime();
+}
+
+// Only a later day than the quests' own brings new quests: a clock turned back keeps them, and turning it
+// forth again to their day gives none.
+bool QuestManager::IsNewDay(DateTime day) {
+  const auto quests_day = SaneTime::Scheduled(DateTime::Parse(DailyQuestStartDate.Get()), day, TimeSpan());
+  return !quests_day || *quests_day < day;
 }
 
 Task QuestManager::CountDown() {
@@ -75,7 +82,9 @@ void QuestManager::CheckWeek() const {
   const auto last_day = SaneTime::Scheduled(DateTime::Parse(WeeklyhQuestStartDate.Get()), currentDateTime,
                                             TimeSpan::FromDays(kDaysPerWeek));
   if (!last_day || (*last_day - currentDateTime).Days() < 0) ResetWeeklyQuests();
-  WeeklyhQuestStartDate = GetNextWeekday(currentDateTime.Date(), Weekday::Sunday).ToString();
+  // A clock turned back does not bring the week's end forward.
+  const DateTime sunday = GetNextWeekday(currentDateTime.Date(), Weekday::Sunday);
+  WeeklyhQuestStartDate = (last_day ? SaneTime::Latest(*last_day, sunday) : sunday).ToString();
 }
 
 bool QuestManager::StartDay(DateTime date) {

@@ -65,8 +65,9 @@ struct Rotating {
   void AdvanceAfter(TimeSpan wait) const {
     DateTimeHandler storage;
     const std::string id = fmt::format("{}Subtitle", stem);
-    if (storage.GetDateTimeData(id, Clock::Now(), wait) <= Clock::Now()) Advance();
-    storage.SetDateTimeData(id, Clock::Now() + wait);
+    const DateTime now = Clock::UtcNow();
+    if (storage.GetDateTimeData(id, now, wait) <= now) Advance();
+    storage.SetDateTimeData(id, now + wait);
   }
 
   void SendIn(TimeSpan wait) const {
@@ -117,8 +118,6 @@ void KestNotificationHandler::OnStart() {
 }
 
 void KestNotificationHandler::OnLateUpdate() { LocalNotifications::DeliverDue(); }
-
-DateTime KestNotificationHandler::DeviceTime() const { return Clock::Now(); }
 
 void KestNotificationHandler::DisableNotification() { LocalNotifications::CancelAll(); }
 

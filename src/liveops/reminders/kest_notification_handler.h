@@ -37,7 +37,6 @@ class KestNotificationHandler : public NetworkClock {
   void OnFocus(bool focused) override { focused ? DisableNotification() : EnableNotification(); }
   /// A window is closed without first losing the focus.
   void OnQuit() override { EnableNotification(); }
-  DateTime DeviceTime() const override;
 
   /// Settles which of its texts each reminder is to have.
   static void GetLocalizedText();

@@ -18,6 +18,7 @@ std::atomic<std::int64_t> zone = kMachineZone;
 // How far each clock is ahead of the base.
 std::atomic<std::int64_t> device_lead = 0;
 std::atomic<std::int64_t> server_lead = 0;
+std::atomic<std::int64_t> virtual_steady = 0;
 
 DateTime Base() {
   if (is_virtual) return kUnixEpoch;
@@ -40,6 +41,12 @@ DateTime Now() { return UtcNow().ToLocalTime(); }
 DateTime UtcNow() { return Base() + TimeSpan(device_lead); }
 
 DateTime ServerUtcNow() { return Base() + TimeSpan(server_lead); }
+
+TimeSpan Steady() {
+  if (is_virtual) return TimeSpan(virtual_steady);
+  static const auto start = std::chrono::steady_clock::now();
+  return TimeSpan(std::chrono::duration_cast<Ticks>(std::chrono::steady_clock::now() - start).count());
+}
 
 TimeSpan ZoneOffset(DateTime utc) {
   const std::int64_t fixed = zone;
@@ -69,6 +76,7 @@ void UseReal() {
 bool IsVirtual() { return is_virtual; }
 
 void Advance(TimeSpan span) {
+  virtual_steady += span.Ticks();
   device_lead += span.Ticks();
   server_lead += span.Ticks();
 }

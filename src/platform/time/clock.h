@@ -14,6 +14,10 @@ DateTime UtcNow();
 
 DateTime ServerUtcNow();
 
+/// The time that has really passed since the game started, whatever the clocks were set to meanwhile: the
+/// machine's steady clock, or on the virtual clock the sum of what `Advance` moved.
+TimeSpan Steady();
+
 /// How far the device's zone is ahead of UTC at that moment.
 TimeSpan ZoneOffset(DateTime utc);
 

@@ -28,4 +28,12 @@ std::optional<DateTime> ParseUtc(std::string_view text) {
   return std::nullopt;
 }
 
+std::string StoredText(DateTime utc) { return utc.ToString() + "Z"; }
+
+std::optional<DateTime> FromStoredText(std::string_view text) {
+  const auto moment = DateTime::ParseUtc(text);
+  if (!moment || moment->Kind() == DateTimeKind::Utc) return moment;
+  return moment->ToUniversalTime();
+}
+
 }  // namespace nestwell::SaneTime

@@ -139,8 +139,6 @@ Task UIManager::CoinsCounter() {
 void UIManager::ShowLevelNumbers() {
   if (!GameManager::instance->IsSeasonal()) levelText->SetText(GameConstants::Level);
   eventLevelNumText->SetText(GameConstants::EventLevelTest);
-  notEnoughLivesHeaderText->SetText(
-      fmt::format("{} {}", Term{"level"}.Translated(), GameConstants::Level.Get()));
 }
 
 void UIManager::ShowMainPanel() {

@@ -85,6 +85,10 @@ class UIManager : public Component {
   Ref<Text> notEnoughLivesHeaderText;
   Ref<Text> dynamicCostText;
   Ref<Node> lifeBoughtPanel;
+  /// The out-of-lives popup's two faces: waiting for the next life, and that life come.
+  Ref<Text> outOfLivesMessage;
+  std::vector<Ref<Node>> outOfLivesFace;
+  std::vector<Ref<Node>> lifeBackFace;
 
   /// Also prices a life, by the minutes until the next.
   void UpdateLives();
@@ -258,6 +262,7 @@ class UIManager : public Component {
   Task ShowFor(Ref<Node> node, float seconds);
 
   void ShowLives();
+  void ShowLifeOffer();
   void SetUpNotEnoughCoins();
   void ShowPiggyUIAuto();
 

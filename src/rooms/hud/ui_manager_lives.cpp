@@ -22,6 +22,7 @@ void UIManager::ShowLives() {
   const auto lives = EnergyManager::Instance;
   if (!lives) return;
   UpdateUnlimitedLives();
+  ShowLifeOffer();
   if (!lives->InfiniteLifeActive()) return UpdateLives();
   livesTimer->SetText(lives->DifferenceTime());
   fullText->SetActive(false);
@@ -35,8 +36,20 @@ void UIManager::UpdateLives() {
 
   livesTimer->SetText(lives->DifferenceTime());
   GameConstants::currentLivesCost = GameConstants::dynamicLivesCostPerMin * (1 + lives->timeRemaingMin());
-  // The out-of-lives popup stays open as the minutes tick by: it shows this price, and charges it.
+  // The out-of-lives popup stays open as the minutes tick by: it shows this price, and charges it. Its note
+  // says why the price falls.
   dynamicCostText->SetText(GameConstants::currentLivesCost);
+}
+
+// Waiting, the popup sells the next life; once it has come, the popup says so and plays it, with its Play
+// button where the price was.
+void UIManager::ShowLifeOffer() {
+  if (!notEnoughLivesPanel->IsActive() || lifeBackFace.empty()) return;
+  const bool has_life = EnergyManager::Instance->MyEnergyCount() > 0;
+  if (lifeBackFace.front()->IsActive() == has_life) return;
+  for (const auto& node : outOfLivesFace) node->SetActive(!has_life);
+  for (const auto& node : lifeBackFace) node->SetActive(has_life);
+  outOfLivesMessage->SetTerm(has_life ? "Room/lifeIsBack" : "Room/outOfLives");
 }
 
 void UIManager::UpdateLifeBar(bool accepted) {
@@ -54,16 +67,17 @@ void UIManager::UpdateUnlimitedLives() {
   unlimitedLivesForHours->SetActive(running);
 }
 
+// The life is bought to play it, so the level starts at once. A life that has come meanwhile is not sold.
 void UIManager::BuyLife() {
   notEnoughLivesPanel->SetActive(false);
-  if (AreLivesFull()) return;
+  if (EnergyManager::Instance->MyEnergyCount() > 0) return StartGame();
   if (!GemWallet::Spend(GameConstants::currentLivesCost)) {
     AudioManager::PlayOneShot(AudioManager::AllSounds::NOTENOUGHCOINSGEMS);
     return LoadStore();
   }
   EnergyManager::Instance->AddEnergy();
   UpdateCoinsBalance();
-  lifeBoughtPanel->SetActive(true);
+  StartGame();
 }
 
 }  // namespace nestwell

@@ -10,7 +10,7 @@
 #include "platform/log.h"
 #include "platform/saves/prefs.h"
 #include "platform/settings.h"
-#include "platform/time/clock.h"
+#include "platform/time/lived_clock.h"
 #include "shell/analytics/events_helper.h"
 #include "shell/audio/audio_manager.h"
 #include "shell/audio/sound_switches.h"
@@ -37,7 +37,7 @@ void FinishFirstDeals(std::size_t count) {
   if (!SpecialDeals::instance) return;
   const auto& deals = SpecialDeals::instance->allDeals;
   for (std::size_t i = 0; i < std::min(count, deals.size()); ++i) {
-    deals[i].Finish(Clock::UtcNow().AddDays(-kDaysAgo));
+    deals[i].Finish(LivedClock::UtcNow().AddDays(-kDaysAgo));
   }
   Log::Info("code 1 entered!");
 }
