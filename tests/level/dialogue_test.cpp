@@ -108,6 +108,21 @@ dialogue first_swap hints=0
   EXPECT_EQ(Slot::HasSlot({0, 1})->chip()->GetNode().LocalPosition(), Vec2{});
 }
 
+TEST_F(Dialogues, StayAwayWhenTheLevelIsTriedAgain) {
+  constexpr std::string_view kScript =
+      "dialogue glass hints=0\n  limit 0,0\n  enter Host point\n  say break\n";
+  PlayBoard(kRows, kScript);
+  Player::RunUntil("the speech", [] { return Player::CanTap("Continue"); });
+  Session().Record(SessionInfo::Outcome::Lost);
+
+  PlayBoard(kRows, kScript);
+  Player::RunSeconds(2);
+  EXPECT_FALSE(IsShown("SpeechBubble"));
+  EXPECT_FALSE(Dialogue::instance);
+  EXPECT_FALSE(Slot::interactive);
+  EXPECT_TRUE(Session().settings.showHints && Session().settings.allowsToSave);
+}
+
 TEST_F(Dialogues, OneThatIsKilledUndoesWhatItSet) {
   PlayBoard(kRows, "dialogue first_swap hints=0\n  limit 0,0\n  enter Host point\n  say swap\n");
   Player::RunUntil("the speech", [] { return Player::CanTap("Continue"); });
