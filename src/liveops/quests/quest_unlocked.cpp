@@ -17,6 +17,14 @@ void QuestUnlocked::Exit() {
   Scenes::Unload(GetNode().SceneName());
 }
 
-void QuestUnlocked::Describe(Schema& schema) { schema.Action("Exit", this, &QuestUnlocked::Exit); }
+void QuestUnlocked::Go() {
+  Exit();
+  if (UIManager::instance) UIManager::instance->ShowHideQuests(true);
+}
+
+void QuestUnlocked::Describe(Schema& schema) {
+  schema.Action("Exit", this, &QuestUnlocked::Exit);
+  schema.Action("Go", this, &QuestUnlocked::Go);
+}
 
 }  // namespace nestwell
