@@ -3,6 +3,7 @@
 #include "economy/ads/test_ad_overlay.h"
 #include "economy/deals/special_deals.h"
 #include "economy/deals/special_deals_ui.h"
+#include "economy/gem_price_look.h"
 #include "economy/kit/advertising.h"
 #include "economy/kit/glint_store.h"
 #include "economy/kit/glint_store_views.h"
@@ -31,6 +32,7 @@ void RegisterEconomyComponents() {
   Register<ChartboostManager>();
   Register<DealsManager>();
   Register<EnergyManager>();
+  Register<GemPriceLook>();
   Register<GenericIAPManager>();
   Register<GlintStore>();
   Register<GlintStoreGroup>();

@@ -7,6 +7,7 @@
 #include "content/bombs/rocket_chip.h"
 #include "content/chips/dynamite.h"
 #include "content/chips/ingredient_chip.h"
+#include "content/effects/particle_effect.h"
 #include "content/effects/strike_effect.h"
 #include "content/generators/chips_provider.h"
 #include "content/generators/slot_generator.h"
@@ -52,6 +53,27 @@ class Specials : public BoardTest {
     Player::RunSeconds(2);
   }
 };
+
+TEST_F(Specials, ALineBlastsRaysStopAtTheBoardsFrame) {
+  PlayBoard("aH b a a / b a c b");
+  LevelPlayer::Touch({{1, 1}, {1, 0}});
+  const float half = Project::main->slot_offset / 2;
+  const float left = Slot::HasSlot(0, 1)->Centre().x - half;
+  const float right = Slot::HasSlot(3, 1)->Centre().x + half;
+  int seen = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    Player::RunFrames();
+    for (const auto& effect : ILiveContent::GetAll<LineExplosionEffect>()) {
+      effect->GetNode().Walk(Include::ActiveOnly, [&](Node& node) {
+        if (node.name != "Head") return;
+        ++seen;
+        EXPECT_GE(node.Position().x, left) << frame;
+        EXPECT_LE(node.Position().x, right) << frame;
+      });
+    }
+  }
+  EXPECT_GT(seen, 0);
+}
 
 TEST_F(Specials, TwoCakesClearAllThatCanBeDestroyed) {
   PlayBoard("K K S aI # W2");

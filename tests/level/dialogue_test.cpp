@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "content/bombs/line_bomb.h"
+#include "engine/core/time.h"
 #include "level/dialogue/dialogue_helper.h"
 #include "level/dialogue/slot_highlight.h"
+#include "match3/board/chip.h"
 #include "match3/board/slot.h"
+#include "match3/session/project.h"
 #include "platform/text/xml.h"
 #include "support/board_test.h"
 
@@ -66,6 +69,58 @@ dialogue first_swap hints=0 mBooster=0
   EXPECT_FALSE(Slot::interactive);
   EXPECT_TRUE(Session().settings.allowsToSave && Session().settings.showHints &&
               Session().settings.mBoostersEnable);
+}
+
+// The first tip of the game shows its move while it speaks: the press that ends the speech makes that move,
+// and any other swap is held back with the hand showing the move again at once.
+TEST_F(Dialogues, TheMoveItShowsTakesThePressThatEndsTheSpeech) {
+  constexpr std::string_view kScript = R"(goal colors 99
+dialogue first_swap hints=0
+  enter Host point
+  limit 2,2-3
+  point 2,3 2,2
+  say swap
+  leave left
+  wait
+  unlimit
+  say goal
+)";
+  PlayBoard(kRows, kScript);
+  Player::RunUntil("the speech", [] { return Player::CanTap("Continue"); });
+  Player::RunSeconds(1);  // read
+  LevelPlayer::Touch({{2, 3}, {2, 2}});
+  Player::RunUntil("the next speech", [] { return !Slot::interactive && Player::CanTap("Continue"); });
+  EXPECT_EQ(Session().GetMovesCount(), 19);
+
+  PlayBoard(kRows, kScript);
+  Player::RunUntil("the speech", [] { return Player::CanTap("Continue"); });
+  Player::RunSeconds(1.1);  // read, while the hand is on its way
+  const Ref<DialogueHelper> hand = ILiveContent::GetAll<DialogueHelper>().at(0);
+  std::optional<double> refused_at;
+  Project::onSwapRefused.Connect(hand.Get(), [&refused_at] { refused_at = Time::Now(); });
+  LevelPlayer::Touch({{0, 1}, {1, 1}});
+  ASSERT_TRUE(refused_at);
+  Player::RunUntil("the hand to start again", [&refused_at] { return Time::Now() > *refused_at + 0.1; });
+  EXPECT_LT(Length(hand->GetNode().Position() - Slot::HasSlot({2, 3})->Centre()), 0.05f);
+  Player::RunSeconds(1);
+  EXPECT_EQ(Session().GetMovesCount(), 20);
+  EXPECT_FALSE(IsShown("SpeechBubble"));
+  EXPECT_EQ(Slot::HasSlot({0, 1})->chip()->GetNode().LocalPosition(), Vec2{});
+}
+
+TEST_F(Dialogues, StayAwayWhenTheLevelIsTriedAgain) {
+  constexpr std::string_view kScript =
+      "dialogue glass hints=0\n  limit 0,0\n  enter Host point\n  say break\n";
+  PlayBoard(kRows, kScript);
+  Player::RunUntil("the speech", [] { return Player::CanTap("Continue"); });
+  Session().Record(SessionInfo::Outcome::Lost);
+
+  PlayBoard(kRows, kScript);
+  Player::RunSeconds(2);
+  EXPECT_FALSE(IsShown("SpeechBubble"));
+  EXPECT_FALSE(Dialogue::instance);
+  EXPECT_FALSE(Slot::interactive);
+  EXPECT_TRUE(Session().settings.showHints && Session().settings.allowsToSave);
 }
 
 TEST_F(Dialogues, OneThatIsKilledUndoesWhatItSet) {

@@ -297,8 +297,10 @@ TEST_F(LevelScreen, WithTheLastLifeGoneRetryOffersALife) {
   EXPECT_EQ(Lives().energyCount, 0);
   EXPECT_NE(Named("LosePopup/Home")->anchoredPosition.x, 0);
   GameConstants::Gems = 90;
+  Player::RunUntil("the other games", [] { return Player::CanTap("Promoted"); });
   Player::Tap("Retry");
   EXPECT_TRUE(Shows("NotEnoughLives"));
+  EXPECT_FALSE(Player::CanTap("Promoted"));  // under the offer, which asks for an answer
   Player::Tap("NotEnoughLives/BuyLife");
   EXPECT_EQ(Lives().energyCount, 1);
   EXPECT_EQ(GameConstants::Gems, 0);

@@ -1,5 +1,6 @@
 #include "liveops/offers/offers.h"
 
+#include "economy/gem_price_look.h"
 #include "liveops/liveops_test.h"
 #include "liveops/offers/daily_rewards_ui.h"
 #include "platform/device/device.h"
@@ -80,9 +81,15 @@ TEST_P(EachOption, CostsAndGivesWhatItsCardSays) {
   }
 }
 
-TEST_F(DailyOffers, OneGemShortOpensTheStoreAndLeavesTheOffer) {
-  GameConstants::Gems = 398;
+TEST_F(DailyOffers, OneGemShortGreysThePriceAndOpensTheStoreAndLeavesTheOffer) {
+  GameConstants::Gems = 399;
   OpenWith(0);
+  const Ref<GemPriceLook> look = Player::FindVisible("Take1").at(0)->Get<GemPriceLook>();
+  Player::RunFrames();
+  EXPECT_FALSE(look->grey);
+  GameConstants::Gems = 398;
+  Player::RunFrames();
+  EXPECT_TRUE(look->grey);
   EXPECT_EQ(GainsFrom("Take1"), Goods{});
   Await("ExitStore");
   Player::Back();

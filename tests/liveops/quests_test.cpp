@@ -135,6 +135,18 @@ TEST_F(Quests, EachPaysItsStarsOnceAndTheNoticeLeadsToTheScreen) {
   EXPECT_EQ(Named("Rows/Content")->ChildCount(), 4);
 }
 
+TEST_F(Quests, TheNoticeMakesWayForTheQuestionOfLeaving) {
+  SetList({{EARN_MONEY, 300}});
+  QuestManager::AddProgressForTask(EARN_MONEY, 300);
+  QuestManager::CheckIfAnyQuestIsCompleted();
+  Player::RunSeconds(1);
+  ASSERT_TRUE(QuestManager::IsShowingNotification());
+  Player::Back();
+  EXPECT_TRUE(IsShown("LeaveRoom"));
+  Player::RunSeconds(1);
+  EXPECT_FALSE(QuestManager::IsShowingNotification());
+}
+
 TEST_F(Quests, RowsCountInTheUnitsThatTheyName) {
   SetList({{CLEAR_LEVELS_IN_ROW, 1}, {USE_HEADSTART_BOOSTER_IN_COMBINATION, 1}, {EARN_MONEY, 300}});
   QuestManager::ClearLevelsInARowCount = 5;

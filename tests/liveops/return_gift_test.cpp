@@ -97,8 +97,9 @@ TEST_P(PopupsDueTogether, ComeOneAfterAnotherAndTheHudReturns) {
   Player::RunSeconds(3);
   Device::SetOnline(true);
 
-  std::vector<std::string> due{"OnGiftButtonClicked", "ClaimDay", "ClaimReturnGift", "QuestsAreOpen/Okay",
-                               "ClaimGift"};
+  // The notice of quests leads into them, where the first chest is waiting.
+  std::vector<std::string> due{"OnGiftButtonClicked", "ClaimDay",   "ClaimReturnGift", "QuestsAreOpen/Okay",
+                               "ClaimDailyChest",     "ExitQuests", "ClaimGift"};
   const std::array popups{"Calendar/Backdrop", "WelcomeBack", "QuestsAreOpen", "FurnitureGift"};
   for (int frame = 0; frame < 3600 && !due.empty(); ++frame) {
     Player::RunFrames();

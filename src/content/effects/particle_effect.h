@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "gamecore/maths/side.h"
@@ -21,14 +22,25 @@ class ParticleEffect : public IEffect, public ISounded {
   double deathTime = 0;
 };
 
-/// A burst with a ray along each line of a blast. The ray is the child "Effector", which points right.
+/// A burst with a ray along each line of a blast. The ray is the child "Effector", which points right. Each
+/// ray stops at the board's frame.
 class LineExplosionEffect final : public ParticleEffect {
  public:
   void SetSides(const std::vector<Side>& sides);
   void Initialize() override;
 
  private:
+  struct Ray {
+    Ref<Node> head;
+    Side side;
+    /// How far from the blast the board's last cell on that line ends, once known.
+    std::optional<float> reach;
+  };
+
+  void OnLateUpdate() override;
+
   Ref<IEffect> effector;
+  std::vector<Ray> rays_;
 };
 
 }  // namespace nestwell

@@ -2,12 +2,15 @@
 
 #include <array>
 
+#include <fmt/core.h>
+
 #include "economy/purchases/generic_iap_manager.h"
 #include "economy/rewards.h"
 #include "economy/store/store_items.h"
 #include "engine/core/schema.h"
 #include "engine/core/world.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/gui_script.h"
 #include "liveops/quests/quest_manager.h"
@@ -95,9 +98,17 @@ void Store::Deliver(const StoreItem& item) {
   youReceivedGemsPopup->SetActive(!is_pack);
   receivedPackPanel->SetActive(is_pack);
   if (is_pack) ShowPack(item);
+  if (!is_pack) ShowPile(item);
   receivedCoinsText->SetText(std::string(item.amountText));
   const auto popup = is_pack ? receivedPackPanel : youReceivedGemsPopup;
   receivedCoinsText->GetNode().Parent()->SetParent(popup->Find("AmountPlace"), false);
+}
+
+// The thanks show the pile of gems that the product's own card shows.
+void Store::ShowPile(const StoreItem& item) {
+  const auto card = storePanel->Find(fmt::format("Gems{}", item.gems));
+  const auto pile = youReceivedGemsPopup->Find("Pile");
+  if (card && pile) pile->Get<Image>()->sprite = card->Find("Pile")->Get<Image>()->sprite;
 }
 
 void Store::ShowPack(const StoreItem& item) {

@@ -64,6 +64,7 @@ class Store : public Component {
 
   void SetPurchaseRunning(bool running);
   void ShowPack(const StoreItem& item);
+  void ShowPile(const StoreItem& item);
   void ReturnToRoom();
 };
 

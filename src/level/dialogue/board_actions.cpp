@@ -1,5 +1,7 @@
 #include "level/dialogue/board_actions.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "level/dialogue/dialogue.h"
@@ -40,7 +42,7 @@ void ActionHelper::Deserialize(pugi::xml_node element) {
 
 Task ActionHelper::Logic() {
   const auto pointers = ILiveContent::GetAll<DialogueHelper>();
-  if (!pointers.empty()) pointers.front()->Hide();
+  if (!pointers.empty()) pointers.front()->Forget();
   if (slots.empty()) return {};
 
   const auto pointer = pointers.empty() ? Content::Emit<DialogueHelper>({}, FieldAssistant::main->sceneFolder)
@@ -92,6 +94,7 @@ void ActionLimitInteraction::OnDialogueStart() { Slot::interactive.emplace(); }
 
 Task ActionLimitInteraction::Logic() {
   Slot::interactive = disable ? std::nullopt : std::optional(slots);
+  if (!disable) dialogue->stage.movesWhenAsked = SessionInfo::current->GetMovesCount();
   return {};
 }
 
@@ -123,12 +126,12 @@ void ActionWaitNextMove::Serialize(pugi::xml_node element) const { Write(element
 
 void ActionWaitNextMove::Deserialize(pugi::xml_node element) { Read(element, "skip", skipMatching); }
 
+// The move that a limit asks for may be made at once, while a speech about it is still up; the board may then
+// have settled before this starts, and a move leaves the rule out of Wait until it has.
 Task ActionWaitNextMove::Logic() {
-  co_await NextMove();
-  if (!skipMatching) {
-    co_await Mode(PlayingMode::Gravity);
-    co_await Mode(PlayingMode::Wait);
-  }
+  const auto asked = std::exchange(dialogue->stage.movesWhenAsked, std::nullopt);
+  co_await NextMove(asked.value_or(SessionInfo::current->GetMovesCount()));
+  if (!skipMatching) co_await Mode(PlayingMode::Wait);
   co_await Seconds(kBreathSeconds);
 }
 

@@ -1,5 +1,6 @@
 #include "level/dialogue/dialogue.h"
 
+#include "economy/profile/current_user.h"
 #include "engine/view/canvas.h"
 #include "match3/presentation/content_animator.h"
 #include "match3/presentation/game_camera.h"
@@ -16,6 +17,13 @@ const std::string& ScriptText(LevelExtensionInfo& settings) {
     if (parameter.name == "actions") return parameter.Text;
   }
   return settings.levelParameters.emplace_back("actions").Text;
+}
+
+/// A level's tips are for its first try: once it has been played to an end (lost or left), they stay away.
+bool WasPlayedBefore() {
+  const auto& records = CurrentUser::main->sessions;
+  const auto record = records.find(SessionInfo::current->level());
+  return record != records.end() && record->second.totalCount > 0;
 }
 
 }  // namespace
@@ -47,7 +55,17 @@ void Dialogue::Setup(LevelExtensionInfo& settings) {
 }
 
 // The pause button stays: a tip that waits for a move must not leave the player without a way out.
-void Dialogue::Show() { StartTask(Play()); }
+void Dialogue::Show() {
+  if (!WasPlayedBefore()) {
+    StartTask(Play());
+    return;
+  }
+  // Every action still sets up and undoes its part, so that what waits for the dialogue's end still hears of
+  // it.
+  for (const auto& action : actions) action->OnDialogueStart();
+  Complete();
+  Kill();
+}
 
 Task Dialogue::Play() {
   SessionInfo::current->settings.allowsToSave = false;

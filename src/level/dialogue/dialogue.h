@@ -33,6 +33,8 @@ class Dialogue final : public ILevelExtension, public IAnimated {
     Ref<SlotHighlight> highlight;
     /// The folder of its phrase keys.
     std::string KeyPath;
+    /// The moves left when a limit last asked for a move that has not yet been waited for.
+    std::optional<int> movesWhenAsked;
   };
 
   /// None when no dialogue is on screen.

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/view/sprite_renderer.h"
 #include "match3/board/slot.h"
+#include "match3/session/project.h"
 #include "match3/session/session_info.h"
 
 namespace nestwell {
@@ -13,16 +14,24 @@ constexpr float kUnitsPerSecond = 2;
 
 }  // namespace
 
-Wait NextMove() {
-  return Until([before = SessionInfo::current->GetMovesCount()] {
-    return SessionInfo::current->GetMovesCount() != before;
-  });
+Wait NextMove() { return NextMove(SessionInfo::current->GetMovesCount()); }
+
+Wait NextMove(int before) {
+  return Until([before] { return SessionInfo::current->GetMovesCount() != before; });
 }
 
-void DialogueHelper::Initialize() { renderer = Get<SpriteRenderer>(); }
+void DialogueHelper::Initialize() {
+  renderer = Get<SpriteRenderer>();
+  Project::onSwapRefused.Connect(this, &DialogueHelper::Remind);
+}
+
+void DialogueHelper::Remind() {
+  if (!slots_.empty()) Show(std::vector(slots_));
+}
 
 void DialogueHelper::Show(const std::vector<int2>& slots) {
   Hide();
+  slots_ = slots;
   std::vector<Vec2> path;
   for (const int2 place : slots) {
     if (const auto cell = Slot::HasSlot(place)) path.push_back(cell->Centre());
@@ -39,6 +48,11 @@ void DialogueHelper::Show(const std::vector<int2>& slots) {
 void DialogueHelper::Hide() {
   renderer->SetEnabled(false);
   StopTasks();
+}
+
+void DialogueHelper::Forget() {
+  Hide();
+  slots_.clear();
 }
 
 Task DialogueHelper::Travel(std::vector<Vec2> path) {
@@ -60,7 +74,7 @@ Task DialogueHelper::Travel(std::vector<Vec2> path) {
 
 Task DialogueHelper::HideAfterMove() {
   co_await NextMove();
-  Hide();
+  Forget();  // the move it showed is made
 }
 
 }  // namespace nestwell

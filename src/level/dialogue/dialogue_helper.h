@@ -9,8 +9,9 @@ namespace nestwell {
 
 class SpriteRenderer;
 
-/// Until the number of moves left changes.
+/// Until the number of moves left changes, or differs from `before`.
 Wait NextMove();
+Wait NextMove(int before);
 
 /// The hand that travels over cells to show a move. Once made, it stays on the board for the level.
 class DialogueHelper final : public ILiveContent {
@@ -23,15 +24,21 @@ class DialogueHelper final : public ILiveContent {
 
   /// Places without a cell are left out.
   void Show(const std::vector<int2>& slots);
+  /// Stops where it is; a swap that the tutorial holds back shows the way again.
   void Hide();
+  /// Hides it for good.
+  void Forget();
 
   void Initialize() override;
 
  private:
   Task Travel(std::vector<Vec2> path);
   Task HideAfterMove();
+  /// Shows the move from its start, at once.
+  void Remind();
 
   Ref<SpriteRenderer> renderer;
+  std::vector<int2> slots_;
 };
 
 }  // namespace nestwell

@@ -138,7 +138,10 @@ Task ActionSay::Logic() {
   const Ref<SpeechBubble> bubble = stage.bubble;
   bubble->Say(stage.current[corner], fmt::format("dialogue/{0}/{1}", stage.KeyPath, key));
   if (!bubble->GetNode().IsActive()) co_await bubble->Show();
-  co_await Until([bubble] { return bubble->clicked; });
+  // A move made under the speech answers it too.
+  const int moves = SessionInfo::current->GetMovesCount();
+  co_await Until(
+      [bubble, moves] { return bubble->clicked || SessionInfo::current->GetMovesCount() != moves; });
   co_await bubble->Hide();
 }
 

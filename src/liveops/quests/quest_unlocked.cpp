@@ -22,6 +22,14 @@ void QuestUnlocked::OnBack() {
   Exit();
 }
 
-void QuestUnlocked::Describe(Schema& schema) { schema.Action("Exit", this, &QuestUnlocked::Exit); }
+void QuestUnlocked::Go() {
+  Exit();
+  if (UIManager::instance) UIManager::instance->ShowHideQuests(true);
+}
+
+void QuestUnlocked::Describe(Schema& schema) {
+  schema.Action("Exit", this, &QuestUnlocked::Exit);
+  schema.Action("Go", this, &QuestUnlocked::Go);
+}
 
 }  // namespace nestwell

@@ -8,6 +8,8 @@ namespace nestwell {
 class QuestUnlocked : public Component {
  public:
   void Exit();
+  /// Closes it and opens the quests.
+  void Go();
 
   void Describe(Schema& schema) override;
 

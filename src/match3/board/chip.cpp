@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/view/sprite_renderer.h"
+#include "gamecore/maths/side.h"
 #include "level/gui_script.h"
 #include "match3/board/slot.h"
 #include "match3/session/project.h"
@@ -31,6 +32,18 @@ Vec2 HeadingFrom(Vec2 offset) {
     return std::abs(away) > kAxisReach ? -std::copysign(1.0f, away) : -away;
   };
   return Normalized({along(offset.x), along(offset.y)});
+}
+
+/// The board's frame holds its pieces: a shove never carries one out past a side of its cell that has no cell
+/// beyond it.
+void KeepWithinBoard(const Slot& slot, Vec2& offset, Vec2& impulse) {
+  for (const Side side : Utils::straightSides) {
+    const Ref<Slot> next = slot[side];
+    if (next && next->isActiveSlot) continue;
+    const Vec2 out(Utils::ToInt2(side));
+    if (const float beyond = Dot(offset, out); beyond > 0) offset -= out * beyond;
+    if (const float outward = Dot(impulse, out); outward > 0) impulse -= out * outward;
+  }
 }
 
 void ReportMoveFinished(bool finished) {
@@ -126,6 +139,7 @@ void IChip::Wobble(float delta) {
   offset -= offset * delta;
   impuls -= impuls * delta + offset * (kStiffness * delta);
   impuls *= std::max(0.0f, 1 - kDamping * delta);
+  KeepWithinBoard(*slot, offset, impuls);
   if (Dot(offset, offset) < delta && Length(impuls) < kSpentImpulse) impuls = {};
 }
 

@@ -32,7 +32,7 @@ void Project::ClearDelegates() {
   ClearAll(onReleaseStack, onStartFillingStack, onSlotContentDestroyed, onSomeContentDestroyed,
            onSlotContentPrepareToDestroy, onChipCrush, onStartWaitingNextMove, onLevelCreate, onLevelStart,
            onLevelComplete, onLevelEnd, onLevelFailed, onLevelClose, onAllTargetsIsReached, onScoreChanged,
-           onReachedTheStar, onSuperMatch, onStackCountChanged, onSwapSuccess, onHitSolution,
+           onReachedTheStar, onSuperMatch, onStackCountChanged, onSwapSuccess, onSwapRefused, onHitSolution,
            onPlayingModeChanged);
 }
 

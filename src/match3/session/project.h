@@ -52,6 +52,8 @@ class Project final : public MonoBehaviourAssistant<Project> {
   static inline Signal<> onSuperMatch;
   static inline Signal<> onStackCountChanged;
   static inline Signal<> onSwapSuccess;
+  /// A swap that only the cells a tutorial allows stood in the way of.
+  static inline Signal<> onSwapRefused;
   static inline Signal<const HitContext&> onHitSolution;
   static inline Signal<PlayingMode> onPlayingModeChanged;
 

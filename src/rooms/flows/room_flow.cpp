@@ -34,12 +34,6 @@ bool IsScreenTaken() {
          GameManager::instance->blueprint->IsActive();
 }
 
-/// The tutorial is pointing at the play button.
-bool IsAwaitingFirstLevel() {
-  return !GameConstants::TutorialPlayMatch3Complete && UIManager::instance->mainHUD->IsActive() &&
-         !GameConstants::TutorialComplete;
-}
-
 }  // namespace
 
 void RoomFlow::OnStart() {
@@ -48,8 +42,10 @@ void RoomFlow::OnStart() {
   for (const auto& character : characters) character->anchoredPosition.y = kCharacterHeightOnTablets;
 }
 
+// While the tutorial leads, it points at one thing at a time (the lamp, the play button), and the room's own
+// script, with its tasks to buy, waits for it to finish.
 void RoomFlow::OnUpdate() {
-  const bool aside = IsScreenTaken() || IsAwaitingFirstLevel() || RoomPopups::IsAnyShowing();
+  const bool aside = !GameConstants::TutorialComplete || IsScreenTaken() || RoomPopups::IsAnyShowing();
   prompts->blocks = !aside;
   // They leave at once, or a photo would catch them fading.
   prompts->opacity = aside ? 0 : MoveTowards(prompts->opacity, 1, Time::UnscaledDelta() / kFadeSeconds);

@@ -56,6 +56,7 @@ void UIManager::ShowNotEnoughCoins(bool show) {
 void UIManager::ShowHideAreYouSureExit(bool show) {
   PlayButtonSound();
   areYouSureExitRoom->SetActive(show);
+  if (show) QuestManager::HideNotification();  // it would lie over the question's title
 }
 
 void UIManager::LoadStore() {

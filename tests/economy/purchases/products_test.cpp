@@ -5,6 +5,7 @@
 #include "economy/profile/current_user.h"
 #include "economy/store/store.h"
 #include "engine/core/actions.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "platform/time/clock.h"
 #include "support/shop_test.h"
@@ -137,9 +138,12 @@ TEST_F(ProductsJourney, EachGrantsWhatItsCardShows) {
     }
 
     const int reports = Reports(R"("currency":"gems")");
+    const auto pile = Player::FindVisible(product.kind).at(0)->Parent()->Find("Pile");
     Player::Tap(product.kind);
     Answer("Pay");
     EXPECT_EQ(Held(), product.goods);
+    if (pile)
+      EXPECT_EQ(Named("GemsBought/Pile")->Get<Image>()->sprite.Name(), pile->Get<Image>()->sprite.Name());
     EXPECT_EQ(G::NoAdsPurchased, 1);
     EXPECT_EQ(Reports(R"("currency":"gems")") - reports, product.reported ? 1 : 0);
     Player::Tap("Collect");

@@ -69,6 +69,22 @@ TEST_F(Field, ShovedChipsComeBackAndFrozenOnesNeverMove) {
   EXPECT_FALSE(Slot::HasSlot(1, 0)->chip()->falling);
 }
 
+TEST_F(Field, AShoveNeverCarriesAChipOutOverTheFrame) {
+  PlayBoard("a b c d / b c d a");
+  IChip::Explode(Slot::HasSlot(1, 1)->Centre(), 3, 100);
+  const auto offset = [](int x, int y) { return Slot::HasSlot(x, y)->chip()->GetNode().LocalPosition(); };
+  Vec2 outward(0, 0);  // of the chips at the left and bottom edges
+  float inward = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    Player::RunFrames();
+    outward.x = std::min(outward.x, offset(0, 1).x);
+    outward.y = std::min(outward.y, offset(1, 0).y);
+    inward = std::max(inward, offset(2, 1).x);
+  }
+  EXPECT_EQ(outward, Vec2());
+  EXPECT_GT(inward, 0.1);
+}
+
 TEST_F(Field, AChipFallsTheWholeBoardSmoothlyAndLandsOnce) {
   PlayBoard("c / o / o / o / o / o / o",
             "gravity\n  o o o o\n  o o o o\n  o o o o\n  v o o o\n  v o o o\n"

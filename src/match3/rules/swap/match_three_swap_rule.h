@@ -97,6 +97,9 @@ class MatchThreeSwapRule final : public LevelRule, public ISounded {
   void ChooseBomb(Solution& solution) const;
 
   bool MaySwap(const Ref<Slot>& a, const Ref<Slot>& b) const;
+  /// The swap could be made but for the cells that a tutorial lets the player touch.
+  bool IsHeldBack(const Ref<Slot>& a, const Ref<Slot>& b) const;
+  Task Refuse(Ref<Slot> a, Ref<Slot> b);
   Task Mix(Ref<Slot> a, Ref<Slot> b, BombMix row);
   Task Exchange(Ref<Slot> a, Ref<Slot> b, float arc_height);
   Task ChipFallen();

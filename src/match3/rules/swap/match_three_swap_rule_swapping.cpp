@@ -23,10 +23,14 @@ constexpr float kArcAngle = 3.14f;
 constexpr double kSettleSeconds = 0.5;
 /// Lets a tutorial say which cells may be touched before any is.
 constexpr double kDialogueGraceSeconds = 1;
+/// How far a chip that a tutorial holds back leans towards its neighbour, as a share of the way.
+constexpr float kRefusalLean = 0.25f;
 
-bool CanLeave(const Slot& slot) {
-  return !slot.chip() || (Slot::IsInteractive(slot) && MatchFinder::IsInteractableContent(slot.chip().Get()));
+bool IsFree(const Slot& slot) {
+  return !slot.chip() || MatchFinder::IsInteractableContent(slot.chip().Get());
 }
+
+bool CanLeave(const Slot& slot) { return Slot::IsInteractive(slot) && IsFree(slot); }
 
 void Place(const Ref<IChip>& chip, Vec2 position) {
   if (chip) chip->GetNode().SetPosition(position);
@@ -72,8 +76,17 @@ bool MatchThreeSwapRule::MaySwap(const Ref<Slot>& a, const Ref<Slot>& b) const {
   return a && b && a != b && HoldSwappablePieces(*a, *b) && CanLeave(*a) && CanLeave(*b);
 }
 
+bool MatchThreeSwapRule::IsHeldBack(const Ref<Slot>& a, const Ref<Slot>& b) const {
+  if (!SessionInfo::IsBeingPlayed() || SessionInfo::current->OutOfLimit() || swaping) return false;
+  return a && b && a != b && HoldSwappablePieces(*a, *b) && IsFree(*a) && IsFree(*b) &&
+         !(Slot::IsInteractive(*a) && Slot::IsInteractive(*b));
+}
+
 Task MatchThreeSwapRule::SwapByPlayerRoutine(Ref<Slot> a, Ref<Slot> b) {
-  if (!MaySwap(a, b)) co_return;
+  if (!MaySwap(a, b)) {
+    if (IsHeldBack(a, b)) co_await Refuse(a, b);
+    co_return;
+  }
   swaping = true;
   SessionAssistant::main->SetEnabled(true);
   sound->Play("SwapBegin");
@@ -107,6 +120,24 @@ Task MatchThreeSwapRule::SwapByPlayerRoutine(Ref<Slot> a, Ref<Slot> b) {
   } else {
     co_await MatchSolutions(std::move(solutions));
   }
+}
+
+// A tutorial that waits for one move answers any other at once: the chip leans towards its neighbour and
+// back, and the guide shows the move that it wants.
+Task MatchThreeSwapRule::Refuse(Ref<Slot> a, Ref<Slot> b) {
+  swaping = true;
+  sound->Play("SwapFailed");
+  Project::onSwapRefused.Emit();
+  const Ref<IChip> chip = a->chip() ? a->chip() : b->chip();
+  const Vec2 home = chip->slot->Centre();
+  const Vec2 towards = (chip->slot == a ? b : a)->Centre();
+  for (float progress = 0; progress < swap_duration && chip; progress += Time::Delta()) {
+    const float lean = std::sin(progress / swap_duration * kArcAngle) * kRefusalLean;
+    Place(chip, Lerp(home, towards, lean));
+    co_await NextFrame();
+  }
+  if (chip && chip->slot) Centre(*chip->slot);
+  swaping = false;
 }
 
 Task MatchThreeSwapRule::Mix(Ref<Slot> a, Ref<Slot> b, BombMix row) {

@@ -1,0 +1,15 @@
+#include "economy/gem_price_look.h"
+
+#include "engine/core/schema.h"
+#include "shell/game_constants.h"
+
+namespace nestwell {
+
+void GemPriceLook::OnUpdate() { grey = GameConstants::Gems < price; }
+
+void GemPriceLook::Describe(Schema& schema) {
+  Group::Describe(schema);
+  schema.Field("price", price);
+}
+
+}  // namespace nestwell
