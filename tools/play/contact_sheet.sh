@@ -58,6 +58,7 @@ set energydateTime.Year 2027
 set energydateTime.Day 4
 set energydateTime.Hour 9
 set energydateTime.Minute 20
+launch
 open Story1
 wait 2
 tap PlayLevel
