@@ -92,7 +92,8 @@ TEST_P(SellingScreens, SayThatTheShopIsClosedUntilTheServiceStarts) {
   EXPECT_EQ(TextOf("TestStore/Product"), "1\u00a0200 gemmes");
   EXPECT_EQ(TextOf("TestStore/Price"), "14,99\u00a0$");
   for (const auto& product : GenericIAPManager::instance->controller->Products()) {
-    EXPECT_FALSE(Localization::HasTerm(product.title) || Strings::Contains(product.title, "{")) << product.title;
+    EXPECT_FALSE(Localization::HasTerm(product.title) || Strings::Contains(product.title, "{"))
+        << product.title;
   }
   Localization::SetLanguage("English");
 }
