@@ -77,7 +77,6 @@ inline constexpr Filled kFilled[] = {
     {"UIManager", "someCharacterNameText", "StoryPanel/story[0-9]+CharacterName"},
     {"UIManager", "roomCompleteHeaderText", "roomComplete|Room/seasonalComplete"},
     {"UIManager", "livesTimer", "full"},
-    {"UIManager", "outOfLivesMessage", "Room/(outOfLives|lifeIsBack)"},
     {"UIManager", "notEnoughMemoryPoints", "notEnough(Points|Snow)"},
     {"UIManager", "playMoreForMemoryPoints", "playMore.*"},
     {"UIManager", "memoryPointsTip", ".*PointsTip"},

@@ -98,7 +98,9 @@ const std::vector<std::set<std::string>> kAlternatives = {
     {"DirtOffer", "AboutWall", "AboutPermit", "WallDown"},  // the first room's prompts, in turn
     {"OfferTimer", "OffersOffline"},
     {"BuyLife", "PlayWithLife"},  // the room's out-of-lives popup, before and after the next life comes
-    {"Picture", "LifeBack"},
+    {"Picture", "LifeBack"},      // and the words and the timer of the first beside the life of the second
+    {"Message", "LifeBack"},
+    {"Wait", "LifeBack"},
     {"Game13", "Game1"},  // other games, by whether the game is in English
     {"Game14", "Game2"},
     {"Game15", "Game3"},

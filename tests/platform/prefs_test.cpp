@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "platform/saves/persisted.h"
 #include "platform/temporary_folder.h"
+#include "platform/time/clock.h"
 #include "support/warnings.h"
 
 namespace nestwell {
@@ -210,6 +211,47 @@ TEST_F(Saves, AWriteThatTheDiskRefusesIsKeptRetriedAndToldOfUntilTheGameEnds) {
   Launch();
   EXPECT_EQ(Prefs::GetInt("coins"), 5);
   EXPECT_EQ(Prefs::GetInt("gems"), 1);
+}
+
+TEST_F(Saves, ARefusingDiskIsAskedAgainAfterGrowingWaitsButAtOnceWhenACommitIsAskedFor) {
+  ASSERT_EQ(Platform::Start({.dataFolder = folder_.Path(), .virtualClock = true}), std::nullopt);
+  const auto frame = [] { const Prefs::Transaction together; };
+  const auto wait = [](double seconds) { Clock::Advance(TimeSpan::FromSeconds(seconds)); };
+  {
+    const FullDisk full;
+    Prefs::SetInt("gems", 1);
+  }
+  frame();
+  EXPECT_EQ(Prefs::Refused(), Prefs::Refusal::DiskFull) << "tried again within the first second";
+  wait(1);
+  frame();
+  EXPECT_EQ(Prefs::Refused(), Prefs::Refusal::None);
+
+  {
+    const FullDisk full;
+    Prefs::SetInt("gems", 2);
+    for (const double seconds : {1, 2, 4, 4}) {
+      wait(seconds);
+      frame();
+      EXPECT_EQ(Prefs::Refused(), Prefs::Refusal::DiskFull);
+    }
+  }
+  wait(3.9);
+  frame();
+  EXPECT_EQ(Prefs::Refused(), Prefs::Refusal::DiskFull) << "the waits grow to four seconds";
+  wait(0.1);
+  frame();
+  EXPECT_EQ(Prefs::Refused(), Prefs::Refusal::None);
+
+  {
+    const FullDisk full;
+    Prefs::SetInt("gems", 3);
+  }
+  EXPECT_TRUE(Prefs::Sync());
+  EXPECT_EQ(Prefs::Refused(), Prefs::Refusal::None);
+  Platform::Stop();
+  Launch();
+  EXPECT_EQ(Prefs::GetInt("gems"), 3);
 }
 
 TEST_F(Saves, ACopyWhoseLockIsTakenWritesNothingBesideTheNextCopy) {

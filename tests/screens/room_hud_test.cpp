@@ -48,7 +48,8 @@ TEST_F(RoomHud, TheOutOfLivesPopupTurnsToPlayWhenTheNextLifeComesAndNeverSellsIt
   EXPECT_FALSE(IsShown("BuyLife"));
   EXPECT_FALSE(IsShown("PriceNote"));
   EXPECT_TRUE(IsShown("LifeBack"));
-  EXPECT_EQ(TextOf("OutOfLives/Message"), "A life is back. Time to play!");
+  EXPECT_FALSE(IsShown("OutOfLives/Message"));
+  EXPECT_EQ(TextOf("LifeBackMessage"), "A life is back. Time to play!");
   UIManager::instance->BuyLife();
   EXPECT_EQ(GameConstants::Gems, 200);
   EXPECT_EQ(EnergyManager::Instance->MyEnergyCount(), 1);

@@ -1,3 +1,4 @@
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "engine/view/group.h"
@@ -59,13 +60,14 @@ TEST_F(TypeWriter, ShowsArabicWholeAtTheRightAndRestoresTheAlignmentAfterwards) 
 
 using Mirroring = GameTest;
 
-TEST_F(Mirroring, ArabicPutsAnIconOnTheSideWhereItsLabelBegins) {
+TEST_F(Mirroring, ArabicPutsAnIconOnTheSideWhereItsLabelBeginsAndFillsABarFromThere) {
   GameConstants::Language = "Arabic";
   LoadScene(
       "<node name='Row' size='600 100'><MirrorInArabic/>"
       "<node name='Icon' anchor='left' pivot='0 0.5' at='20 0' size='80'/>"
       "<node name='Label' anchor='fill' at='-30 0' size='-200 0'/>"
-      "<node name='Prizes' at='100 0' size='300 80'><Layout align='0 0.5'/></node></node>");
+      "<node name='Prizes' at='100 0' size='300 80'><Layout align='0 0.5'/></node>"
+      "<node name='Fill' anchor='fill'><Image fill='0.3'/></node></node>");
   const auto icon = Named("Row/Icon");
   EXPECT_EQ(icon->anchorMin, Vec2(1, 0.5f));
   EXPECT_EQ(icon->pivot, Vec2(1, 0.5f));
@@ -73,6 +75,8 @@ TEST_F(Mirroring, ArabicPutsAnIconOnTheSideWhereItsLabelBegins) {
   EXPECT_EQ(Named("Row/Label")->anchoredPosition, Vec2(30, 0));
   const auto prizes = Named("Row/Prizes")->Get<Layout>();
   EXPECT_EQ(prizes->align, Vec2(1, 0.5f));
+  const auto fill = Named("Row/Fill")->Get<Image>();
+  EXPECT_TRUE(fill->fillReversed) << "a bar fills from the right";
 
   GameConstants::Language = "French";
   Named("Row")->SetActive(false);
@@ -80,6 +84,7 @@ TEST_F(Mirroring, ArabicPutsAnIconOnTheSideWhereItsLabelBegins) {
   EXPECT_EQ(icon->anchorMin, Vec2(0, 0.5f));
   EXPECT_EQ(icon->anchoredPosition, Vec2(20, 0));
   EXPECT_EQ(prizes->align, Vec2(0, 0.5f));
+  EXPECT_FALSE(fill->fillReversed);
 }
 
 TEST_F(Mirroring, ArabicTurnsAnArrowThatLeadsOnAndAnotherLanguageTurnsItBack) {

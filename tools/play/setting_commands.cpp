@@ -1,12 +1,14 @@
 // The world around the game: its settings, its server and its disk.
 
 #include <csignal>
+#include <filesystem>
 
 #include <fmt/core.h>
 #include <sys/resource.h>
 
 #include "engine/core/random.h"
 #include "platform/net/http.h"
+#include "platform/platform.h"
 #include "platform/settings.h"
 #include "platform/text/strings.h"
 #include "play/faulty_server.h"
@@ -42,8 +44,15 @@ void SetServer(const Step& step) {
   throw Player::Stuck("a server cannot be " + step.Text(0));
 }
 
-/// Unlike a folder's permissions, the limit on the size of files binds the superuser too.
+/// Unlike a folder's permissions, the limit on the size of files binds the superuser too. A lock that is
+/// gone is what the game finds when a second copy of it may have taken its folder.
 void SetDisk(const Step& step) {
+  if (step.Text(0) == "taken") {
+    std::error_code error;
+    if (!std::filesystem::remove(Platform::DataFolder() / "prefs.db.lock", error))
+      throw Player::Stuck("the saves hold no lock to take");
+    return;
+  }
   rlimit limit{};
   getrlimit(RLIMIT_FSIZE, &limit);
   limit.rlim_cur = step.Text(0) == "full" ? 0 : limit.rlim_max;
@@ -56,7 +65,9 @@ constexpr Command kCommands[] = {
      true},
     {"server", "well|down|truncating|lying|slow SECONDS", "spoils every answer, for later launches too",
      SetServer, true},
-    {"disk", "full|free", "refuses every write to a file, until the next launch", SetDisk},
+    {"disk", "full|free|taken",
+     "refuses every write to a file but a shot's, until the next launch; or takes the saves' lock away",
+     SetDisk},
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
@@ -56,9 +57,18 @@ void List(const Step& /*step*/) {
   for (const std::string& text : Player::VisibleTexts()) fmt::print("text \"{}\"\n", text);
 }
 
+/// A full disk (`disk full`) stands for the game's own: the picture of it is still taken, as the banner that
+/// says so is worth a look.
 void Shot(const Step& step) {
-  if (const auto failure = Files::Write(step.Text(0), Screen::Capture().ToPng()))
-    throw Player::Stuck(*failure);
+  const std::string png = Screen::Capture().ToPng();
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  rlimit room = limit;
+  room.rlim_cur = limit.rlim_max;
+  setrlimit(RLIMIT_FSIZE, &room);
+  const auto failure = Files::Write(step.Text(0), png);
+  setrlimit(RLIMIT_FSIZE, &limit);
+  if (failure) throw Player::Stuck(*failure);
 }
 
 constexpr Command kCommands[] = {

@@ -7,6 +7,7 @@
 
 #include "platform/log.h"
 #include "platform/saves/prefs_file.h"
+#include "platform/time/clock.h"
 
 namespace nestwell::Prefs {
 namespace {
@@ -18,6 +19,9 @@ struct Store {
   int openTransactions = 0;
   /// The last failure, while commits fail.
   Failure failing;
+  /// While they fail, the commits that come by themselves wait until then, and the wait after each grows.
+  TimeSpan retryAt;
+  TimeSpan retryWait;
   /// Keys read as another type than the one stored, each named once.
   PrefsFile::Keys mistyped;
   /// Whether the file was copied aside before such a value was first written over.
@@ -108,11 +112,24 @@ void Record(std::string_view key, Type type) {
   written.keys.emplace_back(key, type);
 }
 
+/// A refusing disk is asked again after a second, then after longer waits up to a few seconds, rather than
+/// with every frame; a commit asked for by name, as before a purchase is confirmed or as the game ends, tries
+/// at once.
+constexpr TimeSpan kFirstRetryWait = TimeSpan::FromSeconds(1);
+constexpr TimeSpan kLongestRetryWait = TimeSpan::FromSeconds(4);
+
+/// The commit that ends each frame's transaction and each write outside one.
+void CommitWhenDue() {
+  const Store& store = TheStore();
+  if (store.failing && Clock::Steady() < store.retryAt) return;
+  Commit();
+}
+
 void Save(std::string_view key) {
   Store& store = TheStore();
   if (!store.file) return;
   store.unsaved.emplace(key);
-  if (store.openTransactions == 0) Commit();
+  if (store.openTransactions == 0) CommitWhenDue();
 }
 
 template <class T, class View>
@@ -125,10 +142,15 @@ void Put(std::string_view key, View value) {
   Save(key);
 }
 
-/// Warns once for each spell of failures, since a failed commit is tried again every frame.
+/// Warns once for each spell of failures, since a failed commit is tried again and again.
 bool Succeeded(const Failure& failure) {
-  const bool was_failing = std::exchange(TheStore().failing, failure).has_value();
-  const bool taken = failure && TheStore().file->Refused() == Refusal::FolderTaken;
+  Store& store = TheStore();
+  const bool was_failing = std::exchange(store.failing, failure).has_value();
+  const bool taken = failure && store.file->Refused() == Refusal::FolderTaken;
+  store.retryWait = !failure      ? TimeSpan()
+                    : was_failing ? std::min(store.retryWait + store.retryWait, kLongestRetryWait)
+                                  : kFirstRetryWait;
+  store.retryAt = Clock::Steady() + store.retryWait;
   if (failure && !was_failing) Log::Warning("{}{}", *failure, taken ? "" : "; will try again");
   if (!failure && was_failing) Log::Warning("the saves are written again");
   return !failure;
@@ -192,7 +214,7 @@ std::vector<std::string> Keys() {
 Transaction::Transaction() { ++TheStore().openTransactions; }
 
 Transaction::~Transaction() {
-  if (--TheStore().openTransactions == 0) Commit();
+  if (--TheStore().openTransactions == 0) CommitWhenDue();
 }
 
 bool Commit() {

@@ -66,7 +66,9 @@ class Transaction {
 };
 
 /// Commits now, even inside a transaction: for what is about to be acknowledged to a service.
-/// False when the file refused; the writes are kept and tried again with the next commit.
+/// False when the file refused; the writes are kept and tried again with the next commit. While the file
+/// refuses, the commits that come by themselves, at the end of a transaction or of a write outside one, wait
+/// a second before trying again, and then longer, up to a few seconds; this one tries at once.
 bool Commit();
 
 /// Commits and waits for the disk, so that the saves outlive a power cut too.

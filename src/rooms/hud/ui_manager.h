@@ -86,7 +86,6 @@ class UIManager : public Component {
   Ref<Text> dynamicCostText;
   Ref<Node> lifeBoughtPanel;
   /// The out-of-lives popup's two faces: waiting for the next life, and that life come.
-  Ref<Text> outOfLivesMessage;
   std::vector<Ref<Node>> outOfLivesFace;
   std::vector<Ref<Node>> lifeBackFace;
 

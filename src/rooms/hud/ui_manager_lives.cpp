@@ -49,7 +49,6 @@ void UIManager::ShowLifeOffer() {
   if (lifeBackFace.front()->IsActive() == has_life) return;
   for (const auto& node : outOfLivesFace) node->SetActive(!has_life);
   for (const auto& node : lifeBackFace) node->SetActive(has_life);
-  outOfLivesMessage->SetTerm(has_life ? "Room/lifeIsBack" : "Room/outOfLives");
 }
 
 void UIManager::UpdateLifeBar(bool accepted) {

@@ -62,7 +62,6 @@ void UIManager::DescribeLives(Schema& schema) {
   schema.Field("notEnoughLivesHeaderText", notEnoughLivesHeaderText);
   schema.Field("dynamicCostText", dynamicCostText);
   schema.Field("lifeBoughtPanel", lifeBoughtPanel);
-  schema.Field("outOfLivesMessage", outOfLivesMessage);
   schema.Field("outOfLivesFace", outOfLivesFace);
   schema.Field("lifeBackFace", lifeBackFace);
   schema.Action("BuyLife", this, &UIManager::BuyLife);

@@ -4,6 +4,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "platform/log.h"
@@ -54,6 +55,10 @@ void MirrorInArabic::OnEnable() {
     // A row of rewards or the like then gathers at the side where its neighbour now stands.
     if (const auto row = child->Get<Layout>(); row && row->flow == Layout::Flow::Row) {
       row->align.x = 1 - row->align.x;
+    }
+    // And a bar fills from the side where its text would begin.
+    if (const auto image = child->Get<Image>(); image && image->fillMode == Image::FillMode::Horizontal) {
+      image->fillReversed = !image->fillReversed;
     }
   }
 }

@@ -43,8 +43,9 @@ class ArabicTextAlignment : public Component {
 };
 
 /// Each time it is enabled, mirrors the places of its node's children from left to right in Arabic, and back
-/// in any other language, so that an icon stays where its label begins, and a row among them gathers at its
-/// other end. The labels' own alignment follows the text's direction by itself.
+/// in any other language, so that an icon stays where its label begins, a row among them gathers at its
+/// other end, and a bar's fill among them grows from the right. The labels' own alignment follows the text's
+/// direction by itself.
 class MirrorInArabic : public Component {
  private:
   void OnEnable() override;
