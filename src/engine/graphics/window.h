@@ -20,6 +20,9 @@ struct WindowEvent {
   bool repeat = false;  ///< the key was already held
 };
 
+/// How a frame went out: not at all, as nothing had changed; shown; or shown and held to the display.
+enum class Presented { Not, Shown, Paced };
+
 /// The game's window. Its logical size never changes: resizing scales the picture and adds bars.
 class Window {
  public:
@@ -32,10 +35,15 @@ class Window {
       const std::function<DrawList()>& meanwhile = [] { return DrawList(); });
   ~Window();
 
-  /// Shows what changed since the last frame, if anything did. Returns whether it waited for the display.
-  bool Present(const DrawList& list);
+  /// Shows what changed since the last frame, if anything did.
+  Presented Present(const DrawList& list);
   /// Also notes what makes the window need its picture again: being uncovered, shown or resized.
   std::vector<WindowEvent> PollEvents();
+  /// Returns as soon as an event waits to be polled, or after so many seconds.
+  void WaitForEvent(double seconds);
+
+  /// As if the player had dragged its corner there, in the display's points.
+  void Resize(int width, int height);
 
   /// Real pixels to a logical one; text painted this much finer stays sharp.
   float Zoom() const;
