@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/graphics/repaint_plan.h"
+#include "engine/graphics/typesetter.h"
 #include "engine/graphics/window.h"
 #include "engine/input/input.h"
 #include "engine/view/screen.h"
@@ -73,7 +74,8 @@ DrawList RehearseFrame() {
 
 Presented RunFrameIn(Window& window, double real_seconds) {
   for (const WindowEvent& event : window.PollEvents()) Handle(event);
-  Screen::zoom = window.Zoom();
+  if (const float zoom = window.Zoom(); std::exchange(Screen::zoom, zoom) != zoom)
+    Typesetter::ForgetPictures();
   Presented presented = Presented::Not;
   Engine::RunFrame(real_seconds, [&] {
     DrawList list;

@@ -34,6 +34,8 @@ constexpr Figure kFigures[] = {
     {"first_frame_ratio", Bench::FirstFrameRatio, kMostReadings},
     {"rss_over_window_mb", Bench::RssOverWindow},
     {"rss_growth_mb", Bench::RssGrowth},
+    {"rss_after_resizes_mb", Bench::RssAfterResizes},
+    {"after_still_ms", Bench::AfterStill},
     {"still_cpu_cores", Bench::StillCpuCores},
     {"menu_cpu_cores", Bench::MenuCpuCores},
 };
@@ -99,7 +101,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> wanted(argv + 1, argv + argc);
   for (const std::string_view name : wanted) {
     if (std::ranges::count(kFigures, name, &Figure::name) > 0) continue;
-    fmt::print("Usage: nestwell-bench [FIGURE]...\nThe last six need a display; xvfb-run will do.\n");
+    fmt::print("Usage: nestwell-bench [FIGURE]...\nThe last eight need a display; xvfb-run will do.\n");
     for (const Figure& figure : kFigures) fmt::print("  {}\n", figure.name);
     return name == "--help" ? EXIT_SUCCESS : EXIT_FAILURE;
   }

@@ -66,6 +66,15 @@ bool CopyInBands(const Bitmap& picture, SDL_Surface* surface) {
   return copied;
 }
 
+/// Pixels to a point of the display, which the window's size is given in.
+int Zoom(SDL_Window* window) {
+  glm::ivec2 points{1, 1};
+  glm::ivec2 pixels{1, 1};
+  SDL_GetWindowSize(window, &points.x, &points.y);
+  SDL_GetWindowSizeInPixels(window, &pixels.x, &pixels.y);
+  return std::max(pixels.x / std::max(points.x, 1), 1);
+}
+
 /// A renderer for the window, with the display's vsync where it is to present, and able to draw into
 /// textures where it is only to paint. Null when there is none.
 SDL_Renderer* CreateRenderer(SDL_Window* window, Uint32 wanted) {
@@ -155,11 +164,19 @@ ScreenRenderer::~ScreenRenderer() {
 }
 
 ScreenRenderer::Shown ScreenRenderer::Present(const DrawList& list) {
+  const auto began = Picture::CacheClock::now();
   const Letterbox fit = Fit();
   const auto runs = SplitIntoRuns(list, fit.zoom);
-  KeepInUse(runs);
+  KeepInUse(runs, began);
+  const glm::ivec2 size = painted_size_;
   const Shown shown = ShowFrame(list, runs, fit);
-  DropUnusedSince(Picture::CacheClock::now() - Picture::kKeptFor);
+  if (painted_size_ == size) {
+    DropUnusedSince(began - Picture::kKeptFor);
+  } else {
+    // What was made for the old size, at the detail it wanted, goes with it.
+    DropUnusedSince(began);
+    malloc_trim(0);
+  }
   return shown;
 }
 
@@ -185,7 +202,7 @@ bool ScreenRenderer::HasVsync() const {
 void ScreenRenderer::ForgetTextures() {
   textures_.clear();
   canvas_.reset();
-  canvas_size_ = {};
+  canvas_size_ = painted_size_ = {};
   stale_ = true;
 }
 
@@ -227,25 +244,32 @@ bool ScreenRenderer::ShowPaintedAhead(const DrawList& list) {
   return CopyInBands(ahead->picture, surface) && SDL_UpdateWindowSurface(window_) == 0;
 }
 
-/// Aims the renderer at the canvas, which is made afresh, and blank, when the window has changed its size.
+/// Aims the renderer at the canvas, which is blanked when the window has changed its size. The frame lies in
+/// its top left corner. It is made as large as the display, and only ever larger: SDL's OpenGL renderer
+/// keeps a framebuffer for each size of canvas it has drawn into, and with it the canvas's memory.
 ScreenRenderer::Target ScreenRenderer::AimAtCanvas() {
   SDL_Renderer* renderer = renderer_.get();
   const glm::ivec2 size = OutputSize();
-  if (std::exchange(canvas_size_, size) == size) {
-    if (canvas_ && SDL_SetRenderTarget(renderer, canvas_.get()) == 0) return Target::KeptCanvas;
-    if (!canvas_) return Target::Backbuffer;  // the driver could not make one at this size
+  const bool resized = std::exchange(painted_size_, size) != size;
+  if (!resized && !canvas_ && canvas_size_ != glm::ivec2()) return Target::Backbuffer;  // none can be made
+  if (canvas_ && (size.x > canvas_size_.x || size.y > canvas_size_.y)) canvas_.reset();
+  if (!canvas_) {
+    SDL_Rect display{};
+    SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display);
+    const glm::ivec2 whole_display = glm::ivec2(display.w, display.h) * Zoom(window_);
+    canvas_size_ = {std::max({size.x, canvas_size_.x, whole_display.x}),
+                    std::max({size.y, canvas_size_.y, whole_display.y})};
+    canvas_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                    canvas_size_.x, canvas_size_.y));
   }
-  // The old one goes first: holding both would raise the peak of memory by a frame at each size.
-  canvas_.reset();
-  canvas_.reset(
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-  if (canvas_ && SDL_SetRenderTarget(renderer, canvas_.get()) == 0) {
-    ClearToBlack(renderer);
-    return Target::NewCanvas;
+  if (!canvas_ || SDL_SetRenderTarget(renderer, canvas_.get()) != 0) {
+    canvas_.reset();
+    SDL_SetRenderTarget(renderer, nullptr);
+    return Target::Backbuffer;
   }
-  canvas_.reset();
-  SDL_SetRenderTarget(renderer, nullptr);
-  return Target::Backbuffer;
+  if (!resized) return Target::KeptCanvas;
+  ClearToBlack(renderer);
+  return Target::NewCanvas;
 }
 
 void ScreenRenderer::Paint(const DrawList& list, const Repaint& repaint, const Letterbox& fit) {
@@ -264,7 +288,8 @@ ScreenRenderer::Shown ScreenRenderer::ShowPainted(Target target, std::span<const
   SDL_Renderer* renderer = renderer_.get();
   if (target != Target::Backbuffer) {
     SDL_SetRenderTarget(renderer, nullptr);
-    SDL_RenderCopy(renderer, canvas_.get(), nullptr, nullptr);
+    const SDL_Rect frame{0, 0, painted_size_.x, painted_size_.y};
+    SDL_RenderCopy(renderer, canvas_.get(), &frame, nullptr);
   }
   SDL_RenderPresent(renderer);
   return Shown::Paced;
@@ -274,7 +299,7 @@ ScreenRenderer::Shown ScreenRenderer::ShowPainted(Target target, std::span<const
 bool ScreenRenderer::CopyToSurface(std::span<const Rect> areas, const Letterbox& fit) {
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   // While the window is being resized, the surface may have its new size before the canvas does.
-  if (surface == nullptr || glm::ivec2(surface->w, surface->h) != canvas_size_) return false;
+  if (surface == nullptr || glm::ivec2(surface->w, surface->h) != painted_size_) return false;
   const SDL_Rect all{0, 0, surface->w, surface->h};
   changed_pixels_.clear();
   for (const Rect& area : areas) {
@@ -334,8 +359,7 @@ ScreenRenderer::Shown ScreenRenderer::ShowOurPainting(const DrawList& list, cons
 
 /// What is on the screen is in use, whether or not this frame changes it: a still screen must not lose its
 /// textures to age, and then make them all again for the next small change.
-void ScreenRenderer::KeepInUse(std::span<const DrawRun> runs) {
-  const auto now = Picture::CacheClock::now();
+void ScreenRenderer::KeepInUse(std::span<const DrawRun> runs, Picture::CacheClock::time_point now) {
   for (const DrawRun& run : runs) {
     const auto& picture = run.batch.paint.sprite.GetPicture();
     if (!picture) continue;

@@ -93,7 +93,7 @@ class ScreenRenderer {
   enum class Target {
     /// The kept frame, as it was last shown.
     KeptCanvas,
-    /// A kept frame just made, for a new size or after a loss: it is painted and shown whole.
+    /// A kept frame blanked, for a new size or after a loss: it is painted and shown whole.
     NewCanvas,
     /// The renderer's own picture, where it cannot draw into a texture: painted whole for every frame.
     Backbuffer,
@@ -114,7 +114,7 @@ class ScreenRenderer {
   Shown ShowPainted(Target target, std::span<const Rect> areas, const Letterbox& fit);
   bool CopyToSurface(std::span<const Rect> areas, const Letterbox& fit);
   Shown ShowOurPainting(const DrawList& list, const Letterbox& fit);
-  void KeepInUse(std::span<const DrawRun> runs);
+  void KeepInUse(std::span<const DrawRun> runs, Picture::CacheClock::time_point now);
   void PrepareTextures(const Repaint& repaint);
   void Fill(std::span<const Rect> areas, Color color, const Letterbox& fit);
   void DrawStroke(const DrawList& list, const Repaint::Stroke& stroke, const Letterbox& fit);
@@ -133,6 +133,8 @@ class ScreenRenderer {
   /// Holds the last frame. None where the driver cannot draw into a texture.
   Texture canvas_;
   glm::ivec2 canvas_size_{};
+  /// Of the frame last painted.
+  glm::ivec2 painted_size_{};
   /// The window needs the whole of the kept frame again.
   bool stale_ = false;
   std::vector<SDL_Rect> changed_pixels_;
