@@ -158,25 +158,22 @@ ScreenRenderer::ScreenRenderer(SDL_Window* window, Vec2 logical_size, FramePath 
             driver, painter_ == Painter::Ours ? "; painted by our own painter" : "");
 }
 
-ScreenRenderer::~ScreenRenderer() {
-  textures_.clear();
-  canvas_.reset();
-}
+// The textures and the canvas go before the renderer, and the renderer before its window, by their order.
+ScreenRenderer::~ScreenRenderer() = default;
 
 ScreenRenderer::Shown ScreenRenderer::Present(const DrawList& list) {
   const auto began = Picture::CacheClock::now();
   const Letterbox fit = Fit();
   const auto runs = SplitIntoRuns(list, fit.zoom);
   KeepInUse(runs, began);
-  const glm::ivec2 size = painted_size_;
-  const Shown shown = ShowFrame(list, runs, fit);
-  if (painted_size_ == size) {
-    DropUnusedSince(began - Picture::kKeptFor);
-  } else {
-    // What was made for the old size, at the detail it wanted, goes with it.
+  const bool resized = painted_size_ != glm::ivec2() && painted_size_ != OutputSize();
+  if (resized) {
+    // What was made for the old size, at the detail it wanted, goes before the new is made.
     DropUnusedSince(began);
     malloc_trim(0);
   }
+  const Shown shown = ShowFrame(list, runs, fit);
+  if (!resized) DropUnusedSince(began - Picture::kKeptFor);
   return shown;
 }
 
