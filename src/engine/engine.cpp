@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/animation/tween.h"
@@ -49,6 +50,14 @@ void RunFrame(double real_seconds, const std::function<void()>& present) {
 
   const Prefs::Transaction together;
   Scheduler::ResumeEndOfFrameTasks();
+}
+
+std::optional<double> SecondsToChange() {
+  if (Scenes::IsLoading() || Tween::IsAnyRunning() || Input::IsHeld()) return 0;
+  const auto scheduled = Scheduler::SecondsToDue();
+  const auto drawn = World::SecondsToChange();
+  if (scheduled && drawn) return std::min(*scheduled, *drawn);
+  return scheduled ? scheduled : drawn;
 }
 
 void SetFocus(bool focused) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 /// The frame loop's body, the same for the window, the tools and the tests.
 namespace nestwell::Engine {
@@ -11,6 +12,10 @@ void RegisterComponents();
 /// the frame's saves are committed, `present` (if any) shows it, and tasks waiting for the end of the frame
 /// go on.
 void RunFrame(double real_seconds, const std::function<void()>& present = {});
+
+/// Real seconds until the screen is due to change of its own accord: 0 while anything moves or a finger is
+/// down, and none when only input, or something that no clip, tween, task or timer tells of, can change it.
+std::optional<double> SecondsToChange();
 
 /// Tells the components. Saves reach the disk when focus is lost.
 void SetFocus(bool focused);

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
+#include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/graphics/repaint_plan.h"
+#include "engine/graphics/typesetter.h"
 #include "engine/graphics/window.h"
 #include "engine/input/input.h"
 #include "engine/view/screen.h"
@@ -19,6 +22,27 @@ using Duration = std::chrono::duration<double>;
 
 /// Wakes a little early after a frame that the display paced, so that its next is never missed.
 constexpr Duration kPacingSlack{0.001};
+/// Frames in a row that changed nothing before the loop may sleep, as some motions show only on every few.
+constexpr int kSettlingFrames = 10;
+/// The longest that a still screen goes without a frame, for what changes it that no clip, tween, task or
+/// timer tells of. These wakes fall on the wall clock's quarter seconds, so that a display of seconds
+/// ticks on the second, and just past them, so that the second has turned for whoever reads the clock.
+constexpr Duration kStillPoll{0.25};
+constexpr Duration kPastTheTick{0.002};
+
+Steady::time_point NextPoll(Steady::time_point now) {
+  const Duration wall = std::chrono::system_clock::now().time_since_epoch();
+  const Duration next = kStillPoll * (std::floor(wall / kStillPoll) + 1) + kPastTheTick;
+  return now + std::chrono::duration_cast<Steady::duration>(next - wall);
+}
+
+/// When the next frame is needed on a screen that has stopped changing.
+Steady::time_point StillUntil(Steady::time_point now) {
+  const auto poll = NextPoll(now);
+  const auto due = Engine::SecondsToChange();
+  if (!due) return poll;
+  return std::min(poll, now + std::chrono::duration_cast<Steady::duration>(Duration(*due)));
+}
 
 void Handle(const WindowEvent& event) {
   switch (event.kind) {
@@ -48,27 +72,38 @@ DrawList RehearseFrame() {
   return list;
 }
 
-bool RunFrameIn(Window& window, double real_seconds) {
+Presented RunFrameIn(Window& window, double real_seconds) {
   for (const WindowEvent& event : window.PollEvents()) Handle(event);
-  Screen::zoom = window.Zoom();
-  bool paced = false;
+  if (const float zoom = window.Zoom(); std::exchange(Screen::zoom, zoom) != zoom)
+    Typesetter::ForgetPictures();
+  Presented presented = Presented::Not;
   Engine::RunFrame(real_seconds, [&] {
     DrawList list;
     View::Draw(list);
-    paced = window.Present(list);
+    presented = window.Present(list);
   });
-  return paced;
+  return presented;
 }
 
 void RunInWindow(Window& window, double seconds) {
   auto began = Steady::now();
   const auto end = began + std::chrono::duration_cast<Steady::duration>(Duration(std::min(seconds, 1e9)));
+  int unchanged = 0;
   while (!Engine::IsQuitting() && began < end) {
     const auto previous = std::exchange(began, Steady::now());
-    const bool paced = RunFrameIn(window, Duration(began - previous).count());
+    const Presented presented = RunFrameIn(window, Duration(began - previous).count());
+    unchanged = presented == Presented::Not ? unchanged + 1 : 0;
     // A frame that was not shown, or not held to the display, leaves nothing else to wait for the next.
-    std::this_thread::sleep_until(began + Duration(1.0 / Screen::frameRate) -
-                                  (paced ? kPacingSlack : Duration()));
+    const auto next = began + std::chrono::duration_cast<Steady::duration>(
+                                  Duration(1.0 / Screen::frameRate) -
+                                  (presented == Presented::Paced ? kPacingSlack : Duration()));
+    const auto wake = unchanged >= kSettlingFrames ? std::min(StillUntil(began), end) : next;
+    if (wake <= next) {
+      std::this_thread::sleep_until(next);
+      continue;
+    }
+    window.WaitForEvent(Duration(wake - Steady::now()).count());
+    Time::PassIdle(std::max(Duration(Steady::now() - next).count(), 0.0));
   }
 }
 

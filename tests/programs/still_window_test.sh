@@ -1,6 +1,7 @@
-# A window shows each change and nothing stale, though a frame like the last is never shown again: the pre-level
-# panel once it has opened over a still room, the same after the window was covered and uncovered, lost and got back
-# its focus, or was resized, and the room once the panel has closed.
+# A window shows each change and nothing stale, though a frame like the last is never shown again and a still
+# screen sleeps: the pre-level panel once it has opened over a still room, the same after the window was covered and
+# uncovered, lost and got back its focus, or was resized, and the room once the panel has closed. On both ways of
+# showing frames: through the renderer, and into the window's surface.
 source "$(dirname "$0")/common.sh"
 
 # The middle of the panel, above its Play button, which shines now and then.
@@ -59,43 +60,56 @@ SCRIPT
 # Without a store behind its windows, the display asks the game to draw again what was covered. The screen has
 # room for the window to grow.
 SCREEN=1600x900 start_display -bs
-nestwell --data saves --size 1280x720 2>log &
-eventually "the window" xdotool search --name Nestwell
-window=$(xdotool search --name Nestwell | head -n 1)
-xdotool windowmove --sync "$window" 0 0
-eventually "the menu" shows green 500,540
-eventually "the chapters" press 500,540 green 545,630
-eventually "the room" press 545,630 green 1030,675
-eventually "the panel, opened and settled" eval 'press 1030,675 cream 460,240 && settled'
 
-xmessage -geometry 640x360+320+180 "over the game" &
-cover=$!
-eventually "a window over the game" xdotool search --name xmessage
-xdotool windowfocus --sync "$(xdotool search --name xmessage | head -n 1)"
-kill "$cover"
-wait "$cover" || true
-xdotool windowfocus --sync "$window"
-again uncovered
+# watch PATH HOW: the whole round, with frames shown that way, as the log tells.
+watch() {
+  echo "{\"frames\": \"$1\"}" >"$1.json"
+  cp -r saves "saves-$1"
+  nestwell --data "saves-$1" --settings "$1.json" --size 1280x720 --verbose 2>log &
+  game=$!
+  eventually "the window" xdotool search --name Nestwell
+  window=$(xdotool search --name Nestwell | head -n 1)
+  eventually "frames $2" grep -q "Frames are $2" log
+  xdotool windowmove --sync "$window" 0 0
+  eventually "the menu" shows green 500,540
+  eventually "the chapters" press 500,540 green 545,630
+  eventually "the room" press 545,630 green 1030,675
+  eventually "the panel, opened and settled" eval 'press 1030,675 cream 460,240 && settled'
 
-# Smaller, the picture is scaled; at its size again, drawn afresh, it is what the window showed before.
-xdotool windowsize "$window" 960 540
-eventually "the smaller picture" shows cream 345,180
-# Larger, the picture fills all of the window, also where it did not reach before, and keeps to its shape.
-xdotool windowsize "$window" 1600 900
-eventually "the larger picture" shows cream 575,300
-shows lit 1500,850 || fail "the larger window shows only as much of the picture as fitted before"
-xdotool windowsize "$window" 1600 800
-eventually "the wider picture" shows cream 600,267
-shows lit 1450,780 || fail "the wider window shows only as much of the picture as fitted before"
-xdotool windowsize "$window" 1280 720
-again resized
+  xmessage -geometry 640x360+320+180 "over the game" &
+  cover=$!
+  eventually "a window over the game" xdotool search --name xmessage
+  xdotool windowfocus --sync "$(xdotool search --name xmessage | head -n 1)"
+  kill "$cover"
+  wait "$cover" || true
+  xdotool windowfocus --sync "$window"
+  again uncovered
 
-# The panel's last frame, and the curtains' after it, are followed by the room, as a fresh drawing of it shows
-# (above its Play button, which shines).
-room=1280x580+0+0
-xdotool mousemove 953 173 click 1
-eventually "the room again" eval 'shows green 1030,675 && grab room $room && sleep 0.5 && grab later $room && same room later'
-xdotool windowsize "$window" 960 540 sleep 0.5 windowsize "$window" 1280 720 sleep 1
-grab fresh $room
-same room fresh || fail "the room is not what the window showed after the panel closed"
-! grep '^error:' log
+  # Smaller, the picture is scaled; at its size again, drawn afresh, it is what the window showed before.
+  xdotool windowsize "$window" 960 540
+  eventually "the smaller picture" shows cream 345,180
+  # Larger, the picture fills all of the window, also where it did not reach before, and keeps to its shape.
+  xdotool windowsize "$window" 1600 900
+  eventually "the larger picture" shows cream 575,300
+  shows lit 1500,850 || fail "the larger window shows only as much of the picture as fitted before"
+  xdotool windowsize "$window" 1600 800
+  eventually "the wider picture" shows cream 600,267
+  shows lit 1450,780 || fail "the wider window shows only as much of the picture as fitted before"
+  xdotool windowsize "$window" 1280 720
+  again resized
+
+  # The panel's last frame, and the curtains' after it, are followed by the room, as a fresh drawing of it shows
+  # (above its Play button, which shines).
+  room=1280x580+0+0
+  xdotool mousemove 953 173 click 1
+  eventually "the room again" eval 'shows green 1030,675 && grab room $room && sleep 0.5 && grab later $room && same room later'
+  xdotool windowsize "$window" 960 540 sleep 0.5 windowsize "$window" 1280 720 sleep 1
+  grab fresh $room
+  same room fresh || fail "the room is not what the window showed after the panel closed"
+  ! grep '^error:' log
+  kill "$game"
+  wait "$game" || true
+}
+
+watch renderer "presented by the renderer"
+watch surface "copied into the window's surface"

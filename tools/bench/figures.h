@@ -31,6 +31,11 @@ double FrameP99();
 double RssOverWindow();
 /// Megabytes gained over 200 trips between room and level.
 double RssGrowth();
+/// The first frame that changes the whole of a still room after half a minute, against the middle one of
+/// such frames before it.
+double AfterStill();
+/// Megabytes gained at the peak over a hundred resizes through fifty sizes, no larger than the first.
+double RssAfterResizes();
 /// From the start of the process to its first frame, against the same for an empty window.
 double FirstFrameRatio();
 

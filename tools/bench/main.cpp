@@ -38,6 +38,8 @@ constexpr Figure kFigures[] = {
     {"first_frame_ratio", Bench::FirstFrameRatio, kMostReadings},
     {"rss_over_window_mb", Bench::RssOverWindow},
     {"rss_growth_mb", Bench::RssGrowth},
+    {"rss_after_resizes_mb", Bench::RssAfterResizes},
+    {"after_still_ms", Bench::AfterStill},
     {"still_cpu_cores", Bench::StillCpuCores},
     {"menu_cpu_cores", Bench::MenuCpuCores},
 };
@@ -101,7 +103,7 @@ int main(int argc, char** argv) {
     return Bench::ShowFirstFrame(argv[2]) ? EXIT_SUCCESS : EXIT_FAILURE;
 
   std::vector<std::string> names;
-  std::string footer = "Figures (the last six need a display; xvfb-run gives one):\n";
+  std::string footer = "Figures (the last eight need a display; xvfb-run gives one):\n";
   for (const Figure& figure : kFigures) {
     names.emplace_back(figure.name);
     footer += fmt::format("  {}\n", figure.name);

@@ -16,6 +16,7 @@
 #include "engine/graphics/picture.h"
 #include "engine/graphics/window.h"
 #include "engine/view/screen.h"
+#include "engine/view/view.h"
 #include "engine/window_loop.h"
 #include "platform/temporary_folder.h"
 #include "play/player.h"
@@ -92,6 +93,9 @@ wait 3
 
 /// Long enough for what the game does now and then, such as a hint, to show.
 constexpr double kStillSeconds = 10;
+/// Longer than the caches keep what has gone out of sight.
+constexpr double kLongStillSeconds = 30;
+constexpr int kChangedFrames = 31;
 
 void Run(std::string_view script) {
   for (const Play::Step& step : Play::ParseScript(script)) Play::Run(step);
@@ -112,6 +116,33 @@ class Stage {
  public:
   void RunShownFrame() { RunFrameIn(window_, Player::kFrameSeconds); }
 
+  /// Milliseconds to a frame in which every part of the screen has changed, under a faint veil that is
+  /// now a little lighter, now a little darker: it is painted anew from every picture on it.
+  double TimeChangedFrame() {
+    constexpr float kVeils[] = {0.02f, 0.03f};
+    const auto began = Steady::now();
+    window_.PollEvents();
+    Engine::RunFrame(Player::kFrameSeconds, [&] {
+      DrawList list;
+      View::Draw(list);
+      list.AddQuad({}, {}, {{}, Screen::Size()}, kWhite.WithAlpha(kVeils[++veils_ % 2]));
+      window_.Present(list);
+    });
+    return Milliseconds(Steady::now() - began).count();
+  }
+
+  /// Runs frames until the window has taken the size, in the display's points.
+  void Resize(int width, int height) {
+    constexpr int kMostFrames = 60;
+    const float zoom = window_.Zoom();
+    window_.Resize(width, height);
+    for (int frame = 0; frame < kMostFrames && window_.Zoom() == zoom; ++frame) {
+      RunShownFrame();
+      std::this_thread::sleep_for(std::chrono::duration<double>(Player::kFrameSeconds));
+    }
+    RunShownFrame();
+  }
+
   /// As the game runs when it is left alone: at its own pace, by the real clock. Gives the cores it kept
   /// busy.
   double CoresWhileLeft(double seconds) {
@@ -123,6 +154,7 @@ class Stage {
 
  private:
   Window window_{"Nestwell", Screen::Width(), Screen::Height()};
+  int veils_ = 0;
   Mixer::Device sound_;
 };
 
@@ -225,6 +257,36 @@ double StillCpuCores() {
     most = std::max(most, stage.CoresWhileLeft(kStillSeconds));
   }
   return most;
+}
+
+double AfterStill() {
+  Stage stage;
+  const Player::FrameRunner runner([&] { stage.RunShownFrame(); });
+  Run(kArrival);
+  Player::RunSeconds(2);
+  std::vector<double> frames;
+  for (int frame = 0; frame < kChangedFrames; ++frame) frames.push_back(stage.TimeChangedFrame());
+  stage.CoresWhileLeft(kLongStillSeconds);
+  return stage.TimeChangedFrame() / Percentile(frames, 50);
+}
+
+double RssAfterResizes() {
+  constexpr int kSizes = 50;
+  constexpr int kResizes = 100;
+  constexpr glm::ivec2 kSmallest{640, 360};
+  Stage stage;
+  const Player::FrameRunner runner([&] { stage.RunShownFrame(); });
+  Run(kArrival);
+  Player::RunSeconds(2);
+  const double before = ResidentMegabytes("VmHWM:");
+  const glm::ivec2 largest(Screen::Width(), Screen::Height());
+  for (int resize = 0; resize < kResizes; ++resize) {
+    const glm::ivec2 size = largest - (largest - kSmallest) * (resize % kSizes) / (kSizes - 1);
+    stage.Resize(size.x, size.y);
+  }
+  stage.Resize(largest.x, largest.y);
+  Player::RunSeconds(1);
+  return ResidentMegabytes("VmHWM:") - before;
 }
 
 double MenuCpuCores() {

@@ -73,6 +73,9 @@ class Particles : public Drawable {
   /// Still emitting, or some particle is in flight.
   bool IsAlive() const { return emitting_ || !particles_.empty(); }
   int Count() const { return static_cast<int>(particles_.size()); }
+  std::optional<double> SecondsToChange() const override {
+    return IsAlive() ? std::optional(0.0) : std::nullopt;
+  }
 
   void Draw(DrawList& list, const Placement& placement, const ViewState& state) const override;
   void Describe(Schema& schema) override;

@@ -54,6 +54,13 @@ void Shine::Play() { started_ = shown_at_ = Time::Real(); }
 
 bool Shine::IsPlaying() const { return started_ && IsLive() && (loop || Progress(Time::Real()) < 1); }
 
+std::optional<double> Shine::SecondsToChange() const {
+  if (!IsPlaying()) return std::nullopt;
+  const float progress = Progress(Time::Real());
+  if (progress < 1) return 0;
+  return loop ? std::optional(duration + pause - progress * duration) : std::nullopt;
+}
+
 void Shine::OnEnable() {
   if (playOnEnable) Play();
 }

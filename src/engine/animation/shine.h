@@ -30,6 +30,8 @@ class Shine : public Drawable {
   void Play();
   void Stop() { started_.reset(); }
   bool IsPlaying() const;
+  /// 0 during a sweep; in the pause, the time to the next.
+  std::optional<double> SecondsToChange() const override;
 
   void Draw(DrawList& list, const Placement& placement, const ViewState& state) const override;
   void Describe(Schema& schema) override;

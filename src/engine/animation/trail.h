@@ -22,6 +22,9 @@ class Trail : public Drawable {
 
   /// Forgets the way so far; call it after a jump.
   void Clear() { points_.clear(); }
+  std::optional<double> SecondsToChange() const override {
+    return points_.empty() ? std::nullopt : std::optional(0.0);
+  }
 
   void Draw(DrawList& list, const Placement& placement, const ViewState& state) const override;
   void Describe(Schema& schema) override;

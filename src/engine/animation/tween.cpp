@@ -202,6 +202,10 @@ bool Tween::IsTweening(Ref<Object> target) {
          });
 }
 
+bool Tween::IsAnyRunning() {
+  return std::ranges::any_of(tweens, [](const auto& tween) { return !tween->isStep && tween->IsRunning(); });
+}
+
 Wait Tween::operator co_await() const {
   return Until([tween = *this] { return !tween.IsRunning(); });
 }

@@ -80,6 +80,8 @@ class Tween {
   /// Kills the tweens of a component, or those of a node and of its components.
   static void Kill(Ref<Object> target);
   static bool IsTweening(Ref<Object> target);
+  /// Whether any tween is running, or waiting out its delay.
+  static bool IsAnyRunning();
 
   /// Waits until it has completed or died.
   Wait operator co_await() const;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,6 +48,11 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   /// Enabled, on a node that is active in its scene.
   bool IsLive() const { return live_; }
+
+  /// For a window that sleeps while nothing moves: real seconds until this component next changes the
+  /// screen of its own accord, 0 while it does so on every frame. None, as for most, when it only changes it
+  /// for something else: input, a task, a tween, a timer. Only components with an `OnUpdate` are asked.
+  virtual std::optional<double> SecondsToChange() const { return std::nullopt; }
 
   /// Shows or hides the whole node.
   void SetActive(bool active);

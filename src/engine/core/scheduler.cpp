@@ -124,6 +124,20 @@ bool Scheduler::IsInvoking(const Component& owner, std::string_view name) {
                      [&](const auto& invocation) { return invocation->Matches(owner, name); });
 }
 
+std::optional<double> Scheduler::SecondsToDue() {
+  std::optional<double> soonest;
+  const auto consider = [&soonest](std::optional<double> seconds) {
+    if (seconds && (!soonest || *seconds < *soonest)) soonest = seconds;
+  };
+  for (const auto& task : tasks) {
+    if (!task->stopped) consider(task->stepper->SecondsToWaitOver());
+  }
+  for (const auto& invocation : invocations) {
+    if (!invocation->cancelled && invocation->owner) consider(Time::RealSecondsTo(invocation->due));
+  }
+  return soonest;
+}
+
 void Scheduler::RunInvocations() {
   for (std::size_t i = 0, count = invocations.size(); i < count; ++i) {
     Invocation& invocation = *invocations[i];

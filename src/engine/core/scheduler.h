@@ -23,6 +23,9 @@ class Scheduler {
   static void CancelInvocations(const Component& owner, std::string_view name);
   static bool IsInvoking(const Component& owner, std::string_view name);
 
+  /// Real seconds until a task's wait for time or an invocation is due; none when none waits for time.
+  static std::optional<double> SecondsToDue();
+
   static void RunInvocations();
   static void ResumeTasks();
   static void ResumeEndOfFrameTasks();

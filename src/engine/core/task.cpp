@@ -40,6 +40,20 @@ bool TaskStepper::IsWaitOver() const {
   return true;
 }
 
+std::optional<double> TaskStepper::SecondsToWaitOver() const {
+  if (wait_ == nullptr) return 0;
+  switch (wait_->kind) {
+    case Wait::Kind::GameTime: return Time::RealSecondsTo(deadline_);
+    case Wait::Kind::RealTime: return deadline_ - Time::Real();
+    // A task that moves something from frame to frame shows as a changing screen; one that only asks
+    // something on each frame is as much a question as a condition.
+    case Wait::Kind::Frame:
+    case Wait::Kind::EndOfFrame:
+    case Wait::Kind::Condition: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 bool TaskStepper::Step() {
   yielded_.reset();
   if (IsDone()) return false;

@@ -102,6 +102,10 @@ class TaskStepper {
 
   bool IsDone() const { return task_.await_ready(); }
 
+  /// Real seconds until its wait for time is over; none for a wait for a frame or a condition, which only
+  /// asking on each frame tells.
+  std::optional<double> SecondsToWaitOver() const;
+
   /// What the latest step yielded, if it was a `T`.
   template <class T>
   std::optional<T> Yielded() const {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace nestwell {
 
@@ -50,8 +53,20 @@ class Time {
     return true;
   }
 
+  /// Real seconds until game time reaches `moment`, at the present scale; none while time stands still.
+  static std::optional<double> RealSecondsTo(double moment) {
+    if (scale <= 0) return std::nullopt;
+    return std::max(moment - now_, 0.0) / scale;
+  }
+
+  /// Real time in which nothing was due, as when a window slept over a still screen. The next frame moves on
+  /// by all of it, beyond `kLongestFrame`, so that what counts time keeps to the clock.
+  static void PassIdle(double seconds) { idle_ += seconds; }
+
   static void Advance(double real_seconds) {
-    unscaled_delta_ = real_seconds < kLongestFrame ? static_cast<float>(real_seconds) : kLongestFrame;
+    const double idle = std::min(std::exchange(idle_, 0.0), real_seconds);
+    const double busy = real_seconds - idle;
+    unscaled_delta_ = static_cast<float>((busy < kLongestFrame ? busy : kLongestFrame) + idle);
     delta_ = unscaled_delta_ * scale;
     now_ += delta_;
     real_ += real_seconds;
@@ -64,6 +79,7 @@ class Time {
   static inline double now_ = 0;
   static inline double real_ = 0;
   static inline std::int64_t frame_ = 0;
+  static inline double idle_ = 0;
 };
 
 }  // namespace nestwell

@@ -72,6 +72,18 @@ void World::RunEach(std::vector<Ref<Component>>& list, std::string_view during, 
 
 void World::RunUpdates() { RunEach(updating, "OnUpdate", &Component::OnUpdate, &Component::updates_); }
 
+std::optional<double> World::SecondsToChange() {
+  std::optional<double> soonest;
+  for (const auto* list : {&updating, &updating_late}) {
+    for (const Ref<Component>& entry : *list) {
+      const Component* component = entry.Get();
+      const auto seconds = component && component->live_ ? component->SecondsToChange() : std::nullopt;
+      if (seconds && (!soonest || *seconds < *soonest)) soonest = seconds;
+    }
+  }
+  return soonest;
+}
+
 void World::RunLateUpdates() {
   RunEach(updating_late, "OnLateUpdate", &Component::OnLateUpdate, &Component::updates_late_);
 }

@@ -43,6 +43,8 @@ class World {
 
   static void RunStarts();
   static void RunUpdates();
+  /// The soonest of the live components' `SecondsToChange`.
+  static std::optional<double> SecondsToChange();
   static void RunLateUpdates();
   static void DestroyDoomed();
   /// Destroys every node, the persistent ones too.

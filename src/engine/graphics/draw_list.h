@@ -14,6 +14,8 @@ struct Vertex {
   Vec2 position{};
   Vec2 uv{};  ///< (0, 0) is the picture's bottom left
   Color color;
+
+  bool operator==(const Vertex&) const = default;
 };
 
 enum class Blend { Normal, Add };
@@ -42,6 +44,8 @@ class DrawList {
     std::optional<Rect> clip;
     int firstIndex = 0;
     int indexCount = 0;
+
+    bool operator==(const Batch&) const = default;
   };
 
   void Clear(Color background);
@@ -54,6 +58,9 @@ class DrawList {
   const std::vector<Vertex>& Vertices() const { return vertices_; }
   const std::vector<int>& Indices() const { return indices_; }
   const std::vector<Batch>& Batches() const { return batches_; }
+
+  /// Whether the two would paint the same pixels: the same triangles, with the same paints.
+  bool operator==(const DrawList&) const = default;
 
  private:
   Color background_ = kBlack;

@@ -55,6 +55,10 @@ class Picture {
   /// The same for one who keeps a copy: the picture holds on to them only if that is cheap and useful.
   std::shared_ptr<const Texels> TakeTexels(Rendition rendition);
 
+  /// Keeps the texels that were made from aging, for a painter that asks for them on every changed frame
+  /// only.
+  void KeepInUse() { last_use_ = CacheClock::now(); }
+
   /// Makes the texels that are about to be asked for, several pictures at a time.
   static void Prepare(const Wanted& wanted);
   /// Frees the texels of every picture that has not been asked for them since then.

@@ -76,6 +76,8 @@ TextPicture Render(std::string_view text, const TextStyle& style, Vec2 box, floa
   });
 }
 
+void ForgetPictures() { rendered = {}; }
+
 void SetLanguage(std::string_view code) {
   if (code == language) return;
   language = code;

@@ -59,6 +59,10 @@ TextMetrics Measure(std::string_view text, const TextStyle& style, Vec2 box);
 TextPicture Render(std::string_view text, const TextStyle& style, Vec2 box, float pixels_per_unit,
                    int visible = -1);
 
+/// Drops the pictures painted so far, as when the window's size has changed the detail that texts are
+/// painted at, and those of the old size would only take up memory.
+void ForgetPictures();
+
 /// The language code, such as "ja" or "zh-TW", that picks between the regional forms of a glyph.
 void SetLanguage(std::string_view code);
 

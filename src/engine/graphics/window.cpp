@@ -1,6 +1,7 @@
 #include "engine/graphics/window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <future>
 #include <optional>
 #include <stdexcept>
@@ -12,6 +13,7 @@
 
 #include "engine/graphics/screen_renderer.h"
 #include "engine/graphics/snapshot.h"
+#include "platform/settings.h"
 
 namespace nestwell {
 namespace {
@@ -43,7 +45,8 @@ struct Video {
     TuneAllocator();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // The window's own surface, where the system has one, rather than a second renderer that would stand in.
+    // The window's own surface, where the system has one, and never a renderer that SDL would stand in for
+    // it on the same window.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen(SDL_GetError());
     if (FellBackToNoDisplay()) FailToOpen("no display was found");
@@ -153,6 +156,8 @@ std::optional<WindowEvent> Translate(const SDL_Event& event, const Letterbox& fi
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return WindowEvent{Kind::FocusLost};
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) return WindowEvent{Kind::FocusGained};
+      // SDL asks to quit only when the last window closes, and the painter's may be open beside this one.
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) return WindowEvent{Kind::Quit};
       return std::nullopt;
     case SDL_QUIT: return WindowEvent{Kind::Quit};
     default: return std::nullopt;
@@ -168,7 +173,7 @@ struct Window::Native {
         sideWork(std::async(std::launch::async, meanwhile)),
         desktopSize(SizeToOpen(shape, size)),
         window(OpenWindow(title, desktopSize, shape.fullscreen)),
-        renderer(window.get(), size) {
+        renderer(window.get(), size, ParseFramePath(Settings::GetString("frames"))) {
     renderer.PaintedAhead(sideWork.get());
   }
 
@@ -217,12 +222,18 @@ Window::Window(const std::string& title, int width, int height, const Sprite& ic
 
 Window::~Window() = default;
 
-bool Window::Present(const DrawList& list) {
+Presented Window::Present(const DrawList& list) {
   const auto shown = native_->renderer.Present(list);
   if (std::exchange(native_->shownFirst, true) && native_->icon) {
     SetIcon(native_->window.get(), std::exchange(native_->icon, {}).GetPicture()->GetTexels()->ToBitmap());
   }
-  return shown == ScreenRenderer::Shown::Paced && HasVsync();
+  if (shown == ScreenRenderer::Shown::Not) return Presented::Not;
+  return shown == ScreenRenderer::Shown::Paced && HasVsync() ? Presented::Paced : Presented::Shown;
+}
+
+void Window::WaitForEvent(double seconds) {
+  constexpr double kMillisecondsPerSecond = 1000;
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * kMillisecondsPerSecond)));
 }
 
 std::vector<WindowEvent> Window::PollEvents() {
@@ -244,6 +255,8 @@ std::vector<WindowEvent> Window::PollEvents() {
 WindowShape Window::Shape() const {
   return {WindowShape::Sizing::Kept, native_->desktopSize, IsFullscreen(native_->window.get())};
 }
+
+void Window::Resize(int width, int height) { SDL_SetWindowSize(native_->window.get(), width, height); }
 
 float Window::Zoom() const { return native_->renderer.Fit().zoom; }
 

@@ -20,6 +20,9 @@ struct WindowEvent {
   bool repeat = false;  ///< the key was already held
 };
 
+/// How a frame went out: not at all, as nothing had changed; shown; or shown and held to the display.
+enum class Presented { Not, Shown, Paced };
+
 /// How large the window opens, and whether on the whole screen.
 struct WindowShape {
   enum class Sizing {
@@ -51,10 +54,15 @@ class Window {
       const std::function<DrawList()>& meanwhile = [] { return DrawList(); }, const WindowShape& shape = {});
   ~Window();
 
-  /// Shows what changed since the last frame, if anything did. Returns whether it waited for the display.
-  bool Present(const DrawList& list);
+  /// Shows what changed since the last frame, if anything did.
+  Presented Present(const DrawList& list);
   /// Also notes what makes the window need its picture again: being uncovered, shown or resized.
   std::vector<WindowEvent> PollEvents();
+  /// Returns as soon as an event waits to be polled, or after so many seconds.
+  void WaitForEvent(double seconds);
+
+  /// As if the player had dragged its corner there, in the display's points.
+  void Resize(int width, int height);
 
   /// As the player has left it, to open it so again: the size is the last that it had on the desktop, neither
   /// fullscreen nor maximised.

@@ -63,8 +63,8 @@ Task MatchThreeSwapRule::ShowHint() {
   for (const auto& [position, slot] : Slot::allActive) {
     if (const auto content = slot->GetCurrentContent()) content->StopFlashing();
   }
-  const double due = Time::Now() + hint_delay;
-  while (GetMode() == PlayingMode::Wait && (Time::Now() < due || swaping)) co_await NextFrame();
+  co_await Seconds(hint_delay);  // a timed wait, which a still window sleeps through
+  while (GetMode() == PlayingMode::Wait && swaping) co_await NextFrame();
   if (GetMode() != PlayingMode::Wait) co_return;
   for (const auto& piece : Utils::GetRandom(FindMoves(), Random::Cosmetic()).solution.contents)
     piece->Flashing();
