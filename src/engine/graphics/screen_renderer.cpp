@@ -207,7 +207,10 @@ void ScreenRenderer::ForgetTextures() {
 ScreenRenderer::Shown ScreenRenderer::ShowFrame(const DrawList& list, std::span<const DrawRun> runs,
                                                 const Letterbox& fit) {
   if (ShowPaintedAhead(list)) return Shown::Unpaced;
-  const Target target = painter_ == Painter::Ours ? Target::Backbuffer : AimAtCanvas();
+  // A graphics card paints a whole frame in no time, and the renderer's own picture needs no canvas.
+  const bool whole_frames = painter_ == Painter::Ours || path_ == FramePath::Renderer;
+  const Target target = whole_frames ? Target::Backbuffer : AimAtCanvas();
+  if (whole_frames) painted_size_ = OutputSize();
   if (target == Target::Backbuffer && path_ == FramePath::Surface && painter_ == Painter::Driver) {
     Log::Warning("The graphics driver cannot keep a frame; the processor paints them whole");
     painter_ = Painter::Ours;
@@ -227,7 +230,7 @@ ScreenRenderer::Shown ScreenRenderer::ShowFrame(const DrawList& list, std::span<
   Paint(list, repaint, fit);
   const glm::ivec2 output = OutputSize();
   const std::vector<Rect> all{{fit.ToLogical({0, output.y}), fit.ToLogical({output.x, 0})}};
-  return ShowPainted(target, whole ? all : repaint.areas, fit);
+  return ShowPainted(whole ? all : repaint.areas, fit);
 }
 
 /// The kept canvas is left blank, to be painted whole with the next frame.
@@ -275,20 +278,14 @@ void ScreenRenderer::Paint(const DrawList& list, const Repaint& repaint, const L
   for (const Repaint::Stroke& stroke : repaint.strokes) DrawStroke(list, stroke, fit);
 }
 
-ScreenRenderer::Shown ScreenRenderer::ShowPainted(Target target, std::span<const Rect> areas,
-                                                  const Letterbox& fit) {
+/// Copies the areas of the kept frame into the window's surface, or presents the renderer's picture.
+ScreenRenderer::Shown ScreenRenderer::ShowPainted(std::span<const Rect> areas, const Letterbox& fit) {
   if (path_ == FramePath::Surface) {
     if (CopyToSurface(areas, fit)) return Shown::Unpaced;
     stale_ = true;  // shown whole as soon as the surface can take it
     return Shown::Not;
   }
-  SDL_Renderer* renderer = renderer_.get();
-  if (target != Target::Backbuffer) {
-    SDL_SetRenderTarget(renderer, nullptr);
-    const SDL_Rect frame{0, 0, painted_size_.x, painted_size_.y};
-    SDL_RenderCopy(renderer, canvas_.get(), &frame, nullptr);
-  }
-  SDL_RenderPresent(renderer);
+  SDL_RenderPresent(renderer_.get());
   return Shown::Paced;
 }
 

@@ -36,7 +36,7 @@ struct PaintedFrame {
 enum class FramePath {
   /// Whichever suits the machine: the renderer with a graphics card, the surface without one.
   Automatic,
-  /// Painted by the window's renderer and presented whole with the display's vsync.
+  /// Each changed frame painted whole by the window's renderer and presented with the display's vsync.
   Renderer,
   /// Painted by the processor, and only the changed parts copied into the window's surface: without a
   /// graphics card, presenting a whole frame costs several times as much.
@@ -46,10 +46,10 @@ enum class FramePath {
 /// "renderer" and "surface" name a path; anything else leaves the choice to the machine.
 FramePath ParseFramePath(std::string_view name);
 
-/// Draws lists into a window, keeping a texture for each picture in use. It keeps the last frame too, and
-/// paints only what has changed: without a graphics card, each layer over the whole screen costs
-/// milliseconds. A frame is shown in three steps: what has changed since the window's picture, painting that,
-/// and showing it.
+/// Draws lists into a window, keeping a texture for each picture in use. Without a graphics card it keeps the
+/// last frame too, and paints only what has changed, as each layer over the whole screen costs milliseconds.
+/// A frame is shown in three steps: what has changed since the window's picture, painting that, and showing
+/// it.
 class ScreenRenderer {
  public:
   /// Throws when the window cannot be drawn to.
@@ -95,7 +95,8 @@ class ScreenRenderer {
     KeptCanvas,
     /// A kept frame blanked, for a new size or after a loss: it is painted and shown whole.
     NewCanvas,
-    /// The renderer's own picture, where it cannot draw into a texture: painted whole for every frame.
+    /// The renderer's own picture: painted whole for every changed frame, on the renderer's path or where
+    /// the driver cannot draw into a texture.
     Backbuffer,
   };
 
@@ -111,7 +112,7 @@ class ScreenRenderer {
   bool ShowPaintedAhead(const DrawList& list);
   Target AimAtCanvas();
   void Paint(const DrawList& list, const Repaint& repaint, const Letterbox& fit);
-  Shown ShowPainted(Target target, std::span<const Rect> areas, const Letterbox& fit);
+  Shown ShowPainted(std::span<const Rect> areas, const Letterbox& fit);
   bool CopyToSurface(std::span<const Rect> areas, const Letterbox& fit);
   Shown ShowOurPainting(const DrawList& list, const Letterbox& fit);
   void KeepInUse(std::span<const DrawRun> runs, Picture::CacheClock::time_point now);
