@@ -22,8 +22,14 @@ void AndroidBackButton::OnBack() {
   for (const auto& booster : World::FindAll<BoosterButton>()) booster->HideBuyPanel();
 }
 
+// A popup may lie over a panel that has a way out too, such as the offer of a life over the loss: only the
+// one drawn on top answers. Listeners hear the key in the order that they are drawn, so the top one answers
+// last, once every one under it has held back.
 void BackKeyCloses::OnBack() {
   if (Store::instance) return;
+  auto open = World::FindAll<BackKeyCloses>();
+  std::erase_if(open, [](const auto& each) { return !each->IsLive(); });
+  if (open.back().Get() != this) return;
   Get<Button>()->onClick.Emit();
 }
 

@@ -11,7 +11,7 @@ class AndroidBackButton final : public Component {
 };
 
 /// The back key on a panel of the level screen with a way out of its own, a close or a home button: it
-/// presses that button.
+/// presses that button, unless another such panel lies over it.
 class BackKeyCloses final : public Component {
  private:
   void OnBack() override;
