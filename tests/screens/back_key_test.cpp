@@ -9,6 +9,7 @@
 #include "economy/lives/energy_manager.h"
 #include "engine/core/world.h"
 #include "engine/scene/scenes.h"
+#include "level/gui_script.h"
 #include "levels/level_source.h"
 #include "liveops/calendar/daily_reward_handler.h"
 #include "liveops/liveops_test.h"
@@ -232,6 +233,31 @@ const Popup kLevelPopups[] = {
        LevelBackKey::Move();
      },
      "MovesOffer", "LosePopup"},
+    // As the question of moves shows it when no ad is to be had, over the board.
+    {"NoAd",
+     [] {
+       LevelBackKey::Play();
+       gui_script::ins->ShowHideNoAdsAvailable(true);
+     },
+     "NoAds/Okay", "PauseButton"},
+    {"Reminders",
+     [] {
+       LevelBackKey::Play();
+       gui_script::ins->ShowNotificationPermission();
+     },
+     "Reminders", "PauseButton"},
+    // Over a tip the back key pauses, as on the board, and from the pause it plays on to the tip.
+    {"PauseOverATip",
+     [] {
+       GameConstants::Level = 5;
+       LevelPlayer::OpenLevelScene();
+       LevelPlayer::PressPlay();
+       ComesToShow("SpeechBubble");
+       Player::RunSeconds(1);
+       Player::Back();
+       Player::RunSeconds(1);
+     },
+     "PausePanel", "SpeechBubble"},
     {"Won",
      [] {
        LevelBackKey::Play(true);
