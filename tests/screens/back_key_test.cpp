@@ -14,6 +14,7 @@
 #include "liveops/calendar/daily_reward_handler.h"
 #include "liveops/liveops_test.h"
 #include "liveops/quests/quest_manager.h"
+#include "match3/kit/ui_assistant.h"
 #include "match3/session/session_info.h"
 #include "rooms/hud/info_button.h"
 #include "shell/game_constants.h"
@@ -258,6 +259,13 @@ const Popup kLevelPopups[] = {
        Player::RunSeconds(1);
      },
      "PausePanel", "SpeechBubble"},
+    // As a booster run with none in stock shows it.
+    {"OutOfStock",
+     [] {
+       LevelBackKey::Play();
+       UIAssistant::main->ShowPage("Store");
+     },
+     "OutOfStock", "PauseButton"},
     {"Won",
      [] {
        LevelBackKey::Play(true);
@@ -266,6 +274,16 @@ const Popup kLevelPopups[] = {
        ComesToShow("WinPopup/Home");
      },
      "WinPopup", "Story1"},
+    // Past the campaign's last level.
+    {"NoMoreLevels",
+     [] {
+       LevelBackKey::Play(true);
+       LevelBackKey::Move();
+       LevelBackKey::AwaitPage("YouWin");
+       ComesToShow("WinPopup/Next");
+       Taps({"WinPopup/Next"});
+     },
+     "ComingSoon/Okay", "Story1"},
     {"Lost", [] { LevelBackKey::Lose(); }, "LosePopup", "Story1"},
     {"NotEnoughLivesToRetry",
      [] {
