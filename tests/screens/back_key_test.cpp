@@ -17,6 +17,8 @@
 #include "match3/kit/ui_assistant.h"
 #include "match3/session/session_info.h"
 #include "rooms/hud/info_button.h"
+#include "screens/menu/menu_popups.h"
+#include "screens/menu/ui_menu_canvas_handler.h"
 #include "shell/game_constants.h"
 #include "support/board_test.h"
 #include "support/menu_test.h"
@@ -318,7 +320,15 @@ const Popup kMenuPopups[] = {
     {"Settings", [] { Taps({"SettingsButton"}); }, "SettingsPanel", "PlayButton"},
     {"Language", [] { Taps({"SettingsButton", "ChooseLanguage"}); }, "LanguageScreen", "SettingsPanel"},
     {"OtherGames", [] { Taps({"SettingsButton", "OtherGames"}); }, "MoreGamesScreen", "SettingsPanel"},
+    {"Share", [] { Taps({"SettingsButton", "Share"}); }, "SharePanel", "SettingsPanel"},
     {"RateNote", [] { Taps({"RateButton"}); }, "RateNote", "PlayButton"},
+    // As a room's download that fails shows it, in place of the carousel.
+    {"DownloadFailed",
+     [] {
+       Taps({"PlayButton"});
+       UIMenuCanvasHandler::instance->notificationNoInternetHandler->OnEnterAnimation();
+     },
+     "NoInternet", "Carousel/Tab"},
     {"Carousel", [] { Taps({"PlayButton"}); }, "Carousel/Tab", "PlayButton"},
 };
 
