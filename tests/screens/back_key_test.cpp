@@ -32,6 +32,7 @@ struct Popup {
   const char* shown;             ///< what shows while it is open, and is gone after the back key
   const char* after = "HudBar";  ///< what the back key leads to
   int presses = 1;
+  bool atLaunch = false;  ///< opened as the game starts, rather than by the player
 };
 
 void PrintTo(const Popup& popup, std::ostream* out) { *out << popup.name; }
@@ -135,18 +136,19 @@ class LevelBackKey : public BoardTest, public testing::WithParamInterface<Popup>
   }
 
   using BoardTest::AwaitPage;
-  using BoardTest::Launch;
   static bool IsShown(std::string_view name) { return !Player::FindVisible(name).empty(); }
 
   /// The pre-level panel of a level with boosters and head-start bombs, which its one good move wins or not.
-  static void Open(bool move_wins = false, bool await_panel = true) {
-    SessionInfo::RemoveSavedSession();
-    LevelPlayer::PutOnWorkbench(Levels::ParseLevel(fmt::format(fmt::runtime(kLevel), move_wins ? 3 : 99)));
-    if (await_panel) {
-      LevelPlayer::OpenLevelScene();
-    } else {
-      Scenes::Load("Game");
-    }
+  static void Open(bool move_wins = false) {
+    PutOnWorkbench(move_wins);
+    LevelPlayer::OpenLevelScene();
+  }
+  /// The same with no lives, where the level offers one in place of the panel.
+  static void OpenWithNoLives() {
+    Launch("Gallery");
+    for (int i = 0; i < 5; ++i) EnergyManager::Instance->LoseEnergy();
+    PutOnWorkbench(false);
+    Scenes::Load("Game");
   }
   static void Play(bool move_wins = false) {
     Open(move_wins);
@@ -169,6 +171,11 @@ class LevelBackKey : public BoardTest, public testing::WithParamInterface<Popup>
   }
 
  private:
+  static void PutOnWorkbench(bool move_wins) {
+    SessionInfo::RemoveSavedSession();
+    LevelPlayer::PutOnWorkbench(Levels::ParseLevel(fmt::format(fmt::runtime(kLevel), move_wins ? 3 : 99)));
+  }
+
   static constexpr const char* kLevel =
       "moves 20\ncolors red green blue yellow purple orange\ngoal colors {}\nrefill none\nboard\n"
       "  - - - e f e\n  - - - f e e\n  b a c - - -\n  a b a - - -\n";
@@ -184,13 +191,7 @@ const Popup kLevelPopups[] = {
      },
      "BuyBombs", "LevelSelectedPopup"},
     // With no lives the level offers one, and its close button leads home.
-    {"NoLives",
-     [] {
-       LevelBackKey::Launch("Gallery");
-       for (int i = 0; i < 5; ++i) EnergyManager::Instance->LoseEnergy();
-       LevelBackKey::Open(false, false);
-     },
-     "NoLives", "Story1"},
+    {"NoLives", [] { LevelBackKey::OpenWithNoLives(); }, "NoLives", "Story1"},
     {"Pause",
      [] {
        LevelBackKey::Play();
@@ -316,7 +317,7 @@ class MenuBackKey : public MenuTest, public testing::WithParamInterface<Popup> {
 const Popup kMenuPopups[] = {
     {"QuitQuestion", [] { Player::Back(); }, "QuitPopup", "PlayButton"},
     // Only OK accepts the terms: the back key asks whether to quit, as on the main menu.
-    {"Terms", [] { Prefs::SetInt("termsOfService", 0); }, "Terms", "QuitPopup"},
+    {"Terms", [] { Prefs::SetInt("termsOfService", 0); }, "Terms", "QuitPopup", 1, true},
     {"Settings", [] { Taps({"SettingsButton"}); }, "SettingsPanel", "PlayButton"},
     {"Language", [] { Taps({"SettingsButton", "ChooseLanguage"}); }, "LanguageScreen", "SettingsPanel"},
     {"OtherGames", [] { Taps({"SettingsButton", "OtherGames"}); }, "MoreGamesScreen", "SettingsPanel"},
@@ -335,10 +336,10 @@ const Popup kMenuPopups[] = {
 TEST_P(MenuBackKey, ClosesWhatIsOpenAndNoMore) {
   GameConstants::NewGameLaunchCounter = 2;
   const Popup& popup = GetParam();
-  if (std::string_view(popup.name) == "Terms") popup.open();
+  if (popup.atLaunch) popup.open();
   Launch();
   ComesToShow("PlayButton");
-  if (std::string_view(popup.name) != "Terms") popup.open();
+  if (!popup.atLaunch) popup.open();
   ASSERT_TRUE(ComesToShow(popup.shown)) << "it did not open";
   Player::Back();
   Player::RunSeconds(1.5);
