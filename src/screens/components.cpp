@@ -47,6 +47,7 @@ void RegisterScreenComponents() {
   Register<UIParticle>();
   Register<UIParticleHandler>();
   Register<UIPermissionHandler>();
+  Register<UIRateNoteHandler>();
   Register<UIRewardHandler>();
   Register<UISettingsHandler>();
   Register<UIStoryCanvasHandler>();

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "screens/menu/menu_manager.h"
 #include "screens/menu/ui_menu_canvas_handler.h"
+#include "screens/menu/ui_menu_handler.h"
 #include "screens/menu/ui_story_handler.h"
 #include "shell/sharing/game_links.h"
 
@@ -47,6 +48,8 @@ void UIPermissionHandler::OnBack() {
   OnExitAnimation();
   MenuCanvas().exitHandler->AskInPlaceOf(MenuCanvas().premissonHandler);
 }
+
+void UIRateNoteHandler::OnBack() { UIMenuCanvasHandler::instance->menuHandler->OkayOnRateNote(); }
 
 void UIPermissionHandler::Describe(Schema& schema) {
   MenuScreen::Describe(schema);

@@ -39,6 +39,12 @@ class UIPermissionHandler : public MenuScreen {
   void OnBack() override;
 };
 
+/// The thanks after rating, in place of the main menu: the back key answers it as its OK does.
+class UIRateNoteHandler final : public Component {
+ private:
+  void OnBack() override;
+};
+
 /// Says why a room could not be downloaded, in place of the carousel.
 class DownloadNotice : public MenuScreen {
  public:
