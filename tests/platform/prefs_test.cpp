@@ -215,33 +215,28 @@ TEST_F(Saves, AWriteThatTheDiskRefusesIsKeptRetriedAndToldOfUntilTheGameEnds) {
 
 TEST_F(Saves, ARefusingDiskIsAskedAgainAfterGrowingWaitsButAtOnceWhenACommitIsAskedFor) {
   ASSERT_EQ(Platform::Start({.dataFolder = folder_.Path(), .virtualClock = true}), std::nullopt);
-  const auto frame = [] { const Prefs::Transaction together; };
-  const auto wait = [](double seconds) { Clock::Advance(TimeSpan::FromSeconds(seconds)); };
+  // A frame's commit, so many seconds on, and what the disk then said
+  const auto refused_after = [](double seconds) {
+    Clock::Advance(TimeSpan::FromSeconds(seconds));
+    {
+      const Prefs::Transaction together;
+    }  // commits as it ends
+    return Prefs::Refused();
+  };
   {
     const FullDisk full;
     Prefs::SetInt("gems", 1);
   }
-  frame();
-  EXPECT_EQ(Prefs::Refused(), Prefs::Refusal::DiskFull) << "tried again within the first second";
-  wait(1);
-  frame();
-  EXPECT_EQ(Prefs::Refused(), Prefs::Refusal::None);
+  EXPECT_EQ(refused_after(0), Prefs::Refusal::DiskFull) << "tried again within the first second";
+  EXPECT_EQ(refused_after(1), Prefs::Refusal::None);
 
   {
     const FullDisk full;
     Prefs::SetInt("gems", 2);
-    for (const double seconds : {1, 2, 4, 4}) {
-      wait(seconds);
-      frame();
-      EXPECT_EQ(Prefs::Refused(), Prefs::Refusal::DiskFull);
-    }
+    for (const double seconds : {1, 2, 4, 4}) EXPECT_EQ(refused_after(seconds), Prefs::Refusal::DiskFull);
   }
-  wait(3.9);
-  frame();
-  EXPECT_EQ(Prefs::Refused(), Prefs::Refusal::DiskFull) << "the waits grow to four seconds";
-  wait(0.1);
-  frame();
-  EXPECT_EQ(Prefs::Refused(), Prefs::Refusal::None);
+  EXPECT_EQ(refused_after(3.9), Prefs::Refusal::DiskFull) << "the waits grow to four seconds";
+  EXPECT_EQ(refused_after(0.1), Prefs::Refusal::None);
 
   {
     const FullDisk full;

@@ -44,6 +44,27 @@ void Taps(std::initializer_list<const char*> names) {
   }
 }
 
+/// Runs until the screen shows it, or for a few seconds, as a scene that is loaded takes a moment.
+bool ComesToShow(std::string_view name) {
+  for (int i = 0; i < 20 && Player::FindVisible(name).empty(); ++i) Player::RunSeconds(0.25);
+  return !Player::FindVisible(name).empty();
+}
+
+bool ShowsNow(std::string_view name) { return !Player::FindVisible(name).empty(); }
+
+/// Presses back on the open popup as often as it takes, and checks that the popup has gone, that what it
+/// leads to shows (`shows` says how long that may take), and that `stray`, a question the back key could open
+/// on the screen beneath, did not open on the way, unless it is the popup or where it leads.
+void ExpectBackToLeadOn(const Popup& popup, bool (*shows)(std::string_view), std::string_view stray) {
+  for (int i = 0; i < popup.presses; ++i) {
+    Player::Back();
+    Player::RunSeconds(1.5);
+  }
+  EXPECT_TRUE(shows(popup.after));
+  EXPECT_FALSE(ShowsNow(popup.shown));
+  if (stray != popup.shown && stray != popup.after) EXPECT_FALSE(ShowsNow(stray));
+}
+
 const Popup kPopups[] = {
     {"LeaveRoom", [] { Player::Back(); }, "LeaveRoom"},
     {"Store", [] { Taps({"OpenStore"}); }, "Store/Close"},
@@ -94,13 +115,7 @@ TEST_P(BackKey, ClosesWhatIsOpenAndNoMore) {
   const Popup& popup = GetParam();
   popup.open();
   ASSERT_TRUE(IsShown(popup.shown)) << "it did not open";
-  for (int i = 0; i < popup.presses; ++i) {
-    Player::Back();
-    Player::RunSeconds(1.5);
-  }
-  EXPECT_FALSE(IsShown(popup.shown));
-  EXPECT_TRUE(IsShown(popup.after));
-  if (std::string_view(popup.name) != "LeaveRoom") EXPECT_FALSE(IsShown("LeaveRoom"));
+  ExpectBackToLeadOn(popup, ShowsNow, "LeaveRoom");
 }
 
 INSTANTIATE_TEST_SUITE_P(, BackKey, testing::ValuesIn(kPopups),
@@ -117,12 +132,6 @@ TEST_F(BackKey, LeadsThroughTheCalendar) {
   EXPECT_FALSE(IsShown("Calendar/Backdrop"));
   EXPECT_FALSE(IsShown("LeaveRoom"));
   EXPECT_TRUE(IsShown("HudBar"));
-}
-
-/// Runs until the screen shows it, or for a few seconds, as a scene that is loaded takes a moment.
-bool ComesToShow(std::string_view name) {
-  for (int i = 0; i < 20 && Player::FindVisible(name).empty(); ++i) Player::RunSeconds(0.25);
-  return !Player::FindVisible(name).empty();
 }
 
 /// A player past the tutorial, whose pre-level panel has its close button.
@@ -300,13 +309,7 @@ TEST_P(LevelBackKey, ClosesWhatIsOpenAndNoMore) {
   const Popup& popup = GetParam();
   popup.open();
   ASSERT_TRUE(ComesToShow(popup.shown)) << "it did not open";
-  for (int i = 0; i < popup.presses; ++i) {
-    Player::Back();
-    Player::RunSeconds(1.5);
-  }
-  EXPECT_TRUE(ComesToShow(popup.after));
-  EXPECT_FALSE(IsShown(popup.shown));
-  if (std::string_view(popup.after) != "PausePanel") EXPECT_FALSE(IsShown("PausePanel"));
+  ExpectBackToLeadOn(popup, ComesToShow, "PausePanel");
 }
 
 INSTANTIATE_TEST_SUITE_P(, LevelBackKey, testing::ValuesIn(kLevelPopups),
@@ -341,11 +344,7 @@ TEST_P(MenuBackKey, ClosesWhatIsOpenAndNoMore) {
   ComesToShow("PlayButton");
   if (!popup.atLaunch) popup.open();
   ASSERT_TRUE(ComesToShow(popup.shown)) << "it did not open";
-  Player::Back();
-  Player::RunSeconds(1.5);
-  EXPECT_TRUE(ComesToShow(popup.after));
-  EXPECT_FALSE(IsShown(popup.shown));
-  if (std::string_view(popup.after) != "QuitPopup") EXPECT_FALSE(IsShown("QuitPopup"));
+  ExpectBackToLeadOn(popup, ComesToShow, "QuitPopup");
 }
 
 INSTANTIATE_TEST_SUITE_P(, MenuBackKey, testing::ValuesIn(kMenuPopups),
