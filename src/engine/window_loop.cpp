@@ -22,7 +22,8 @@ using Duration = std::chrono::duration<double>;
 
 /// Wakes a little early after a frame that the display paced, so that its next is never missed.
 constexpr Duration kPacingSlack{0.001};
-/// Frames in a row that changed nothing before the loop may sleep, as some motions show only on every few.
+/// Frames in a row that nothing had said it would change, and that changed nothing, before the loop may
+/// sleep: what changes the screen without telling of it is given that long to show that it goes on.
 constexpr int kSettlingFrames = 10;
 /// The longest that a still screen goes without a frame, for what changes it that no clip, tween, task or
 /// timer tells of. These wakes fall on the wall clock's quarter seconds, so that a display of seconds
@@ -36,12 +37,11 @@ Steady::time_point NextPoll(Steady::time_point now) {
   return now + std::chrono::duration_cast<Steady::duration>(next - wall);
 }
 
-/// When the next frame is needed on a screen that has stopped changing.
-Steady::time_point StillUntil(Steady::time_point now) {
-  const auto poll = NextPoll(now);
+/// When what is on the screen next changes by what it has said of itself; none if nothing has.
+std::optional<Steady::time_point> DueAt(Steady::time_point now) {
   const auto due = Engine::SecondsToChange();
-  if (!due) return poll;
-  return std::min(poll, now + std::chrono::duration_cast<Steady::duration>(Duration(*due)));
+  if (!due) return std::nullopt;
+  return now + std::chrono::duration_cast<Steady::duration>(Duration(*due));
 }
 
 void Handle(const WindowEvent& event) {
@@ -60,6 +60,19 @@ void Handle(const WindowEvent& event) {
   }
 }
 
+Presented RunFrameWith(Window& window, double real_seconds, const std::vector<WindowEvent>& events) {
+  for (const WindowEvent& event : events) Handle(event);
+  if (const float zoom = window.Zoom(); std::exchange(Screen::zoom, zoom) != zoom)
+    Typesetter::ForgetPictures();
+  Presented presented = Presented::Not;
+  Engine::RunFrame(real_seconds, [&] {
+    DrawList list;
+    View::Draw(list);
+    presented = window.Present(list);
+  });
+  return presented;
+}
+
 }  // namespace
 
 DrawList RehearseFrame() {
@@ -73,37 +86,41 @@ DrawList RehearseFrame() {
 }
 
 Presented RunFrameIn(Window& window, double real_seconds) {
-  for (const WindowEvent& event : window.PollEvents()) Handle(event);
-  if (const float zoom = window.Zoom(); std::exchange(Screen::zoom, zoom) != zoom)
-    Typesetter::ForgetPictures();
-  Presented presented = Presented::Not;
-  Engine::RunFrame(real_seconds, [&] {
-    DrawList list;
-    View::Draw(list);
-    presented = window.Present(list);
-  });
-  return presented;
+  return RunFrameWith(window, real_seconds, window.PollEvents());
 }
 
 void RunInWindow(Window& window, double seconds) {
+  const Duration period(1.0 / Screen::frameRate);
   auto began = Steady::now();
   const auto end = began + std::chrono::duration_cast<Steady::duration>(Duration(std::min(seconds, 1e9)));
-  int unchanged = 0;
+  int unexplained = 0;
+  // Whether something had said that it changes the frame about to run: a tween, input held, a clip, or a
+  // motion that only decorates, on a step of its pace.
+  bool foretold = true;
   while (!Engine::IsQuitting() && began < end) {
     const auto previous = std::exchange(began, Steady::now());
-    const Presented presented = RunFrameIn(window, Duration(began - previous).count());
-    unchanged = presented == Presented::Not ? unchanged + 1 : 0;
+    const auto events = window.PollEvents();
+    const Presented presented = RunFrameWith(window, Duration(began - previous).count(), events);
+    if (!events.empty() || (!foretold && presented != Presented::Not)) {
+      unexplained = 0;
+    } else if (!foretold) {
+      ++unexplained;
+    }
     // A frame that was not shown, or not held to the display, leaves nothing else to wait for the next.
     const auto next = began + std::chrono::duration_cast<Steady::duration>(
-                                  Duration(1.0 / Screen::frameRate) -
-                                  (presented == Presented::Paced ? kPacingSlack : Duration()));
-    const auto wake = unchanged >= kSettlingFrames ? std::min(StillUntil(began), end) : next;
-    if (wake <= next) {
+                                  period - (presented == Presented::Paced ? kPacingSlack : Duration()));
+    const auto now = Steady::now();
+    const auto due = DueAt(now);
+    foretold = due && *due <= next + period / 2;
+    const auto wake = std::min({due.value_or(Steady::time_point::max()), NextPoll(now), end});
+    if (foretold || unexplained < kSettlingFrames || wake <= next) {
       std::this_thread::sleep_until(next);
       continue;
     }
-    window.WaitForEvent(Duration(wake - Steady::now()).count());
-    Time::PassIdle(std::max(Duration(Steady::now() - next).count(), 0.0));
+    window.WaitForEvent(Duration(wake - now).count());
+    const auto woke = Steady::now();
+    foretold = due && *due <= woke + period / 2;
+    Time::PassIdle(std::max(Duration(woke - next).count(), 0.0));
   }
 }
 

@@ -66,6 +66,11 @@ void Animator::Advance(float seconds) {
   if (take == take_ && RunCues() && ended) Finish();
 }
 
+std::optional<double> Animator::SecondsToChange() const {
+  if (!playing_) return std::nullopt;
+  return Time::SecondsToStep(current_.Data().ambient);
+}
+
 void Animator::SetClipTime(float time) {
   if (!current_) return;
   const ClipData& clip = current_.Data();

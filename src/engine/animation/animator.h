@@ -62,9 +62,8 @@ class Animator : public Component {
   void Advance(float seconds);
 
   bool IsPlaying() const { return playing_ && IsLive(); }
-  std::optional<double> SecondsToChange() const override {
-    return playing_ ? std::optional(0.0) : std::nullopt;
-  }
+  /// A clip that only decorates is next shown on its pace's next step.
+  std::optional<double> SecondsToChange() const override;
   bool IsPlaying(AnimationClip clip) const { return IsPlaying() && clip == current_; }
   bool IsPlaying(std::string_view name) const { return IsPlaying() && Find(name) == current_; }
 

@@ -56,10 +56,13 @@ void Particles::OnDisable() {
 void Particles::OnUpdate() {
   if (!IsAlive()) return;
   const float delta = unscaled ? Time::UnscaledDelta() : Time::Delta();
+  const bool shown = Time::IsShown(ambient ? Pace::Ambient : Pace::EveryFrame);
   for (Particle& particle : particles_) particle.age += delta;
-  std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
+  // Those of an ambient emitter leave the screen, as they move on it, only on its steps.
+  if (shown)
+    std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
   if (emitting_) RunEmission(delta);
-  if (Time::IsShown(ambient ? Pace::Ambient : Pace::EveryFrame)) {
+  if (shown) {
     for (Particle& particle : particles_) particle.shown_age = particle.age;
   }
   if (destroyWhenDone && !IsAlive()) GetNode().Destroy();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/view/drawable.h"
 
 namespace nestwell {
@@ -74,7 +75,8 @@ class Particles : public Drawable {
   bool IsAlive() const { return emitting_ || !particles_.empty(); }
   int Count() const { return static_cast<int>(particles_.size()); }
   std::optional<double> SecondsToChange() const override {
-    return IsAlive() ? std::optional(0.0) : std::nullopt;
+    if (!IsAlive()) return std::nullopt;
+    return Time::SecondsToStep(ambient ? Pace::Ambient : Pace::EveryFrame);
   }
 
   void Draw(DrawList& list, const Placement& placement, const ViewState& state) const override;

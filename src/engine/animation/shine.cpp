@@ -57,7 +57,7 @@ bool Shine::IsPlaying() const { return started_ && IsLive() && (loop || Progress
 std::optional<double> Shine::SecondsToChange() const {
   if (!IsPlaying()) return std::nullopt;
   const float progress = Progress(Time::Real());
-  if (progress < 1) return 0;
+  if (progress < 1) return Time::SecondsToStep(pace);
   return loop ? std::optional(duration + pause - progress * duration) : std::nullopt;
 }
 

@@ -30,7 +30,7 @@ class Shine : public Drawable {
   void Play();
   void Stop() { started_.reset(); }
   bool IsPlaying() const;
-  /// 0 during a sweep; in the pause, the time to the next.
+  /// During a sweep, the time to its pace's next step; in the pause, the time to the next sweep.
   std::optional<double> SecondsToChange() const override;
 
   void Draw(DrawList& list, const Placement& placement, const ViewState& state) const override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -29,28 +30,33 @@ class Time {
   static double Real() { return real_; }
   static std::int64_t Frame() { return frame_; }
 
-  /// Slow motions that only decorate a screen move less than a pixel a frame, and each would have the screen
-  /// drawn anew every frame. They are shown on one frame in so many, 20 times a second at 60, and all on the
-  /// same frames, so that they are drawn together.
-  static constexpr int kFramesPerAmbientStep = 3;
-  static bool IsAmbientStep() { return frame_ % kFramesPerAmbientStep == 0; }
-  /// The largest of them, such as a sunburst or a floating title, are shown on every other such step, 10
-  /// times a second: they move still less in that time, and at that rate cost half as much.
-  static constexpr int kFramesPerSlowStep = 2 * kFramesPerAmbientStep;
-  static bool IsSlowStep() { return frame_ % kFramesPerSlowStep == 0; }
   /// A quick motion that only decorates, such as a glint or a hop, still looks smooth at 30 a second, and
-  /// is then drawn half as often. Its steps meet the slow ones, but not every ambient one.
+  /// is then drawn half as often.
   static constexpr int kFramesPerBriskStep = 2;
-  static bool IsBriskStep() { return frame_ % kFramesPerBriskStep == 0; }
-  /// Whether what moves at that pace is shown on this frame.
+  static bool IsBriskStep() { return IsShown(Pace::Brisk); }
+  /// Slow motions that only decorate a screen move less than a pixel a frame, and each would have the screen
+  /// drawn anew every frame. They are shown on one frame in so many, 15 times a second, and all on the same
+  /// frames, so that they are drawn together.
+  static constexpr int kFramesPerAmbientStep = 2 * kFramesPerBriskStep;
+  static bool IsAmbientStep() { return IsShown(Pace::Ambient); }
+  /// The largest of them, such as a sunburst or a floating title, are shown on every other such step: they
+  /// move still less in that time, and at that rate cost half as much.
+  static constexpr int kFramesPerSlowStep = 2 * kFramesPerAmbientStep;
+  static bool IsSlowStep() { return IsShown(Pace::Slow); }
+
+  /// Whether what moves at that pace is shown on this frame. The steps are counted in sixtieths of a second
+  /// of real time, not in frames, so that a loop that sleeps from one step to the next still meets each. Each
+  /// pace's steps are among those of the quicker ones, so that a screen with motions at every pace is drawn
+  /// on no more than every other sixtieth.
   static bool IsShown(Pace pace) {
-    switch (pace) {
-      case Pace::EveryFrame: return true;
-      case Pace::Brisk: return IsBriskStep();
-      case Pace::Ambient: return IsAmbientStep();
-      case Pace::Slow: return IsSlowStep();
-    }
-    return true;
+    const int ticks = TicksPerStep(pace);
+    return ticks == 1 || ticks_ / ticks != last_ticks_ / ticks;
+  }
+  /// Real seconds from now to the first frame that shows what moves at that pace; 0 for every frame.
+  static double SecondsToStep(Pace pace) {
+    const int ticks = TicksPerStep(pace);
+    if (ticks == 1) return 0;
+    return std::max(static_cast<double>((ticks_ / ticks + 1) * ticks) / kTicksPerSecond - real_, 0.0);
   }
 
   /// Real seconds until game time reaches `moment`, at the present scale; none while time stands still.
@@ -71,14 +77,30 @@ class Time {
     now_ += delta_;
     real_ += real_seconds;
     ++frame_;
+    last_ticks_ = std::exchange(ticks_, std::llround(real_ * kTicksPerSecond));
   }
 
  private:
+  static constexpr int kTicksPerSecond = 60;
+
+  static constexpr int TicksPerStep(Pace pace) {
+    switch (pace) {
+      case Pace::EveryFrame: return 1;
+      case Pace::Brisk: return kFramesPerBriskStep;
+      case Pace::Ambient: return kFramesPerAmbientStep;
+      case Pace::Slow: return kFramesPerSlowStep;
+    }
+    return 1;
+  }
+
   static inline float delta_ = 0;
   static inline float unscaled_delta_ = 0;
   static inline double now_ = 0;
   static inline double real_ = 0;
   static inline std::int64_t frame_ = 0;
+  /// Sixtieths of a second of real time, rounded, at this frame and at the one before.
+  static inline std::int64_t ticks_ = 0;
+  static inline std::int64_t last_ticks_ = 0;
   static inline double idle_ = 0;
 };
 

@@ -97,6 +97,31 @@ WindowHandle OpenWindow(const std::string& title, glm::ivec2 size, bool fullscre
   return window;
 }
 
+/// Mesa's CPU drivers paint with a thread for each core, and wake every one of them for each frame, however
+/// little of it has changed. Beyond this many, a whole frame comes little sooner, while each small change,
+/// such as a glint's step, costs up to twice what it would: waking the threads outweighs the painting.
+constexpr int kMostDriverThreads = 6;
+/// Read as the driver starts; a number the player has set stands.
+constexpr const char* kDriverThreadsVariable = "LP_NUM_THREADS";
+
+/// Holds the CPU driver's threads to `kMostDriverThreads` while the window and its renderer are made, before
+/// any thread of the window's own runs, and gives the programs that the game opens later the environment
+/// it was given.
+class DriverThreadsHeld {
+ public:
+  DriverThreadsHeld() : held_(std::getenv(kDriverThreadsVariable) == nullptr) {
+    if (held_) setenv(kDriverThreadsVariable, std::to_string(kMostDriverThreads).c_str(), 0);
+  }
+  ~DriverThreadsHeld() {
+    if (held_) unsetenv(kDriverThreadsVariable);
+  }
+  DriverThreadsHeld(const DriverThreadsHeld&) = delete;
+  DriverThreadsHeld& operator=(const DriverThreadsHeld&) = delete;
+
+ private:
+  bool held_;
+};
+
 enum class WindowKey { None, Fullscreen, Close };
 
 /// The keys that a desktop user gives any window, whatever the game inside it does with keys.
@@ -212,6 +237,7 @@ struct Window::Native {
 
 Window::Window(const std::string& title, int width, int height, const Sprite& icon,
                const std::function<DrawList()>& meanwhile, const WindowShape& shape) {
+  const DriverThreadsHeld threads;
   native_ = std::make_unique<Native>(title, glm::ivec2(width, height), shape, [&] {
     PaintedFrame frame{meanwhile()};
     if (!frame.list.Vertices().empty()) frame.picture = Snapshot(frame.list, width, height);

@@ -166,7 +166,9 @@ TEST_F(AnimatorTest, AnAmbientClipIsShownOnTheSharedStepsAndKeepsItsTimeAndCues)
       EXPECT_NEAR(animator->ClipTime(), frame / 60.0f, 1e-4f);
       EXPECT_EQ(diary->notes, frame >= 3 ? "e" : "") << clip << frame;
     }
-    EXPECT_EQ(moves, 12 / frames_per_step) << clip;
+    // Twelve frames meet a step on every so many, wherever the steps fall among them.
+    EXPECT_GE(moves, 12 / frames_per_step) << clip;
+    EXPECT_LE(moves, (12 + frames_per_step - 1) / frames_per_step) << clip;
     animator->Advance(1);
     EXPECT_EQ(node->anchoredPosition.y, 60) << clip;  // the end is shown, step or not
   }

@@ -73,20 +73,22 @@ TEST_F(ParticlesTest, AParticleFallsAndInWorldSpaceStaysBehind) {
   EXPECT_LT(Distance(Places().at(0), {31.6f, -7.36f}), 0.02f);
 }
 
-TEST_F(ParticlesTest, AmbientParticlesFlyEveryFrameButAreShownOnlyOnTheSharedSteps) {
+TEST_F(ParticlesTest, AmbientParticlesFlyAndEndEveryFrameButAreShownOnlyOnTheSharedSteps) {
+  constexpr int kLastFrame = 10;
   particles->ambient = true;
   particles->direction = particles->spread = 0;
   particles->speed = Vec2(60);
-  particles->life = Vec2(10);
+  particles->life = Vec2((kLastFrame + 0.5f) / 60);  // it ends between two frames, step or not
   particles->Emit(1);
   EXPECT_TRUE(Places().empty());  // not yet shown
   std::vector<Vec2> shown;
-  for (int frame = 1; frame <= 9; ++frame) {
+  for (int frame = 1; frame <= kLastFrame + 2 * Time::kFramesPerAmbientStep; ++frame) {
     RunFrames(1);
     const std::vector<Vec2> places = Places();
     if (Time::IsAmbientStep()) {
-      ASSERT_EQ(places.size(), 1u) << frame;
-      EXPECT_NEAR(places[0].x, frame, 1e-3f) << frame;  // where it has flown to by now
+      ASSERT_EQ(places.size(), frame <= kLastFrame ? 1u : 0u) << frame;
+      if (frame <= kLastFrame)
+        EXPECT_NEAR(places[0].x, frame, 1e-3f) << frame;  // where it has flown to by now
     } else {
       EXPECT_EQ(places, shown) << frame;
     }

@@ -1,4 +1,6 @@
 // What tells a window that sleeps over a still screen when it must wake, and how time then moves on.
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "engine/animation/shine.h"
@@ -62,6 +64,25 @@ TEST_F(Stillness, AShineWakesItForItsNextSweep) {
   EXPECT_THAT(Engine::SecondsToChange(), Optional(DoubleNear(pause_left, 0.02)));
   shine->Stop();
   EXPECT_EQ(Engine::SecondsToChange(), std::nullopt);
+}
+
+TEST_F(Stillness, AMotionThatOnlyDecoratesWakesItForTheStepsOfItsPaceAlone) {
+  for (const auto [pace, ticks] :
+       {std::pair{Pace::Brisk, Time::kFramesPerBriskStep}, std::pair{Pace::Slow, Time::kFramesPerSlowStep}}) {
+    const auto node = Node::Create("Button");
+    node->Add<Image>();
+    node->Add<Shine>()->pace = pace;
+    Player::RunFrames();
+    for (int wake = 0; wake < 4; ++wake) {
+      const auto due = Engine::SecondsToChange();
+      ASSERT_TRUE(due);
+      EXPECT_GT(*due, 0);
+      EXPECT_LE(*due, ticks * kFrame + 1e-9);
+      Engine::RunFrame(*due);  // as a window that slept until then
+      EXPECT_TRUE(Time::IsShown(pace)) << wake;
+    }
+    node->Destroy();
+  }
 }
 
 TEST(IdleTime, MovesTheNextFrameOnByAllOfItAndALongFrameByNoMoreThanTheCap) {
