@@ -281,7 +281,9 @@ Samples Pictures() {
 // arrives whole and is decoded at once.
 void ReadPicture(std::string_view png) {
   if (PngHeader::Read(png.substr(0, PngHeader::kBytes))) {
-    if (const auto texels = Texels::FromPng(png)) std::ignore = texels->values.size();
+    for (const int halvings : {0, 1}) {
+      if (const auto texels = Texels::FromPng(png, halvings)) std::ignore = texels->values.size();
+    }
   }
   if (auto bitmap = Bitmap::FromPng(png)) {
     const Sprite sprite = Sprite::FromBitmap(*std::move(bitmap));

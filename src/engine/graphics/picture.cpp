@@ -59,13 +59,15 @@ void Picture::Prepare(const Wanted& wanted) {
 
 void Picture::Make(const std::set<Rendition>& wanted) {
   if (std::ranges::all_of(wanted, [this](Rendition each) { return renditions_.contains(each); })) return;
-  // What the others are made from: the full size, or the half copy while nothing wants more.
-  const bool from_half = decode_half_ && !renditions_.contains({}) &&
-                         std::ranges::all_of(wanted, [](Rendition each) { return each.halvings > 0; });
-  const Rendition source{.halvings = from_half ? 1 : 0};
-  const bool was_decoded = renditions_.contains(source);
+  // What the others are made from: what is held with detail enough for all of them; else the full size, or
+  // the least detail wanted where that spares holding the full size: from the half copy, or from a large file
+  // as its rows arrive.
+  const int least = std::ranges::min(wanted, {}, &Rendition::halvings).halvings;
+  const auto held = HeldFor(least);
+  const Rendition source = held.value_or(Rendition{.halvings = decode_half_ || IsLarge() ? least : 0});
+  const bool was_decoded = held.has_value();
   auto& base = renditions_[source];
-  if (!was_decoded) base = from_half ? DecodeHalf() : decode_();
+  if (!was_decoded) base = Decode(source.halvings);
   if (!base) {
     damaged_ = true;
     base = std::make_shared<Texels>(Texels::Filled(1, 1));
@@ -80,10 +82,19 @@ void Picture::Make(const std::set<Rendition>& wanted) {
   if (IsLarge() && !was_decoded && !wanted.contains(source)) renditions_.erase(source);
 }
 
-std::shared_ptr<const Texels> Picture::DecodeHalf() const {
-  if (auto half = decode_half_()) return half;
-  const auto full = decode_();  // a damaged copy need not spoil a sound original
-  return full ? std::make_shared<Texels>(full->Halved(1)) : nullptr;
+std::optional<Rendition> Picture::HeldFor(int halvings) const {
+  std::optional<Rendition> most_halved;
+  for (const auto& [rendition, texels] : renditions_) {
+    if (texels && !rendition.grey && rendition.halvings <= halvings) most_halved = rendition;
+  }
+  return most_halved;
+}
+
+std::shared_ptr<const Texels> Picture::Decode(int halvings) const {
+  if (halvings > 0 && decode_half_) {
+    if (auto texels = decode_half_(halvings - 1)) return texels;
+  }
+  return decode_(halvings);  // a damaged copy need not spoil a sound original
 }
 
 void Picture::NoteUse() {

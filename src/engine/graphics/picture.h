@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -29,11 +30,12 @@ class Picture {
   /// How long texels and textures outlive their last use.
   static constexpr std::chrono::seconds kKeptFor{10};
 
-  using Decoder = std::function<std::shared_ptr<const Texels>()>;
+  /// Gives the texels halved that many times, or null for a damaged file.
+  using Decoder = std::function<std::shared_ptr<const Texels>(int halvings)>;
 
-  /// `decode` gives the full-size texels, or null for a damaged file. It may be called again after they were
-  /// dropped, and on any thread. So may `decode_half`, where a copy at half the size was made beforehand: it
-  /// then stands in for the full size in every halved rendition.
+  /// `decode` makes them from the original. It may be called again after they were dropped, and on any
+  /// thread. So may `decode_half`, where a copy at half the size was made beforehand: it then stands in for
+  /// the full size in every halved rendition.
   Picture(std::string name, const PngHeader& header, Decoder decode, Decoder decode_half = {});
   ~Picture();
   Picture(const Picture&) = delete;
@@ -67,7 +69,9 @@ class Picture {
  private:
   /// Touches nothing but this picture.
   void Make(const std::set<Rendition>& wanted);
-  std::shared_ptr<const Texels> DecodeHalf() const;
+  /// The held rendition in colour with the least detail that still serves one halved that many times.
+  std::optional<Rendition> HeldFor(int halvings) const;
+  std::shared_ptr<const Texels> Decode(int halvings) const;
   void NoteUse();
   int Pixels() const { return header_.width * header_.height; }
 

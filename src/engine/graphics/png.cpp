@@ -1,7 +1,9 @@
 #include "engine/graphics/png.h"
 
+#include <algorithm>
 #include <cstring>
 #include <sstream>
+#include <vector>
 
 #include <png.h>
 
@@ -14,6 +16,8 @@ constexpr auto kOpening = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
 constexpr auto kSliceKeyword = "tEXtslice\0"sv;
 constexpr std::size_t kSecondChunk = 33;
 constexpr std::size_t kColorType = 25;
+constexpr std::size_t kInterlace = 28;
+constexpr std::size_t kRgbaBytes = 4;
 constexpr std::size_t kNumberBytes = 4;
 
 std::uint32_t NumberAt(std::string_view bytes, std::size_t offset) {
@@ -81,9 +85,16 @@ void ReadFromSource(png_structp png, png_bytep into, png_size_t size) {
 
 void IgnoreWarning(png_structp /*png*/, png_const_charp /*message*/) {}
 
-/// Decodes into `pixels` as 8-bit RGBA. libpng reports an error by a long jump back here, so no object in
-/// this frame has a destructor, and nothing set after `setjmp` is read after the jump.
-bool ReadRgba(png_structp png, png_infop info, Source& source, std::span<std::byte> pixels) {
+/// Where the decoded rows go: all of them into `pixels`, or, with `take`, each in turn into `pixels`, which
+/// is one row long, and then handed to `take`.
+struct Destination {
+  std::span<std::byte> pixels;
+  const std::function<void()>* take = nullptr;
+};
+
+/// Decodes as 8-bit RGBA. libpng reports an error by a long jump back here, so no object in this frame has a
+/// destructor, and nothing set after `setjmp` is read after the jump.
+bool ReadRgba(png_structp png, png_infop info, Source& source, Destination destination) {
   if (setjmp(png_jmpbuf(png)) != 0) return false;  // NOLINT(cert-err52-cpp): libpng's way of reporting errors
   png_set_read_fn(png, &source, ReadFromSource);
   png_set_user_limits(png, PngHeader::kMaxSide, PngHeader::kMaxSide);
@@ -99,15 +110,30 @@ bool ReadRgba(png_structp png, png_infop info, Source& source, std::span<std::by
   png_read_update_info(png, info);
   const std::size_t row_bytes = png_get_rowbytes(png, info);
   const png_uint_32 height = png_get_image_height(png, info);
-  if (row_bytes != std::size_t{4} * png_get_image_width(png, info) || row_bytes * height != pixels.size()) {
+  const png_uint_32 rows_held = destination.take ? 1 : height;
+  if (row_bytes != kRgbaBytes * png_get_image_width(png, info) ||
+      row_bytes * rows_held != destination.pixels.size() || (destination.take && passes != 1)) {
     return false;
   }
-  auto* const first = reinterpret_cast<png_bytep>(pixels.data());
+  auto* const first = reinterpret_cast<png_bytep>(destination.pixels.data());
   for (int pass = 0; pass < passes; ++pass) {
-    for (png_uint_32 row = 0; row < height; ++row) png_read_row(png, first + row_bytes * row, nullptr);
+    for (png_uint_32 row = 0; row < height; ++row) {
+      png_read_row(png, first + row_bytes * (row % rows_held), nullptr);
+      if (destination.take) (*destination.take)();
+    }
   }
   png_read_end(png, nullptr);
   return true;
+}
+
+bool Decode(std::string_view bytes, Destination destination) {
+  if (!bytes.starts_with(kOpening) || !ChunksFit(bytes)) return false;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, IgnoreWarning);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  Source source{bytes};
+  const bool whole = info && ReadRgba(png, info, source, destination);
+  png_destroy_read_struct(&png, &info, nullptr);
+  return whole;
 }
 
 }  // namespace
@@ -121,21 +147,27 @@ std::optional<PngHeader> PngHeader::Read(std::string_view bytes) {
                    IsOpaque(bytes)};
 }
 
-bool DecodePng(std::string_view bytes, std::span<std::byte> pixels) {
-  if (!bytes.starts_with(kOpening) || !ChunksFit(bytes)) return false;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, IgnoreWarning);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  Source source{bytes};
-  const bool whole = info && ReadRgba(png, info, source, pixels);
-  png_destroy_read_struct(&png, &info, nullptr);
-  return whole;
+bool DecodePng(std::string_view bytes, std::span<std::byte> pixels) { return Decode(bytes, {pixels}); }
+
+bool DecodePngRows(std::string_view bytes, std::span<std::byte> row, const std::function<void()>& take) {
+  const auto header = PngHeader::Read(bytes);
+  if (!header || row.size() != kRgbaBytes * header->width) return false;
+  if (bytes[kInterlace] == PNG_INTERLACE_NONE) return Decode(bytes, {row, &take});
+
+  std::vector<std::byte> pixels(row.size() * header->height);
+  if (!DecodePng(bytes, pixels)) return false;
+  for (auto rest = std::span(pixels); !rest.empty(); rest = rest.subspan(row.size())) {
+    std::ranges::copy(rest.first(row.size()), row.begin());
+    take();
+  }
+  return true;
 }
 
 std::optional<Bitmap> Bitmap::FromPng(std::string_view bytes) {
   const auto header = PngHeader::Read(bytes);
   if (!header) return std::nullopt;
   Bitmap bitmap{header->width, header->height};
-  bitmap.pixels.resize(std::size_t{4} * bitmap.width * bitmap.height);
+  bitmap.pixels.resize(kRgbaBytes * bitmap.width * bitmap.height);
   if (!DecodePng(bytes, std::as_writable_bytes(std::span(bitmap.pixels)))) return std::nullopt;
   return bitmap;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -28,5 +29,11 @@ struct PngHeader {
 
 /// Fills `pixels` as a `Bitmap` has them. False for anything but a whole PNG of just that size.
 [[nodiscard]] bool DecodePng(std::string_view bytes, std::span<std::byte> pixels);
+
+/// The same one row at a time, from the top: each is put into `row` and handed to `take`. False for anything
+/// but a whole PNG of just that width, in which case the rows taken so far mean nothing. An interlaced file,
+/// whose rows come in several passes, is decoded whole first.
+[[nodiscard]] bool DecodePngRows(std::string_view bytes, std::span<std::byte> row,
+                                 const std::function<void()>& take);
 
 }  // namespace nestwell

@@ -17,13 +17,14 @@ constexpr const char* kHalfCopyEnding = ".half.png";
 std::map<std::string, std::shared_ptr<Picture>, std::less<>> built_in;
 std::map<std::string, BundledPicture, std::less<>> bundled;
 
-std::shared_ptr<const Texels> Decode(std::string_view bytes) {
-  auto texels = Texels::FromPng(bytes);
+std::shared_ptr<const Texels> Decode(std::string_view bytes, int halvings) {
+  auto texels = Texels::FromPng(bytes, halvings);
   return texels ? std::make_shared<Texels>(std::move(*texels)) : nullptr;
 }
 
 Picture::Decoder DecoderOf(std::string file) {
-  return [file = std::move(file)] { return Decode(Resources::Read(file).value_or("")); };
+  return
+      [file = std::move(file)](int halvings) { return Decode(Resources::Read(file).value_or(""), halvings); };
 }
 
 std::shared_ptr<Picture> FindCached(std::string_view name) {
@@ -44,8 +45,8 @@ std::shared_ptr<Picture> Open(const std::string& name) {
                                                       Resources::Exists(half) ? DecoderOf(half) : nullptr);
   }
   // With its own copy of the file, a room still on screen survives the unmounting of its bundle.
-  auto picture =
-      std::make_shared<Picture>(name, *header, [bytes = archive->at(file)] { return Decode(bytes); });
+  auto picture = std::make_shared<Picture>(
+      name, *header, [bytes = archive->at(file)](int halvings) { return Decode(bytes, halvings); });
   bundled[name] = {picture, archive};
   return picture;
 }
@@ -64,7 +65,9 @@ Sprite Sprite::FromBitmap(Bitmap bitmap) {
   if (bitmap.width <= 0 || bitmap.height <= 0) return sprite;
   sprite.picture_ = std::make_shared<Picture>(
       "", PngHeader{bitmap.width, bitmap.height},
-      [texels = std::make_shared<Texels>(Texels::FromBitmap(bitmap))] { return texels; });
+      [texels = std::make_shared<const Texels>(Texels::FromBitmap(bitmap))](int halvings) {
+        return halvings == 0 ? texels : std::make_shared<const Texels>(texels->Halved(halvings));
+      });
   return sprite;
 }
 

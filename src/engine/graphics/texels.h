@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include <glm/vec4.hpp>
@@ -22,7 +23,9 @@ struct Texels {
 
   static Texels Filled(int width, int height, Texel value = {});
   static Texels FromBitmap(const Bitmap& bitmap);
-  static std::optional<Texels> FromPng(std::string_view bytes);
+  /// Halved `halvings` times as the rows arrive, so that a large picture never holds its full size: the same
+  /// texels as `FromPng(bytes)->Halved(halvings)`.
+  static std::optional<Texels> FromPng(std::string_view bytes, int halvings = 0);
   Bitmap ToBitmap() const;
   /// Those rows of `ToBitmap`, into a bitmap of this size.
   void CopyRows(int first, int end, Bitmap& bitmap) const;
@@ -41,6 +44,40 @@ struct Texels {
   /// Each texel of the result is the mean of the area it covers, so odd sizes stay in register.
   Texels Halved(int times) const;
   Texels Greyed() const;
+
+  std::span<const Texel> Row(int y) const {
+    return std::span(values).subspan(static_cast<std::size_t>(y) * width, width);
+  }
+};
+
+/// `Texels::Halved` of a picture whose rows come one at a time, from the top: it holds the result and the
+/// sums of the one or two rows of it that are under way.
+class HalvingRows {
+ public:
+  HalvingRows(int width, int height, int times);
+
+  /// The next row, `width` texels.
+  void Add(std::span<const Texels::Texel> row);
+  /// Once all the rows have been added.
+  Texels Take() &&;
+
+ private:
+  struct Share {
+    int cell;
+    float weight;
+  };
+  /// For each row or column of the result, the rows or columns it covers, with weights that add up to 1.
+  using Stretches = std::vector<std::vector<Share>>;
+  static Stretches Divide(int parts, int length);
+  void Finish(int y);
+
+  Texels small_;
+  Stretches rows_;
+  Stretches columns_;
+  /// The sums of the result's rows `next_` and the one after it, by columns of the original.
+  std::vector<std::vector<glm::vec4>> sums_;
+  int added_ = 0;
+  int next_ = 0;
 };
 
 }  // namespace nestwell

@@ -76,27 +76,89 @@ TEST(Sprite, ABundledPictureIsFoundWhileMountedAndDrawsWhileHeld) {
   EXPECT_EQ(sprite.ColorAt({0.5f, 1.01f}), kClear);
 }
 
-TEST(Picture, HalvedRenditionsComeFromTheHalfCopyAndTheFullSizeFromTheOriginal) {
-  constexpr Texels::Texel kRed{255, 0, 0, 255};
-  constexpr Texels::Texel kGreen{0, 255, 0, 255};
-  int originals = 0;
-  int copies = 0;
-  const auto original = [&] {
-    ++originals;
-    return std::make_shared<Texels>(Texels::Filled(4, 2, kRed));
-  };
-  Picture picture("test", {4, 2}, original, [&] {
-    ++copies;
-    return std::make_shared<Texels>(Texels::Filled(2, 1, kGreen));
-  });
-  EXPECT_EQ(picture.GetTexels({.halvings = 2})->values, std::vector{kGreen});
-  EXPECT_EQ(picture.GetTexels({.halvings = 1, .grey = true})->width, 2);
-  EXPECT_EQ(std::pair(originals, copies), std::pair(0, 1));
-  EXPECT_EQ(picture.GetTexels()->values.front(), kRed);
-  EXPECT_EQ(std::pair(originals, copies), std::pair(1, 1));
+TEST(Sprite, ALargeBundledPictureIsHalvedAsItIsDecoded) {
+  const Bitmap large{1000, 900, std::vector<std::uint8_t>(std::size_t{4} * 1000 * 900, 200)};
+  const auto archive = MountPicture(large.ToPng());
+  const auto picture = Sprite::Find("test/flag").GetPicture();
+  const auto halved = picture->GetTexels({.halvings = 1});
+  EXPECT_EQ(std::pair(halved->width, halved->height), std::pair(500, 450));
+  EXPECT_EQ(halved->values.front(), (Texels::Texel{157, 157, 157, 200}));
+}
 
-  Picture damaged_copy("test", {4, 2}, original, [] { return nullptr; });
-  EXPECT_EQ(damaged_copy.GetTexels({.halvings = 1})->values, std::vector(2, kRed));
+constexpr Texels::Texel kRed{255, 0, 0, 255};
+constexpr Texels::Texel kGreen{0, 255, 0, 255};
+
+TEST(Picture, EachRenditionComesFromTheLeastDetailThatServesIt) {
+  constexpr PngHeader kLarge{1000, 1000};
+  constexpr PngHeader kSmall{4, 2};
+  struct Case {
+    const char* what;
+    PngHeader header;
+    bool copy;  // a half copy beside the original, whose second form is damaged
+    std::vector<std::set<Rendition>> asked;
+    std::vector<int> originals;  // the halvings asked of each decoder
+    std::vector<int> copies;
+    Texels::Texel last;
+  };
+  const std::vector<Case> cases{
+      {"a large picture wanted halved is decoded at that detail, which then serves less",
+       kLarge,
+       false,
+       {{{.halvings = 1}, {.halvings = 2, .grey = true}}, {{.halvings = 2}}},
+       {1},
+       {},
+       kRed},
+      {"a large picture at full size", kLarge, false, {{{}}, {{.halvings = 1}}}, {0}, {}, kRed},
+      {"the half copy stands in for the original when halved",
+       kLarge,
+       true,
+       {{{.halvings = 2}}, {{.halvings = 1, .grey = true}}},
+       {},
+       {1, 0},
+       Texels::Texel{150, 150, 150, 255}},
+      {"then the original for the full size", kLarge, true, {{{.halvings = 1}}, {{}}}, {0}, {0}, kRed},
+      {"a small picture is decoded whole and kept",
+       kSmall,
+       false,
+       {{{.halvings = 1}}, {{.halvings = 2}}},
+       {0},
+       {},
+       kRed},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    std::vector<int> originals;
+    std::vector<int> copies;
+    const auto made = [](Texels::Texel colour, int halvings) {
+      return std::make_shared<Texels>(Texels::Filled(8, 4, colour).Halved(halvings));
+    };
+    Picture picture(
+        "test", each.header,
+        [&](int halvings) {
+          originals.push_back(halvings);
+          return made(kRed, halvings);
+        },
+        each.copy ? Picture::Decoder([&](int halvings) {
+          copies.push_back(halvings);
+          return made(kGreen, halvings);
+        })
+                  : nullptr);
+    std::shared_ptr<const Texels> last;
+    for (const auto& wanted : each.asked) {
+      Picture::Prepare({{&picture, wanted}});
+      last = picture.GetTexels(*wanted.begin());
+    }
+    EXPECT_EQ(originals, each.originals);
+    EXPECT_EQ(copies, each.copies);
+    EXPECT_EQ(last->values.front(), each.last);
+  }
+
+  Picture damaged_copy(
+      "test", kLarge,
+      [](int halvings) { return std::make_shared<Texels>(Texels::Filled(2, 1, kRed).Halved(halvings)); },
+      [](int) { return nullptr; });
+  EXPECT_EQ(damaged_copy.GetTexels({.halvings = 1})->values, std::vector{kRed})
+      << "a damaged copy spoils nothing";
 }
 
 }  // namespace
