@@ -1,4 +1,5 @@
 // Prints one "name value" line for each figure. Each reading is taken in a fresh process.
+#include <cmath>
 #include <optional>
 
 #include <CLI/App.hpp>
@@ -85,7 +86,10 @@ bool Measure(const std::vector<Figure>& figures) {
   bool passed = true;
   for (std::size_t index = 0; index < figures.size(); ++index) {
     const bool taken = values[index].size() == figures[index].readings;
-    if (taken) fmt::print("{} {:.2f}\n", figures[index].name, Bench::Percentile(values[index], 50));
+    // One below one is given to three places, so that a figure near an aim such as 0.03 tells which side it
+    // lies on.
+    const double middle = Bench::Percentile(values[index], 50);
+    if (taken) fmt::print("{} {:.{}f}\n", figures[index].name, middle, std::abs(middle) < 1 ? 3 : 2);
     passed &= taken;
   }
   return passed;

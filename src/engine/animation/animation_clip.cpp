@@ -93,6 +93,12 @@ class FileReader {
     std::ranges::stable_sort(clip.cues, {}, &ClipData::Cue::time);
     for (const auto& track : clip.tracks) clip.length = std::max(clip.length, track.keys.back().time);
     for (const auto& cue : clip.cues) clip.length = std::max(clip.length, cue.time);
+    for (const auto& track : clip.tracks) {
+      for (std::size_t key = 1; key < track.keys.size(); ++key) {
+        const auto& [from, to] = std::pair(track.keys[key - 1], track.keys[key]);
+        if (from.value != to.value) clip.motions.push_back({from.time, to.time});
+      }
+    }
     if (clip.loop && clip.length <= 0) RejectField(clip.name, "long enough to loop");
     return clip;
   }

@@ -62,13 +62,26 @@ void Animator::Advance(float seconds) {
   }
   const bool ended = !clip.loop && time_ >= clip.length - kTolerance;
   if (ended) time_ = clip.length;
-  if (ended || Time::IsShown(clip.ambient)) binding_->Pose(time_);
+  if (ended || Time::IsShown(clip.ambient)) Pose();
   if (take == take_ && RunCues() && ended) Finish();
 }
 
 std::optional<double> Animator::SecondsToChange() const {
   if (!playing_) return std::nullopt;
-  return Time::SecondsToStep(current_.Data().ambient);
+  const ClipData& clip = current_.Data();
+  const double step = Time::SecondsToStep(clip.ambient);
+  // While the pose last shown holds, nothing is due until the clip moves again, cues or ends.
+  if (posed_at_ < 0 || posed_at_ > time_ || !clip.HoldsBetween(posed_at_, time_)) return step;
+  float next = clip.NextMotion(time_);
+  if (next_cue_ < clip.cues.size()) next = std::min(next, clip.cues[next_cue_].time);
+  const float rate = speed * (unscaled ? 1 : Time::scale);
+  if (rate <= 0) return std::nullopt;
+  return std::max(std::max(next - time_, 0.0f) / static_cast<double>(rate), step);
+}
+
+void Animator::Pose() {
+  binding_->Pose(time_);
+  posed_at_ = time_;
 }
 
 void Animator::SetClipTime(float time) {
@@ -76,7 +89,7 @@ void Animator::SetClipTime(float time) {
   const ClipData& clip = current_.Data();
   time_ = clip.loop ? std::fmod(std::max(time, 0.0f), clip.length) : std::clamp(time, 0.0f, clip.length);
   next_cue_ = std::ranges::lower_bound(clip.cues, time_, {}, &ClipData::Cue::time) - clip.cues.begin();
-  binding_->Pose(time_);
+  Pose();
 }
 
 void Animator::CheckClips(Node& tree) {

@@ -62,7 +62,8 @@ class Animator : public Component {
   void Advance(float seconds);
 
   bool IsPlaying() const { return playing_ && IsLive(); }
-  /// A clip that only decorates is next shown on its pace's next step.
+  /// A clip that only decorates is next shown on its pace's next step; one whose pose holds, when it moves
+  /// again.
   std::optional<double> SecondsToChange() const override;
   bool IsPlaying(AnimationClip clip) const { return IsPlaying() && clip == current_; }
   bool IsPlaying(std::string_view name) const { return IsPlaying() && Find(name) == current_; }
@@ -90,11 +91,14 @@ class Animator : public Component {
   /// Runs the cues that are due; false when one of them has stopped or changed the clip.
   bool RunCues();
   void Finish();
+  void Pose();
 
   std::vector<std::unique_ptr<BoundClip>> bound_;
   AnimationClip current_;
   BoundClip* binding_ = nullptr;
   float time_ = 0;
+  /// The time of the pose last taken; below 0 before the first.
+  float posed_at_ = -1;
   std::size_t next_cue_ = 0;
   int take_ = 0;  // tells one playing of a clip from the next
   bool playing_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <any>
 #include <string>
 #include <vector>
@@ -46,6 +47,29 @@ struct ClipData {
   Pace ambient = Pace::EveryFrame;
   std::vector<Track> tracks;
   std::vector<Cue> cues;  ///< in order of time
+
+  /// Between two keys of a track whose values differ, or at one time where two keys do.
+  struct Motion {
+    float from;
+    float to;
+  };
+  /// Where the pose moves; elsewhere it holds.
+  std::vector<Motion> motions;
+
+  /// Whether the pose is the same all the way from one time to a later one.
+  bool HoldsBetween(float from, float to) const {
+    return std::ranges::none_of(motions, [&](const Motion& motion) {
+      return motion.from < to && motion.to > from && !(motion.from == motion.to && motion.from == from);
+    });
+  }
+  /// When the pose next starts to move at that time or after it; the length if never.
+  float NextMotion(float time) const {
+    float next = length;
+    for (const Motion& motion : motions) {
+      if (motion.from >= time) next = std::min(next, motion.from);
+    }
+    return next;
+  }
 };
 
 }  // namespace nestwell

@@ -2,6 +2,8 @@
 
 #include <limits>
 #include <tuple>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/core/world.h"
 #include "engine/view/camera.h"
@@ -27,11 +29,31 @@ struct Item {
 
 ViewState TopState() { return {.camera = Camera::Seeing("Default").Get()}; }
 
+/// What the view makes of a component of some class.
+struct Roles {
+  bool drawn = false;
+  bool modifies = false;
+  bool hit = false;
+};
+
+/// Found by casting once for each class and thread: casting every component on every frame cost more than
+/// the rest of the walk over a board.
+const Roles& RolesOf(const Component& component) {
+  thread_local std::unordered_map<std::type_index, Roles> known;
+  const auto [entry, is_new] = known.try_emplace(typeid(component));
+  if (is_new) {
+    entry->second = {.drawn = dynamic_cast<const Drawable*>(&component) != nullptr,
+                     .modifies = dynamic_cast<const ViewModifier*>(&component) != nullptr,
+                     .hit = dynamic_cast<const HitArea*>(&component) != nullptr};
+  }
+  return entry->second;
+}
+
 void Enter(const Node& node, ViewState& state) {
   state.squash = 1;
   if (!node.layer.empty() && !state.overlay) state.camera = Camera::Seeing(node.layer).Get();
   for (const auto& component : node.Components()) {
-    if (const auto* modifier = dynamic_cast<const ViewModifier*>(component.get())) modifier->Modify(state);
+    if (RolesOf(*component).modifies) static_cast<const ViewModifier&>(*component).Modify(state);
   }
 }
 
@@ -55,14 +77,14 @@ void CollectComponents(const Node& node, const Transform& to_world, ViewState st
   if (!state.overlay && state.camera == nullptr) return;
   for (const auto& component : node.Components()) {
     if (!component->IsEnabled()) continue;
-    const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+    const Roles& roles = RolesOf(*component);
+    const auto* drawable = roles.drawn ? static_cast<const Drawable*>(component.get()) : nullptr;
     if (drawable != nullptr && !state.grouped) {
       state.sortingLayer = drawable->sortingLayer;
       state.order = drawable->order;
     }
-    const bool wanted = purpose == Purpose::Drawing
-                            ? drawable != nullptr && state.opacity > 0
-                            : state.takesHits && dynamic_cast<HitArea*>(component.get());
+    const bool wanted =
+        purpose == Purpose::Drawing ? drawable != nullptr && state.opacity > 0 : state.takesHits && roles.hit;
     if (wanted) items.push_back({component.get(), to_world, state});
   }
 }

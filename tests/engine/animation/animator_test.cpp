@@ -7,6 +7,7 @@
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
+#include "engine/engine.h"
 #include "support/game_test.h"
 
 namespace nestwell {
@@ -40,6 +41,10 @@ constexpr std::string_view kClips = R"xml(<clips>
   <clip name="test_hop" ambient="brisk">
     <track offset="0: 0 0, 1: 0 60"/>
     <event time="0.05" do="Note(e)"/>
+  </clip>
+  <clip name="test_beckon" loop="true" length="1.5" ambient="brisk">
+    <track scale="0: 1, 0.1: 1, 0.3: 2, 0.5: 1"/>
+    <event time="1" do="Note(c)"/>
   </clip>
   <clip name="test_switch">
     <event time="0.1" do="Play(fade_in)"/>
@@ -172,6 +177,34 @@ TEST_F(AnimatorTest, AnAmbientClipIsShownOnTheSharedStepsAndKeepsItsTimeAndCues)
     animator->Advance(1);
     EXPECT_EQ(node->anchoredPosition.y, 60) << clip;  // the end is shown, step or not
   }
+}
+
+TEST_F(AnimatorTest, WhileItsPoseHoldsAClipWakesTheWindowOnlyToMoveOrCueAgain) {
+  animator->Play("test_beckon");
+  const auto due_after = [&](float clip_time) {
+    constexpr float kLength = 1.5f;
+    RunFrames(
+        static_cast<int>(std::lround(std::fmod(clip_time - animator->ClipTime() + kLength, kLength) * 60)));
+    RunFrames(Time::kFramesPerBriskStep);  // the pose of a hold is shown on a step first
+    return Engine::SecondsToChange().value_or(-1);
+  };
+  const struct {
+    float clipTime;
+    double due;  // real seconds, at most a step later
+  } kCases[]{
+      {0.2f, 0},      // moving: the next step
+      {0.6f, 0.4},    // held until the cue
+      {1.1f, 0.4},    // and then until it loops
+      {0.05f, 0.05},  // and moves again
+  };
+  for (const auto& [clip_time, due] : kCases) {
+    const double seconds = due_after(clip_time);
+    const double from = due - (animator->ClipTime() - clip_time);
+    EXPECT_GE(seconds, from - 1e-3) << clip_time;
+    EXPECT_LE(seconds, std::max(from, 0.0) + Time::kFramesPerBriskStep / 60.0 + 1e-3) << clip_time;
+  }
+  animator->speed = 0;
+  EXPECT_EQ(Engine::SecondsToChange(), std::nullopt) << "a clip that stands still holds for ever";
 }
 
 TEST_F(AnimatorTest, FaultsNameTheirFileAndLine) {
