@@ -36,6 +36,7 @@ struct Popup {
 };
 
 void PrintTo(const Popup& popup, std::ostream* out) { *out << popup.name; }
+std::string NameOf(const testing::TestParamInfo<Popup>& each) { return each.param.name; }
 
 void Taps(std::initializer_list<const char*> names) {
   for (const char* name : names) {
@@ -52,10 +53,12 @@ bool ComesToShow(std::string_view name) {
 
 bool ShowsNow(std::string_view name) { return !Player::FindVisible(name).empty(); }
 
-/// Presses back on the open popup as often as it takes, and checks that the popup has gone, that what it
-/// leads to shows (`shows` says how long that may take), and that `stray`, a question the back key could open
-/// on the screen beneath, did not open on the way, unless it is the popup or where it leads.
+/// Checks that the popup has opened, presses back on it as often as it takes, and checks that the popup has
+/// gone, that what it leads to shows (`shows` says how long that may take), and that `stray`, a question the
+/// back key could open on the screen beneath, did not open on the way, unless it is the popup or where it
+/// leads.
 void ExpectBackToLeadOn(const Popup& popup, bool (*shows)(std::string_view), std::string_view stray) {
+  ASSERT_TRUE(shows(popup.shown)) << "it did not open";
   for (int i = 0; i < popup.presses; ++i) {
     Player::Back();
     Player::RunSeconds(1.5);
@@ -114,12 +117,10 @@ TEST_P(BackKey, ClosesWhatIsOpenAndNoMore) {
   AwaitQuietRoom();
   const Popup& popup = GetParam();
   popup.open();
-  ASSERT_TRUE(IsShown(popup.shown)) << "it did not open";
   ExpectBackToLeadOn(popup, ShowsNow, "LeaveRoom");
 }
 
-INSTANTIATE_TEST_SUITE_P(, BackKey, testing::ValuesIn(kPopups),
-                         [](const auto& each) { return each.param.name; });
+INSTANTIATE_TEST_SUITE_P(, BackKey, testing::ValuesIn(kPopups), NameOf);
 
 // The calendar has no close button: the back key opens today's gift, takes it and leads to the room.
 TEST_F(BackKey, LeadsThroughTheCalendar) {
@@ -308,12 +309,10 @@ const Popup kLevelPopups[] = {
 TEST_P(LevelBackKey, ClosesWhatIsOpenAndNoMore) {
   const Popup& popup = GetParam();
   popup.open();
-  ASSERT_TRUE(ComesToShow(popup.shown)) << "it did not open";
   ExpectBackToLeadOn(popup, ComesToShow, "PausePanel");
 }
 
-INSTANTIATE_TEST_SUITE_P(, LevelBackKey, testing::ValuesIn(kLevelPopups),
-                         [](const auto& each) { return each.param.name; });
+INSTANTIATE_TEST_SUITE_P(, LevelBackKey, testing::ValuesIn(kLevelPopups), NameOf);
 
 class MenuBackKey : public MenuTest, public testing::WithParamInterface<Popup> {};
 
@@ -343,12 +342,10 @@ TEST_P(MenuBackKey, ClosesWhatIsOpenAndNoMore) {
   Launch();
   ComesToShow("PlayButton");
   if (!popup.atLaunch) popup.open();
-  ASSERT_TRUE(ComesToShow(popup.shown)) << "it did not open";
   ExpectBackToLeadOn(popup, ComesToShow, "QuitPopup");
 }
 
-INSTANTIATE_TEST_SUITE_P(, MenuBackKey, testing::ValuesIn(kMenuPopups),
-                         [](const auto& each) { return each.param.name; });
+INSTANTIATE_TEST_SUITE_P(, MenuBackKey, testing::ValuesIn(kMenuPopups), NameOf);
 
 }  // namespace
 }  // namespace nestwell

@@ -56,11 +56,11 @@ struct ClipData {
   /// Where the pose moves; elsewhere it holds.
   std::vector<Motion> motions;
 
-  /// Whether the pose is the same all the way from one time to a later one.
+  /// Whether the pose is the same all the way from one time to a later one: no motion lies between them, and
+  /// one that ends at the first, or begins at the last, has not moved it there.
   bool HoldsBetween(float from, float to) const {
-    return std::ranges::none_of(motions, [&](const Motion& motion) {
-      return motion.from < to && motion.to > from && !(motion.from == motion.to && motion.from == from);
-    });
+    return std::ranges::none_of(motions,
+                                [&](const Motion& motion) { return motion.from < to && motion.to > from; });
   }
   /// When the pose next starts to move at that time or after it; the length if never.
   float NextMotion(float time) const {
