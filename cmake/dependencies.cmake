@@ -20,5 +20,7 @@ pkg_check_modules(curl REQUIRED libcurl)
 # SQLite and libpng were once linked in statically to shorten the start; measured, the shared ones cost the first
 # frame nothing, and a distribution mends their faults in one place.
 pkg_check_modules(storage REQUIRED IMPORTED_TARGET libzip libcrypto zlib sqlite3 libpng16)
+# Plural rules, number forms, case and word breaks by language, from the distribution's ICU.
+pkg_check_modules(icu REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 # For the tests' own HTTPS server.
 pkg_check_modules(tls REQUIRED IMPORTED_TARGET libssl)

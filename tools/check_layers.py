@@ -9,7 +9,7 @@ SOURCES = Path(__file__).resolve().parent.parent / "src"
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])(.+)[>"]', re.MULTILINE)
 # The libraries of the desktop and of the operating system, which a port replaces.
 NATIVE = re.compile(
-    r"SDL|sqlite3|curl/|pango/|cairo|httplib|openssl/|zip\.h|png\.h|zlib\.h|glib|gio/|"
+    r"SDL|sqlite3|curl/|pango/|cairo|unicode/|httplib|openssl/|zip\.h|png\.h|zlib\.h|glib|gio/|"
     r"unistd\.h|fcntl\.h|sys/|arpa/|netinet/|malloc\.h|fnmatch\.h"
 )
 
