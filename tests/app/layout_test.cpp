@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/filled_labels.h"
+#include "app/line_faults.h"
 #include "engine/core/component_types.h"
 #include "engine/core/schema.h"
 #include "engine/graphics/text/text_proof.h"
@@ -513,6 +514,9 @@ class LayoutLongRun : public GameTest {
     };
     if (proof.lacksGlyphs) report("lacks a glyph");
     if (proof.overflows) report("is too long for its box even at its smallest");
+    if (const std::string fault = LineFault(proof, Localization::CurrentLanguage().code); !fault.empty()) {
+      report(fault);
+    }
     const Rect box = item.node->LocalRect();
     const Rect ink{box.min + proof.ink->min, box.min + proof.ink->max};
     const float across = std::max(box.min.x - ink.min.x, ink.max.x - box.max.x);

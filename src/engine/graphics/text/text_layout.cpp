@@ -1,11 +1,13 @@
 #include "engine/graphics/text/text_layout.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "engine/graphics/text/text_libraries.h"
+#include "engine/graphics/text/word_breaks.h"
 #include "platform/log.h"
 
 namespace nestwell {
@@ -21,6 +23,8 @@ constexpr float kSpriteHeight = 1.1f;
 constexpr int kShrinkSteps = 7;
 /// Keeps a text from shrinking in a box that was sized by measuring it.
 constexpr float kFitTolerance = 1.001f;
+/// A last line this short, in characters, reads as a word that fell off the line before.
+constexpr long kOrphanLength = 2;
 
 PangoContext* CreateContext() {
   PangoContext* context = Pango().pango_font_map_create_context(Pango().pango_cairo_font_map_get_default());
@@ -78,16 +82,26 @@ bool IsTall(const PangoGlyphItem* run) {
   return script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_THAI;
 }
 
-/// No line may end between the bytes `begin` and `end` of the text.
-void KeepWhole(PangoAttrList* attributes, std::size_t begin, std::size_t end) {
-  PangoAttribute* whole = Pango().pango_attr_allow_breaks_new(FALSE);
-  whole->start_index = begin;
-  whole->end_index = end;
-  Pango().pango_attr_list_insert(attributes, whole);
+/// Stretches of the text, in bytes, inside which no line may end.
+using Wholes = std::vector<std::pair<std::size_t, std::size_t>>;
+
+void KeepWhole(Wholes& wholes, std::size_t begin, std::size_t end) { wholes.emplace_back(begin, end); }
+
+/// Pango splits overlapping stretches where each begins, and would let a line end there: they go in merged.
+void InsertWholes(Wholes wholes, PangoAttrList* attributes) {
+  std::ranges::sort(wholes);
+  for (std::size_t i = 0; i < wholes.size();) {
+    auto [begin, end] = wholes[i];
+    for (++i; i < wholes.size() && wholes[i].first < end; ++i) end = std::max(end, wholes[i].second);
+    PangoAttribute* whole = Pango().pango_attr_allow_breaks_new(FALSE);
+    whole->start_index = begin;
+    whole->end_index = end;
+    Pango().pango_attr_list_insert(attributes, whole);
+  }
 }
 
 /// Unicode lets a line end after any Korean syllable, but readers expect it to end at a space.
-void KeepKoreanWordsWhole(const std::string& text, PangoAttrList* attributes) {
+void KeepKoreanWordsWhole(const std::string& text, Wholes& attributes) {
   for (std::size_t begin = 0, end = 0; begin < text.size(); begin = end + 1) {
     end = std::min(text.find_first_of(" \n", begin), text.size());
     bool korean = false;
@@ -134,7 +148,7 @@ bool StartsJapanesePhrase(std::u32string_view letters, std::size_t i) {
 
 /// Unicode lets a Japanese line end after almost any character, which splits words ("描|いた") and
 /// starts lines with particles. Readers expect a line to end between phrases.
-void KeepJapanesePhrasesWhole(const std::string& text, PangoAttrList* attributes) {
+void KeepJapanesePhrasesWhole(const std::string& text, Wholes& attributes) {
   std::u32string letters;
   std::vector<std::size_t> offsets;
   for (const char* at = text.c_str(); *at != '\0'; at = g_utf8_next_char(at)) {
@@ -147,6 +161,26 @@ void KeepJapanesePhrasesWhole(const std::string& text, PangoAttrList* attributes
   }
   starts.push_back(text.size());
   for (std::size_t i = 0; i + 1 < starts.size(); ++i) KeepWhole(attributes, starts[i], starts[i + 1]);
+}
+
+/// Unicode's line rules let a line end inside a word of a script without spaces ("炸|弹"), or inside one
+/// that a language's dictionary knows: each word is kept whole, as the language's own rules find them.
+void KeepWordsWhole(const std::string& text, std::string_view language, Wholes& attributes) {
+  const auto words = WordBreaks::Of(text, language);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const auto [begin, end] = words[i];
+    // A one-letter word that reads with the next one goes with it ("w | domu"), where only a blank parts
+    // them.
+    const bool clings =
+        i + 1 < words.size() &&
+        WordBreaks::ClingsToNext(std::string_view(text).substr(begin, end - begin), language) &&
+        words[i + 1].begin == end + 1 && text[end] == ' ';
+    KeepWhole(attributes, begin, clings ? words[i + 1].end : end);
+  }
+}
+
+bool IsChineseOrJapanese(std::string_view language) {
+  return language == "zh" || language == "zh-TW" || language == "ja";
 }
 
 /// The share of the free space that lies before the text, for either kind of alignment.
@@ -179,6 +213,8 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box, 
     // Only now, with no smaller size left, may a word be broken.
     ApplyLooks(language, Words::Breakable);
     metrics_.overflows = !TrySize(std::min(style.minSize, style.size));
+  } else if (IsChineseOrJapanese(language)) {
+    AvoidOrphan(language);
   }
   PlaceRuns();
 }
@@ -213,8 +249,12 @@ void TextLayout::ApplyLooks(std::string_view language, Words words) {
                                 words == Words::Whole ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR);
   PangoAttrList* attributes = Pango().pango_attr_list_new();
   if (words == Words::Whole) {
-    KeepKoreanWordsWhole(text_.plain, attributes);
-    if (language == "ja") KeepJapanesePhrasesWhole(text_.plain, attributes);
+    Wholes wholes;
+    KeepKoreanWordsWhole(text_.plain, wholes);
+    if (language == "ja") KeepJapanesePhrasesWhole(text_.plain, wholes);
+    KeepWordsWhole(text_.plain, language, wholes);
+    if (whole_tail_) KeepWhole(wholes, *whole_tail_, text_.plain.size());
+    InsertWholes(std::move(wholes), attributes);
   }
   Pango().pango_attr_list_insert(attributes, Pango().pango_attr_insert_hyphens_new(FALSE));
   for (std::size_t i = 0; i < text_.spans.size(); ++i) {
@@ -238,6 +278,49 @@ void TextLayout::ApplyLooks(std::string_view language, Words words) {
   }
   Pango().pango_layout_set_attributes(layout_.get(), attributes);
   Pango().pango_attr_list_unref(attributes);
+}
+
+std::optional<std::size_t> TextLayout::OrphanFree() const {
+  if (lines_.size() < 2) return std::nullopt;
+  const char* plain = text_.plain.c_str();
+  const int start = lines_.back().line->start_index;
+  const int before = lines_[lines_.size() - 2].line->start_index;
+  // After a line break that the text asks for, the short line is the writer's.
+  if (start == 0 || plain[start - 1] == '\n') return std::nullopt;
+  const auto length = [&](int from) {
+    const char* end = plain + text_.plain.size();
+    while (end > plain + from && g_ascii_isspace(end[-1])) --end;
+    return g_utf8_strlen(plain + from, end - plain - from);
+  };
+  if (length(start) > kOrphanLength) return std::nullopt;
+  int count = 0;
+  const PangoLogAttr* breaks = Pango().pango_layout_get_log_attrs_readonly(layout_.get(), &count);
+  const long first = g_utf8_pointer_to_offset(plain, plain + before);
+  for (long at = g_utf8_pointer_to_offset(plain, plain + start) - 1; at > first && at < count; --at) {
+    const int byte = static_cast<int>(g_utf8_offset_to_pointer(plain, at) - plain);
+    if (breaks[at].is_line_break && length(byte) > kOrphanLength) return byte;
+  }
+  return std::nullopt;
+}
+
+void TextLayout::AvoidOrphan(std::string_view language) {
+  const auto tail = OrphanFree();
+  if (!tail) return;
+  const float size = scale_ * kEm;
+  const std::size_t lines = lines_.size();
+  whole_tail_ = tail;
+  ApplyLooks(language, Words::Whole);
+  if (TrySize(size) && lines_.size() == lines) return;
+  // The longer last line did not fit beside the others: the short one stays.
+  whole_tail_.reset();
+  ApplyLooks(language, Words::Whole);
+  TrySize(size);
+}
+
+std::vector<std::size_t> TextLayout::LineStarts() const {
+  std::vector<std::size_t> starts;
+  for (const Line& line : lines_) starts.push_back(static_cast<std::size_t>(line.line->start_index));
+  return starts;
 }
 
 bool TextLayout::ShrinkToFit() {
