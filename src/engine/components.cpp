@@ -23,6 +23,7 @@ void Engine::RegisterComponents() {
   using ComponentTypes::Register;
   Register<Animator>();
   Register<AudioSource>();
+  Register<BackKeyPresses>();
   Register<Button>();
   Register<Camera>();
   Register<Canvas>();

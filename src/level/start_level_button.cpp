@@ -4,7 +4,9 @@
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "level/gui_script.h"
+#include "level/hud/android_back_button.h"
 #include "match3/session/session_assistant.h"
 #include "shell/analytics/events_helper.h"
 #include "shell/game_constants.h"
@@ -27,6 +29,11 @@ void StartLevelButton::OnClick() {
   EventsHelper::LogProgressionEventStart();
   screen.gameStartTime = Time::Now();
   if (!screen.IsTutorialLevel()) screen.ShowBombAnimations();
+}
+
+void StartLevelButton::OnBack() {
+  if ((closeButton && closeButton->IsActive()) || BackKeyCloses::IsAnswering()) return;
+  if (const auto play = Get<Button>()) play->onClick.Emit();
 }
 
 void StartLevelButton::Describe(Schema& schema) {

@@ -19,6 +19,8 @@ class StartLevelButton : public Component {
  private:
   void OnAttach() override;
   void OnStart() override;
+  /// Without its close button, the panel has one way on, which the back key takes as Play does.
+  void OnBack() override;
 };
 
 }  // namespace nestwell

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/filled_labels.h"
+#include "app/line_faults.h"
 #include "engine/core/component_types.h"
 #include "engine/core/schema.h"
 #include "engine/graphics/text/text_proof.h"
@@ -101,6 +102,8 @@ std::string FaultOf(const std::string& text, const Setting& setting) {
   const float size = setting.style.size;
   if (proof.lacksGlyphs) return "lacks a glyph";
   if (proof.overflows) return "overflows";
+  if (std::string fault = LineFault(proof, Localization::CurrentLanguage().code); !fault.empty())
+    return fault;
   if (setting.term.empty()) return "";  // numbers, and the developers' own buttons
   if (proof.fontSize + 0.5f < std::max(std::min(size, kSmallestSize), size * kSmallestShare)) {
     return fmt::format("shrinks from {} to {:.0f}", size, proof.fontSize);

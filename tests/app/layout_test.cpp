@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/filled_labels.h"
+#include "app/line_faults.h"
 #include "engine/core/component_types.h"
 #include "engine/core/schema.h"
 #include "engine/graphics/text/text_proof.h"
@@ -36,12 +37,13 @@ struct Shape {
   const char* name;
   int width;
   int height;
+  /// The smallest text that reads easily, in canvas units with every scale above the label, in the smallest
+  /// window of this shape: 24 are 16 pixels at 1280x720, and 28 are about 12 pixels in an 800x600 window.
+  float smallest;
 };
-constexpr Shape kShapes[] = {{"16:9", 1920, 1080}, {"4:3", 1440, 1080}, {"21:9", 2520, 1080}};
+constexpr Shape kShapes[] = {{"16:9", 1920, 1080, 24}, {"4:3", 1440, 1080, 28}, {"21:9", 2520, 1080, 24}};
 
-/// A label may shrink this far, in canvas units and as a share of its own size, and still read easily. The
-/// units are the canvas's, with every scale above the label: 24 of them are 16 pixels at 1280x720.
-constexpr float kSmallestSize = 24;
+/// A label may shrink this far, as a share of its own size, and still read easily.
 constexpr float kSmallestShare = 0.7f;
 /// Ink may reach this share of the font size above or below its box, as accents over a capital and the marks
 /// of Arabic and Thai do: they are drawn whole all the same.
@@ -513,6 +515,9 @@ class LayoutLongRun : public GameTest {
     };
     if (proof.lacksGlyphs) report("lacks a glyph");
     if (proof.overflows) report("is too long for its box even at its smallest");
+    if (const std::string fault = LineFault(proof, Localization::CurrentLanguage().code); !fault.empty()) {
+      report(fault);
+    }
     const Rect box = item.node->LocalRect();
     const Rect ink{box.min + proof.ink->min, box.min + proof.ink->max};
     const float across = std::max(box.min.x - ink.min.x, ink.max.x - box.max.x);
@@ -524,11 +529,11 @@ class LayoutLongRun : public GameTest {
     if (translated && proof.fontSize + 0.5f < size * kSmallestShare) {
       report(fmt::format("shrinks from {} to {:.0f}", size, proof.fontSize));
     }
-    // What is drawn, the font as shrunk at the scale of everything above it, must read at 1280x720. A number
-    // or a name that a scene draws small on purpose may stay as small as it was drawn.
+    // What is drawn, the font as shrunk at the scale of everything above it, must read in the smallest window
+    // of the shape. A number or a name that a scene draws small on purpose may stay as small as it was drawn.
     if (const float drawn = proof.fontSize * item.scale;
-        drawn + 0.5f < std::min(size * item.scale, kSmallestSize) ||
-        (translated && drawn + 0.5f < kSmallestSize)) {
+        drawn + 0.5f < std::min(size * item.scale, shape.smallest) ||
+        (translated && drawn + 0.5f < shape.smallest)) {
       report(fmt::format("is drawn at {:.0f}, too small to read", drawn));
     }
     const std::string_view language = Localization::CurrentLanguage().name;

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "level/dialogue/dialogue_helper.h"
 #include "level/dialogue/slot_highlight.h"
+#include "levels/catalogue.h"
 #include "match3/board/chip.h"
 #include "match3/board/slot.h"
 #include "match3/session/project.h"
@@ -163,6 +164,30 @@ TEST_F(Dialogues, WhatCannotBeReadIsSkippedAndTheRestIsWrittenBackAsItWas) {
                           "Delay|0.25 sec.|0", "Helper||0", "Add Bomb|N/A x1|0", "Wait Next Move||0",
                           "Highlight Slots||0", "Limit Interaction||0"));
   EXPECT_TRUE(Read("<unclosed>").empty());
+}
+
+// The first tips of the early levels speak of the board and of its goal: Poppy stands where she hides neither
+// the goals nor the moves that the player counts on.
+TEST_F(Dialogues, TheHostLeavesTheGoalsAndMovesOfTheFirstTipsInSight) {
+  for (const char* level : {"2", "3", "4", "5"}) {
+    SessionInfo::RemoveSavedSession();
+    LevelPlayer::PutOnWorkbench(Levels::Select({level}).front().Design());
+    LevelPlayer::OpenLevelScene();
+    LevelPlayer::PressPlay();
+    Player::RunUntil("the speech", [] { return Player::CanTap("Continue"); });
+    for (const char* speaker : {"Host/Body/point", "SpeechBubble/Body"}) {
+      const auto shown = Player::FindVisible(speaker);
+      ASSERT_FALSE(shown.empty()) << speaker << " on level " << level;
+      for (const char* part : {"Dial", "GoalBoard"}) {
+        const auto counted = Player::FindVisible(part);
+        ASSERT_FALSE(counted.empty()) << part;
+        EXPECT_TRUE(shown.front()->WorldBounds().Intersection(counted.front()->WorldBounds()).IsEmpty())
+            << speaker << " covers " << part << " on level " << level;
+      }
+    }
+    Dialogue::instance->Kill();
+    Player::RunFrames(2);
+  }
 }
 
 }  // namespace

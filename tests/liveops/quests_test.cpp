@@ -187,7 +187,7 @@ TEST_F(Quests, TheListHintsAtScrollingOnceNothingCoversItAndRestsOnWholeRows) {
   Player::TapAt({640, 700});  // a tap stops it, on a row's edge
   Player::RunSeconds(2);
   EXPECT_NE(list->anchoredPosition.y, hinted);
-  EXPECT_NEAR(std::fmod(list->anchoredPosition.y + 1, 127.0f), 1, 1.5);
+  EXPECT_NEAR(std::fmod(list->anchoredPosition.y + 1, 144.0f), 1, 1.5);  // a row and the spacing
 }
 
 TEST_F(Quests, WeeklyRewardsLeftUnclaimedAreJoinedByTheNextChests) {

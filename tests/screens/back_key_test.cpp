@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "bot/level_player.h"
+#include "economy/ads/ads_manager.h"
 #include "economy/lives/energy_manager.h"
 #include "engine/core/world.h"
 #include "engine/scene/scenes.h"
@@ -106,6 +107,21 @@ const Popup kPopups[] = {
        Taps({"PlayLevel"});
      },
      "OutOfLives"},
+    // Each of Poppy's five lines on a first visit to edit-design mode goes on as its tap does, and then the
+    // mode is open.
+    {"EditTutorial",
+     [] {
+       GameConstants::EditDesignTutorialComplete = false;
+       Taps({"Edit"});
+     },
+     "EditTutorial/Continue", "Done", 5},
+    // As its skip button does; the game below hears nothing of it.
+    {"TestAd",
+     [] {
+       AdsManager::instance->showRewardedAdVideo();
+       Player::RunSeconds(0.5);
+     },
+     "TestAd/SkipAd"},
 };
 
 class BackKey : public LiveOpsTest, public testing::WithParamInterface<Popup> {};
@@ -279,6 +295,13 @@ const Popup kLevelPopups[] = {
        UIAssistant::main->ShowPage("Store");
      },
      "OutOfStock", "PauseButton"},
+    // The first level's panel has no close button: the back key plays, as its one button does.
+    {"FirstLevelPanel",
+     [] {
+       GameConstants::TutorialPlayMatch3Complete = false;
+       LevelBackKey::Open();
+     },
+     "LevelSelectedPopup", "Dial"},
     {"Won",
      [] {
        LevelBackKey::Play(true);
@@ -314,7 +337,10 @@ TEST_P(LevelBackKey, ClosesWhatIsOpenAndNoMore) {
 
 INSTANTIATE_TEST_SUITE_P(, LevelBackKey, testing::ValuesIn(kLevelPopups), NameOf);
 
-class MenuBackKey : public MenuTest, public testing::WithParamInterface<Popup> {};
+class MenuBackKey : public MenuTest, public testing::WithParamInterface<Popup> {
+ public:
+  using MenuTest::Launch;
+};
 
 const Popup kMenuPopups[] = {
     {"QuitQuestion", [] { Player::Back(); }, "QuitPopup", "PlayButton"},
@@ -333,6 +359,25 @@ const Popup kMenuPopups[] = {
      },
      "NoInternet", "Carousel/Tab"},
     {"Carousel", [] { Taps({"PlayButton"}); }, "Carousel/Tab", "PlayButton"},
+    // The language chosen before the first words: from the terms, and from the menu.
+    {"LanguageOverTerms",
+     [] {
+       Prefs::SetInt("termsOfService", 0);
+       MenuBackKey::Launch();
+       ComesToShow("Terms/Frame/LanguageButton");
+       Taps({"Terms/Frame/LanguageButton"});
+     },
+     "LanguageScreen", "Terms"},
+    {"LanguageOverMenu", [] { Taps({"MainMenu/LanguageButton"}); }, "LanguageScreen", "PlayButton"},
+    // Poppy's greeting and first task in the first room go on as a tap does, to the lamp she asks for.
+    {"RoomTutorial",
+     [] {
+       GameConstants::TutorialComplete = false;
+       GameConstants::TutorialStep = 0;
+       Taps({"PlayButton"});
+       ComesToShow("Tutorial/Continue");
+     },
+     "Tutorial/Continue", "FloorLampTag", 2},
 };
 
 TEST_P(MenuBackKey, ClosesWhatIsOpenAndNoMore) {

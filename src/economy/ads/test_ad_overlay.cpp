@@ -14,9 +14,16 @@ namespace nestwell {
 void TestAdOverlay::OnUpdate() {
   const auto ad = TestAds::OnScreen();
   overlay->SetActive(ad.has_value());
+  const bool seen = ad && elapsed_ > 0;
   elapsed_ = ad ? elapsed_ + Time::UnscaledDelta() : 0;
   if (!ad) return;
   Input::WithholdBack();
+  // The game below never hears the back key; once the ad has been on screen, it skips the ad as its button
+  // does.
+  if (seen && Input::WasBackPressed()) {
+    elapsed_ = 0;
+    return TestAds::End(TestAds::Outcome::Skipped);
+  }
   // Which network serves is for developers; a player sees only the game's own ad screen.
   network->GetNode().SetActive(Platform::DevMode());
   network->SetText(ad->network);

@@ -7,8 +7,9 @@ namespace nestwell {
 class Slider;
 class Text;
 
-/// Plays the desktop's test ads over the game. One finishes by itself unless it is skipped or made to fail,
-/// and meanwhile no tap or back key reaches what is below. The serving network is named only to developers.
+/// Plays the desktop's test ads over the game. One finishes by itself unless it is skipped, by its button or
+/// the back key, or made to fail, and meanwhile no tap or back key reaches what is below. The serving network
+/// is named only to developers.
 class TestAdOverlay : public Component {
  public:
   Ref<Node> overlay;

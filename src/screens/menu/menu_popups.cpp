@@ -45,6 +45,7 @@ void UIPermissionHandler::OnClickOkayButton() {
 }
 
 void UIPermissionHandler::OnBack() {
+  if (UIMenuCanvasHandler::LanguagesOpen()) return;
   OnExitAnimation();
   MenuCanvas().exitHandler->AskInPlaceOf(MenuCanvas().premissonHandler);
 }

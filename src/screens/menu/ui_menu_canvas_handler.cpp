@@ -2,6 +2,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
+#include "engine/scene/scenes.h"
 #include "screens/menu/menu_popups.h"
 #include "screens/menu/ui_loading_bar_handler.h"
 #include "screens/menu/ui_menu_handler.h"
@@ -11,6 +12,11 @@
 #include "screens/settings/ui_settings_handler.h"
 
 namespace nestwell {
+namespace {
+
+constexpr const char* kLanguageScene = "Language";
+
+}  // namespace
 
 void UIMenuCanvasHandler::OnInitialise(Ref<MenuManager> owner) {
   menuManager = owner;
@@ -28,6 +34,12 @@ void UIMenuCanvasHandler::OnInitialise(Ref<MenuManager> owner) {
 
 void UIMenuCanvasHandler::ShowHideAlreadyDownloading(bool show) { alreadyDownloadingPanel->SetActive(show); }
 
+void UIMenuCanvasHandler::OnClickLanguageButton() {
+  if (!LanguagesOpen()) Scenes::Load(kLanguageScene, LoadMode::Additive);
+}
+
+bool UIMenuCanvasHandler::LanguagesOpen() { return Scenes::IsLoaded(kLanguageScene); }
+
 void UIMenuCanvasHandler::Describe(Schema& schema) {
   Component::Describe(schema);
   schema.Field("menuHandler", menuHandler);
@@ -42,6 +54,7 @@ void UIMenuCanvasHandler::Describe(Schema& schema) {
   schema.Field("languageHandler", languageHandler);
   schema.Field("alreadyDownloadingPanel", alreadyDownloadingPanel);
   schema.Action("ShowHideAlreadyDownloading", this, &UIMenuCanvasHandler::ShowHideAlreadyDownloading);
+  schema.Action("OnClickLanguageButton", [] { OnClickLanguageButton(); });
 }
 
 }  // namespace nestwell

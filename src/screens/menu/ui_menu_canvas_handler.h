@@ -38,6 +38,10 @@ class UIMenuCanvasHandler : public Component {
   /// Hides every screen.
   void OnInitialise(Ref<MenuManager> owner);
   void ShowHideAlreadyDownloading(bool show);
+  /// The language screen, over whichever of the terms and the main menu is shown, so that a player can choose
+  /// before reading a word of either. The screens under it leave the back key to it.
+  static void OnClickLanguageButton();
+  static bool LanguagesOpen();
 
   void Describe(Schema& schema) override;
 

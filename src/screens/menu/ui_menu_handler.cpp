@@ -98,6 +98,7 @@ void UIMenuHandler::OnClickExitButton() {
 }
 
 void UIMenuHandler::OnBack() {
+  if (UIMenuCanvasHandler::LanguagesOpen()) return;
   if (UpdateManager::instance && UpdateManager::instance->VersionUpdateAvailable) return;
   if (!MenuCanvas().alreadyDownloadingPanel->IsActive()) OnClickExitButton();
 }

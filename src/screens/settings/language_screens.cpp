@@ -1,11 +1,13 @@
 #include "screens/settings/language_screens.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/core/schema.h"
 #include "engine/core/world.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "platform/device/device.h"
 #include "platform/text/localization.h"
 #include "screens/menu/ui_menu_canvas_handler.h"
 #include "screens/menu/ui_story_handler.h"
@@ -26,9 +28,18 @@ int NumberOfLanguageInUse() {
       std::ranges::find(all, Localization::CurrentLanguage().name, &LanguageChoice::name) - all.begin());
 }
 
+/// A player who cannot read the others finds their own language where the list begins.
+void PutSystemLanguageFirst(std::span<const Ref<Button>> buttons) {
+  const auto all = LanguageChoice::All();
+  const auto system = std::ranges::find(all, Device::SystemLanguage(), &LanguageChoice::name);
+  const auto index = static_cast<std::size_t>(system - all.begin());
+  if (index < buttons.size() && buttons[index]) buttons[index]->GetNode().SetSiblingIndex(0);
+}
+
 }  // namespace
 
 void LanguageScreen::OnEnterAnimation() {
+  PutSystemLanguageFirst(allButtons);
   // Before any choice, the language in use is the system's, and English must stay within reach.
   const auto& stored = GameConstants::LanguageButtonNumber;
   buttonNumber = stored.IsStored() ? stored.Get() : NumberOfLanguageInUse();

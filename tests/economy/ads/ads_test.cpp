@@ -76,8 +76,9 @@ TEST_F(Ads, TheOverlayHushesTheMusicAndKeepsInputFromTheGame) {
   EXPECT_FALSE(Player::CanTap("MoreOffers"));
   EXPECT_FALSE(Player::FindVisible("TestAd").empty());
   EXPECT_TRUE(Player::FindVisible("TestAd/Network").empty()) << "which network serves is for developers";
-  Player::Back();
-  Player::Tap("SkipAd");
+  Player::Back();  // skips the ad, as its button does, and leaves the store open
+  Player::RunFrames(2);
+  EXPECT_TRUE(Player::FindVisible("TestAd").empty());
   Player::Tap("MoreOffers");
   EXPECT_EQ(AudioManager::instance->bgMusic->Volume(), 1);
 }

@@ -1,10 +1,12 @@
 #include "engine/graphics/text/text_layout.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "engine/graphics/text/line_breaks.h"
 #include "engine/graphics/text/text_libraries.h"
 #include "platform/log.h"
 
@@ -21,6 +23,8 @@ constexpr float kSpriteHeight = 1.1f;
 constexpr int kShrinkSteps = 7;
 /// Keeps a text from shrinking in a box that was sized by measuring it.
 constexpr float kFitTolerance = 1.001f;
+/// A last line this short, in characters, reads as a word that fell off the line before.
+constexpr long kOrphanLength = 2;
 
 PangoContext* CreateContext() {
   PangoContext* context = Pango().pango_font_map_create_context(Pango().pango_cairo_font_map_get_default());
@@ -78,75 +82,8 @@ bool IsTall(const PangoGlyphItem* run) {
   return script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_THAI;
 }
 
-/// No line may end between the bytes `begin` and `end` of the text.
-void KeepWhole(PangoAttrList* attributes, std::size_t begin, std::size_t end) {
-  PangoAttribute* whole = Pango().pango_attr_allow_breaks_new(FALSE);
-  whole->start_index = begin;
-  whole->end_index = end;
-  Pango().pango_attr_list_insert(attributes, whole);
-}
-
-/// Unicode lets a line end after any Korean syllable, but readers expect it to end at a space.
-void KeepKoreanWordsWhole(const std::string& text, PangoAttrList* attributes) {
-  for (std::size_t begin = 0, end = 0; begin < text.size(); begin = end + 1) {
-    end = std::min(text.find_first_of(" \n", begin), text.size());
-    bool korean = false;
-    for (const char* at = &text[begin]; at < text.data() + end; at = g_utf8_next_char(at)) {
-      korean |= g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_HANGUL;
-    }
-    if (korean) KeepWhole(attributes, begin, end);
-  }
-}
-
-bool IsHiragana(char32_t c) { return c >= 0x3041 && c <= 0x309F; }
-
-bool IsKatakana(char32_t c) { return c >= 0x30A1 && c <= 0x30FA; }
-
-bool IsKanji(char32_t c) {
-  return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || c == U'々';
-}
-
-/// Words that start the phrase of the word after them: honorifics and demonstratives ("お茶", "その色").
-constexpr std::u32string_view kPrefixes[] = {U"お", U"ご", U"この", U"その", U"あの", U"どの"};
-
-/// Whether a Japanese line may start at `letters[i]`: after a blank or a mark that closes a clause, where a
-/// phrase's trailing kana (particles, verb endings) give way to the next word, and between the kanji and the
-/// katakana of a compound.
-bool StartsJapanesePhrase(std::u32string_view letters, std::size_t i) {
-  static constexpr std::u32string_view kEnds = U" \n、。，．！？!?」』）)…";
-  static constexpr std::u32string_view kOpens = U"「『（(";
-  const auto at = [&](std::size_t index) { return index < letters.size() ? letters[index] : U'\0'; };
-  const auto in = [](std::u32string_view set, char32_t c) {
-    return set.find(c) != std::u32string_view::npos;
-  };
-  const auto word = [&](char32_t c) { return c != U'\0' && !IsHiragana(c) && !in(kEnds, c); };
-  const char32_t last = letters[i - 1];
-  const char32_t next = letters[i];
-  if (in(kEnds, next)) return false;
-  if (in(kEnds, last) || in(kOpens, next)) return true;
-  for (const std::u32string_view prefix : kPrefixes) {
-    if (IsHiragana(last) && letters.substr(i).starts_with(prefix) && word(at(i + prefix.size()))) return true;
-    if (letters.substr(0, i).ends_with(prefix) && word(next)) return false;
-  }
-  if ((IsKanji(last) && IsKatakana(next)) || (IsKatakana(last) && IsKanji(next))) return true;
-  return IsHiragana(last) && word(next);
-}
-
-/// Unicode lets a Japanese line end after almost any character, which splits words ("描|いた") and
-/// starts lines with particles. Readers expect a line to end between phrases.
-void KeepJapanesePhrasesWhole(const std::string& text, PangoAttrList* attributes) {
-  std::u32string letters;
-  std::vector<std::size_t> offsets;
-  for (const char* at = text.c_str(); *at != '\0'; at = g_utf8_next_char(at)) {
-    letters.push_back(g_utf8_get_char(at));
-    offsets.push_back(at - text.c_str());
-  }
-  std::vector<std::size_t> starts{0};
-  for (std::size_t i = 1; i < letters.size(); ++i) {
-    if (StartsJapanesePhrase(letters, i)) starts.push_back(offsets[i]);
-  }
-  starts.push_back(text.size());
-  for (std::size_t i = 0; i + 1 < starts.size(); ++i) KeepWhole(attributes, starts[i], starts[i + 1]);
+bool IsChineseOrJapanese(std::string_view language) {
+  return language == "zh" || language == "zh-TW" || language == "ja";
 }
 
 /// The share of the free space that lies before the text, for either kind of alignment.
@@ -179,6 +116,8 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box, 
     // Only now, with no smaller size left, may a word be broken.
     ApplyLooks(language, Words::Breakable);
     metrics_.overflows = !TrySize(std::min(style.minSize, style.size));
+  } else if (IsChineseOrJapanese(language)) {
+    AvoidOrphan(language);
   }
   PlaceRuns();
 }
@@ -213,8 +152,7 @@ void TextLayout::ApplyLooks(std::string_view language, Words words) {
                                 words == Words::Whole ? PANGO_WRAP_WORD : PANGO_WRAP_WORD_CHAR);
   PangoAttrList* attributes = Pango().pango_attr_list_new();
   if (words == Words::Whole) {
-    KeepKoreanWordsWhole(text_.plain, attributes);
-    if (language == "ja") KeepJapanesePhrasesWhole(text_.plain, attributes);
+    LineBreaks::KeepWhole(text_.plain, language, whole_tail_, attributes);
   }
   Pango().pango_attr_list_insert(attributes, Pango().pango_attr_insert_hyphens_new(FALSE));
   for (std::size_t i = 0; i < text_.spans.size(); ++i) {
@@ -238,6 +176,49 @@ void TextLayout::ApplyLooks(std::string_view language, Words words) {
   }
   Pango().pango_layout_set_attributes(layout_.get(), attributes);
   Pango().pango_attr_list_unref(attributes);
+}
+
+std::optional<std::size_t> TextLayout::OrphanFree() const {
+  if (lines_.size() < 2) return std::nullopt;
+  const char* plain = text_.plain.c_str();
+  const int start = lines_.back().line->start_index;
+  const int before = lines_[lines_.size() - 2].line->start_index;
+  // After a line break that the text asks for, the short line is the writer's.
+  if (start == 0 || plain[start - 1] == '\n') return std::nullopt;
+  const auto length = [&](int from) {
+    const char* end = plain + text_.plain.size();
+    while (end > plain + from && g_ascii_isspace(end[-1])) --end;
+    return g_utf8_strlen(plain + from, end - plain - from);
+  };
+  if (length(start) > kOrphanLength) return std::nullopt;
+  int count = 0;
+  const PangoLogAttr* breaks = Pango().pango_layout_get_log_attrs_readonly(layout_.get(), &count);
+  const long first = g_utf8_pointer_to_offset(plain, plain + before);
+  for (long at = g_utf8_pointer_to_offset(plain, plain + start) - 1; at > first && at < count; --at) {
+    const int byte = static_cast<int>(g_utf8_offset_to_pointer(plain, at) - plain);
+    if (breaks[at].is_line_break && length(byte) > kOrphanLength) return byte;
+  }
+  return std::nullopt;
+}
+
+void TextLayout::AvoidOrphan(std::string_view language) {
+  const auto tail = OrphanFree();
+  if (!tail) return;
+  const float size = scale_ * kEm;
+  const std::size_t lines = lines_.size();
+  whole_tail_ = tail;
+  ApplyLooks(language, Words::Whole);
+  if (TrySize(size) && lines_.size() == lines) return;
+  // The longer last line did not fit beside the others: the short one stays.
+  whole_tail_.reset();
+  ApplyLooks(language, Words::Whole);
+  TrySize(size);
+}
+
+std::vector<std::size_t> TextLayout::LineStarts() const {
+  std::vector<std::size_t> starts;
+  for (const Line& line : lines_) starts.push_back(static_cast<std::size_t>(line.line->start_index));
+  return starts;
 }
 
 bool TextLayout::ShrinkToFit() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,9 @@ class TextLayout {
   /// What the glyphs and sprites cover, from the box's bottom left; none when nothing shows. It may reach
   /// out of the box: accents above a capital, a text too long even at the smallest size.
   std::optional<Rect> Ink() const;
+  /// The text as laid out, without its markup, and where in it each line begins, in bytes.
+  const std::string& Plain() const { return text_.plain; }
+  std::vector<std::size_t> LineStarts() const;
   /// Where the first `count` code points end, in bytes; a negative count means all.
   int BytesOf(int count) const;
 
@@ -56,6 +60,11 @@ class TextLayout {
   /// Breaks the lines for a font size and says whether they fit.
   bool TrySize(float size);
   void PlaceRuns();
+  /// Where the last line should begin so that it is no lone character or two, if an earlier break in
+  /// the line before allows it.
+  std::optional<std::size_t> OrphanFree() const;
+  /// Moves the last line's break back where that leaves no orphan and takes no more lines.
+  void AvoidOrphan(std::string_view language);
 
   TextStyle style_;
   Vec2 box_;
@@ -65,6 +74,8 @@ class TextLayout {
   std::vector<Run> runs_;
   TextMetrics metrics_;
   float scale_ = 1;
+  /// No line may break after this byte: it holds an orphan's word with it on the last line.
+  std::optional<std::size_t> whole_tail_;
 };
 
 }  // namespace nestwell

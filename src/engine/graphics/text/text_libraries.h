@@ -31,6 +31,7 @@ namespace nestwell {
   X(pango_glyph_string_get_width)            \
   X(pango_language_from_string)              \
   X(pango_layout_get_line_count)             \
+  X(pango_layout_get_log_attrs_readonly)     \
   X(pango_layout_get_line_readonly)          \
   X(pango_layout_new)                        \
   X(pango_layout_set_attributes)             \

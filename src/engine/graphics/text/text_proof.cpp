@@ -22,7 +22,9 @@ TextProof TextProof::Of(std::string_view text, const TextStyle& style, Vec2 box,
   return {.fontSize = layout.Scale() * TextLayout::kEm,
           .overflows = layout.Metrics().overflows,
           .lacksGlyphs = std::ranges::any_of(layout.Runs(), LacksGlyphs),
-          .ink = layout.Ink()};
+          .ink = layout.Ink(),
+          .plain = layout.Plain(),
+          .lineStarts = layout.LineStarts()};
 }
 
 }  // namespace nestwell

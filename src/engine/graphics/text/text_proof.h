@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/graphics/typesetter.h"
 
@@ -15,6 +17,9 @@ struct TextProof {
   bool lacksGlyphs = false;
   /// What the glyphs cover, from the box's bottom left; none for a text with nothing to see.
   std::optional<Rect> ink;
+  /// The text without its markup, and where each of its lines begins, in bytes.
+  std::string plain;
+  std::vector<std::size_t> lineStarts;
 
   static TextProof Of(std::string_view text, const TextStyle& style, Vec2 box, std::string_view language);
 };
