@@ -33,8 +33,13 @@ class AdmobManager : public Component {
   void ShowInterstitialAd();
 
  private:
+  /// The network starts only once the terms are accepted (`AdsManager`), loading what it keeps ready.
   void OnStart() override;
 
+ public:
+  void StartNetwork();
+
+ private:
   void OnRewardedEvent(AdEvent event);
   void OnInterstitialEvent(AdEvent event);
 };
@@ -57,8 +62,13 @@ class AppLovinManager : public Component {
   void ShowInterstitial();
 
  private:
+  /// The network starts only once the terms are accepted (`AdsManager`), loading what it keeps ready.
   void OnStart() override;
 
+ public:
+  void StartNetwork();
+
+ private:
   void OnSdkInitialized();
   void OnRewardedEvent(AdEvent event);
   void OnInterstitialEvent(AdEvent event);
@@ -81,8 +91,13 @@ class ChartboostManager : public Component {
   void ShowInterstitialAd();
 
  private:
+  /// The network starts only once the terms are accepted (`AdsManager`), loading what it keeps ready.
   void OnStart() override;
 
+ public:
+  void StartNetwork();
+
+ private:
   void OnRewardedEvent(AdEvent event);
 };
 
@@ -106,7 +121,13 @@ class UnityAdsManager : public Component {
   void ShowInterstitalAd();
 
  private:
+  /// The network starts only once the terms are accepted (`AdsManager`), loading what it keeps ready.
   void OnStart() override;
+
+ public:
+  void StartNetwork();
+
+ private:
 };
 
 }  // namespace nestwell
