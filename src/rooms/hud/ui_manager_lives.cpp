@@ -1,5 +1,6 @@
 #include "economy/gem_wallet.h"
 #include "economy/lives/energy_manager.h"
+#include "economy/lives/update_lives.h"
 #include "engine/animation/shine.h"
 #include "engine/core/node.h"
 #include "engine/ui/image.h"
@@ -35,10 +36,9 @@ void UIManager::UpdateLives() {
   if (AreLivesFull()) return livesTimer->SetTerm("full");
 
   livesTimer->SetText(lives->DifferenceTime());
-  GameConstants::currentLivesCost = GameConstants::dynamicLivesCostPerMin * (1 + lives->timeRemaingMin());
   // The out-of-lives popup stays open as the minutes tick by: it shows this price, and charges it. Its note
   // says why the price falls.
-  dynamicCostText->SetText(GameConstants::currentLivesCost);
+  LifePriceLabel::Show(*dynamicCostText);
 }
 
 // Waiting, the popup sells the next life; once it has come, the popup says so and plays it, with its Play
