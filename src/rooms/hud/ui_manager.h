@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,7 +94,12 @@ class UIManager : public Component {
   void UpdateLives();
   void UpdateLifeBar(bool accepted);
   void UpdateUnlimitedLives();
+  /// Opens the out-of-lives popup for a level other than the main one: the life bought there, or the one that
+  /// comes while it is open, plays that level. Play in the room opens it for the main level.
+  void OfferLifeFor(std::function<void()> play);
   void BuyLife();
+  /// Plays the level that the out-of-lives popup was opened for.
+  void PlayWithLife();
 
   // Popups and other screens
 
@@ -262,6 +268,8 @@ class UIManager : public Component {
 
   void ShowLives();
   void ShowLifeOffer();
+  /// What the out-of-lives popup plays; none for the main level.
+  std::function<void()> playWithLife_;
   void SetUpNotEnoughCoins();
   void ShowPiggyUIAuto();
 
