@@ -224,6 +224,8 @@ class UIManager : public Component {
   /// Pays once for each room; twice over when `GameConstants::WatchedAdOnLevelEnd` is set.
   void ClaimReward();
   void GoToLevelSelectAfterCompletion();
+  /// Whether the rating was asked on the way out of a completed room, which then goes on to the carousel.
+  bool AskedRatingOnLeaving() const { return asked_rating_on_leaving_; }
 
   // Photos
 
@@ -295,6 +297,7 @@ class UIManager : public Component {
   /// The reveal has not yet run on this visit.
   bool firstTime = true;
   bool asked_for_rating_ = false;
+  bool asked_rating_on_leaving_ = false;
   bool taking_photo_ = false;
 
   // What is hidden for a photo or for the tutorial.
