@@ -48,9 +48,10 @@ TEST_F(StartUp, NoAdIsShownLoadedOrCountedBeforeTheTermsAndThePacingRunsFromThem
   };
   const auto anything_loaded = [] {
     const AdsManager& ads = *AdsManager::instance;
-    return ads.appLovin->interstitialAdReady || ads.appLovin->rewardedAdReady ||
-           ads.admob->admobInerstitialAdLoaded() || ads.admob->adMobRewardedAdLoaded() ||
-           ads.chartboost->InerstitialAdLoaded() || ads.chartboost->RewardedAdLoaded();
+    return ads.appLovin->sdkInitialized || ads.appLovin->interstitialAdReady ||
+           ads.appLovin->rewardedAdReady || ads.admob->admobInerstitialAdLoaded() ||
+           ads.admob->adMobRewardedAdLoaded() || ads.chartboost->InerstitialAdLoaded() ||
+           ads.chartboost->RewardedAdLoaded();
   };
   for (int number = 1; number <= 3; ++number) {
     launch();
@@ -62,7 +63,7 @@ TEST_F(StartUp, NoAdIsShownLoadedOrCountedBeforeTheTermsAndThePacingRunsFromThem
   }
   Player::Tap("OnClickOkayButton");
   Player::RunSeconds(1);
-  EXPECT_TRUE(anything_loaded());
+  EXPECT_TRUE(AdsManager::instance->appLovin->rewardedAdReady) << "a network that loads once it has started";
   EXPECT_EQ(GameConstants::GameLaunchCounterReal, 2) << "the launch that accepted them counts";
 
   launch();

@@ -32,14 +32,11 @@ class AdmobManager : public Component {
   void RequestInterstitialAd();
   void ShowInterstitialAd();
 
- private:
-  /// The network starts only once the terms are accepted (`AdsManager`), loading what it keeps ready.
-  void OnStart() override;
-
- public:
+  /// The network starts only once the terms are accepted (`AdsManager`), and loads what it keeps ready.
   void StartNetwork();
 
  private:
+  void OnStart() override;
   void OnRewardedEvent(AdEvent event);
   void OnInterstitialEvent(AdEvent event);
 };
@@ -61,14 +58,11 @@ class AppLovinManager : public Component {
   void LoadInterstitial();
   void ShowInterstitial();
 
- private:
-  /// The network starts only once the terms are accepted (`AdsManager`), loading what it keeps ready.
-  void OnStart() override;
-
- public:
+  /// The network starts only once the terms are accepted (`AdsManager`), and loads what it keeps ready.
   void StartNetwork();
 
  private:
+  void OnStart() override;
   void OnSdkInitialized();
   void OnRewardedEvent(AdEvent event);
   void OnInterstitialEvent(AdEvent event);
@@ -90,14 +84,11 @@ class ChartboostManager : public Component {
   void RequestInterstitialAd();
   void ShowInterstitialAd();
 
- private:
-  /// The network starts only once the terms are accepted (`AdsManager`), loading what it keeps ready.
-  void OnStart() override;
-
- public:
+  /// The network starts only once the terms are accepted (`AdsManager`), and loads what it keeps ready.
   void StartNetwork();
 
  private:
+  void OnStart() override;
   void OnRewardedEvent(AdEvent event);
 };
 
@@ -120,14 +111,11 @@ class UnityAdsManager : public Component {
   void ShowRewardedAd();
   void ShowInterstitalAd();
 
- private:
-  /// The network starts only once the terms are accepted (`AdsManager`), loading what it keeps ready.
-  void OnStart() override;
-
- public:
+  /// The network starts only once the terms are accepted (`AdsManager`), and loads what it keeps ready.
   void StartNetwork();
 
  private:
+  void OnStart() override;
 };
 
 }  // namespace nestwell

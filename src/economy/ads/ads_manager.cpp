@@ -83,6 +83,10 @@ void AdsManager::CountLaunch() {
 void AdsManager::OnTermsAccepted() {
   GameConstants::GameLaunchCounterReal =
       GameConstants::GameLaunchCounterReal.Get() + std::exchange(uncounted_launches, 0);
+  if (appLovin) appLovin->StartNetwork();
+  if (admob) admob->StartNetwork();
+  if (chartboost) chartboost->StartNetwork();
+  if (unityAds) unityAds->StartNetwork();
   StartTask(RequestFirstAds());
 }
 
