@@ -41,6 +41,7 @@ void RegisterEconomyComponents() {
   Register<IAPManager>();
   Register<LocalizedPrice>();
   Register<NextLifeLabel>();
+  Register<LifePriceLabel>();
   Register<PiggyBankManager>();
   Register<PiggyBankMatch3AudioHandler>();
   Register<PiggyBankMatch3UI>();

@@ -19,7 +19,6 @@
 namespace nestwell {
 namespace {
 
-constexpr int kLifePrice = 90;
 constexpr int kBombPackPrice = 250;
 constexpr int kBombsInPack = 3;
 
@@ -41,7 +40,8 @@ void gui_script::BuyExtraLives() {
   // Opened by Retry after a loss: the life bought is the one that Retry asked for, so the same tap plays.
   const bool retrying = notEnoughLivesPanel->IsActive();
   bool bought = false;
-  if (lives.energyCount < lives.maxEnergyCount && SpendGems(kLifePrice)) {
+  // The price on the button, and the room's for the same life at the same moment.
+  if (lives.energyCount < lives.maxEnergyCount && SpendGems(lives.LifePrice())) {
     lives.AddEnergy();
     UpdateGems();
     bought = true;

@@ -23,7 +23,7 @@ bool IsAnyShowing() {
   const auto calendar =
       hud->storyCanvasHandler->storyHUDHandler->dailyBonusElement->Get<DailyRewardHandler>();
   return calendar->IsShowingDailyLogin() || hud->furnitureRewardUI->IsLive() ||
-         hud->piggyBankPanel->IsActive();
+         hud->piggyBankPanel->IsActive() || hud->notEnoughLivesPanel->IsActive();
 }
 
 }  // namespace nestwell::RoomPopups

@@ -71,7 +71,7 @@ void DontDestroy::OnCreate() {
   Screen::frameRate = GameConstants::isLowEndDevice() ? kLowEndFrameRate : kFrameRate;
   if (ClaimInstance(instance)) {
     ++GameConstants::GameLaunchCounterForRate;
-    ++GameConstants::GameLaunchCounterReal;
+    AdsManager::CountLaunch();
     Analytics::Initialize();
     KestPlayerPrefs::conflictResolved = true;
   }

@@ -6,6 +6,7 @@
 #include "liveops/events/event_rota.h"
 #include "liveops/liveops_test.h"
 #include "platform/settings.h"
+#include "platform/time/clock.h"
 #include "server/content_server.h"
 
 namespace nestwell {
@@ -130,6 +131,29 @@ TEST_F(EventScreens, AGiftBoxEventThatEndsDuringItsLevelGivesTheMainLevelBack) {
   EXPECT_FALSE(DynamicEvents::IsRunning());
   EXPECT_EQ(GameConstants::Level, 22);
   EXPECT_EQ(GameConstants::isPlayingEventLevel, 0);
+}
+
+TEST_F(EventScreens, ALifeBoughtForTheGiftBoxPlaysItsLevelAndOneThatComesDoesToo) {
+  Prefs::SetInt("2027-01-11T12:00:00", 4);
+  for (const bool buys : {true, false}) {
+    ComeBackAt(Utc(14, 12));
+    for (int i = 0; i < 5; ++i) EnergyManager::Instance->LoseEnergy();
+    if (!buys) Clock::Advance(TimeSpan::FromMinutes(29.9));
+    Player::Tap("OpenEvents");
+    if (buys) Player::Tap("Join");
+    Player::Tap("PlayGiftBox");
+    Await("OutOfLives");
+    if (buys) {
+      Player::Tap("BuyLife");
+    } else {
+      Await("PlayWithLife");
+      Player::Tap("PlayWithLife");
+    }
+    Await("LevelSelectedPopup");
+    EXPECT_EQ(GameConstants::Level, 5) << buys;
+    EXPECT_EQ(GameConstants::isPlayingEventLevel, 1) << buys;
+    EXPECT_EQ(TextOf("LevelSelectedPopup/Title"), "Event level 5") << buys;
+  }
 }
 
 TEST_F(EventScreens, TheOlderMenuHasAPageAboutThem) {

@@ -38,8 +38,9 @@ class TurnedClocks : public LiveOpsTest {
 };
 
 struct Move {
-  TimeSpan by;      // from the start
-  double zone = 0;  // hours ahead of UTC
+  TimeSpan by;        // from the start, or while the game is closed
+  double zone = 0;    // hours ahead of UTC
+  bool away = false;  // `by` really passes, rather than the clock being set
 };
 
 struct Row {
@@ -47,7 +48,12 @@ struct Row {
   const char* jump;
   std::vector<Move> moves;
   const char* shown;  // after each move, joined by " / "
+  TimeSpan ahead;     // how far the clock was ahead at the start
 };
+
+/// The machine's clock was ahead for the session in which the feature started, and then put right.
+Move PutRight(TimeSpan by) { return {by}; }
+Move Away(TimeSpan by) { return {by, 0, true}; }
 
 constexpr TimeSpan Days(double days) { return TimeSpan::FromDays(days); }
 constexpr TimeSpan Hours(double hours) { return TimeSpan::FromHours(hours); }
@@ -94,6 +100,49 @@ const Row kRows[] = {
      {{Days(8)}, {Hours(1)}, {Days(8) + Hours(2)}},
      "gift / - / -"},
     {"gift", "east, half a day short of a week", {{Days(6.5), 13}}, "-"},
+    // What was scheduled while the clock was ahead runs on by the time that really passes once it is put
+    // right,
+    // also while the game is closed, and turning it forth again still gains nothing.
+    {"lives",
+     "a year ahead, put right, eight hours away",
+     {PutRight(Minutes(10)), Away(Hours(1)), Away(Hours(8))},
+     "0 lives, next in 19 / 2 lives, next in 19 / 5 lives, next in 00",
+     kYear},
+    {"lives",
+     "a day ahead, put right, forth again",
+     {PutRight(Minutes(10)), {Days(1) + Minutes(10)}, Away(Hours(1))},
+     "0 lives, next in 19 / 0 lives, next in 19 / 2 lives, next in 19",
+     Days(1)},
+    {"lives",
+     "three years ahead, put right",
+     {PutRight(Minutes(10)), Away(Hours(1))},
+     "0 lives, next in 19 / 2 lives, next in 19",
+     Days(3 * 365 - 1)},
+    {"event lives",
+     "a year ahead, put right, an hour away",
+     {PutRight(Minutes(5.5)), Away(Hours(1))},
+     "01:59 / 00:59",
+     kYear},
+    {"head-start bomb",
+     "a year ahead, put right, an hour away",
+     {PutRight(Minutes(5.5)), Away(Hours(1))},
+     "01:59 / 59",
+     kYear},
+    {"deal",
+     "a year ahead, put right, a day away",
+     {PutRight(Minutes(5.5)), Away(Days(1))},
+     "02:23:59 / 01:23:59",
+     kYear},
+    {"calendar",
+     "a year ahead, put right, a day away",
+     {PutRight(Minutes(5)), Away(Days(1))},
+     "- / -",
+     kYear},
+    {"offers",
+     "a year ahead, put right, eight hours away",
+     {PutRight(Minutes(5)), Away(Hours(8))},
+     "taken / taken",
+     kYear},
 };
 
 const TurnedClocks::Feature& TurnedClocks::FeatureNamed(std::string_view name) {
@@ -177,13 +226,18 @@ TEST_P(EachTurn, GainsNothingAndLengthensNoWait) {
   const Row& row = GetParam();
   const Feature& feature = FeatureNamed(row.feature);
   if (std::string_view(row.feature) != "calendar") SkipCalendar();
-  ComeBackAt(kStart);
+  ComeBackAt(kStart + row.ahead);
   feature.start();
 
   std::vector<std::string> shown;
   for (const Move& move : row.moves) {
     Clock::SetZone(TimeSpan::FromHours(move.zone));
-    ComeBackAt(kStart + move.by);
+    if (move.away) {
+      Clock::Advance(move.by);
+      ComeBackAt(Clock::UtcNow());
+    } else {
+      ComeBackAt(kStart + move.by);
+    }
     shown.push_back(feature.visit());
   }
   EXPECT_EQ(Strings::Join(shown, " / "), row.shown) << row.feature << ", " << row.jump;

@@ -1,6 +1,10 @@
 #include "platform/time/sane_time.h"
 
+#include <tuple>
+
 #include <gtest/gtest.h>
+
+#include "platform/time/lived_clock.h"
 
 namespace nestwell {
 namespace {
@@ -48,6 +52,36 @@ TEST(SaneTime, AStoredMomentBeyondWhatItsFeatureSchedulesIsNone) {
     EXPECT_EQ(SaneTime::Scheduled(stored, now, horizon).has_value(), kept) << stored.ToString();
   }
   EXPECT_FALSE(SaneTime::Scheduled(std::optional<DateTime>(), now, day));
+}
+
+TEST(LivedClock, TheTimeThatPassedBetweenTwoMarksIsTheMachinesWordWhereItHasOne) {
+  const DateTime then_clock(2028, 1, 4, 9, 0, 0, DateTimeKind::Utc);
+  const LivedClock::Witness then{"boot-a", TimeSpan::FromHours(2), then_clock};
+  const TimeSpan hour = TimeSpan::FromHours(1);
+  const struct {
+    const char* what;
+    LivedClock::Witness now;
+    TimeSpan passed;
+  } cases[] = {
+      {"the clock put right a year back", {"boot-a", TimeSpan::FromHours(3), then_clock.AddDays(-365)}, hour},
+      {"the clock turned a day forth", {"boot-a", TimeSpan::FromHours(3), then_clock.AddDays(1)}, hour},
+      {"a restart of the machine, the clock going on",
+       {"boot-b", hour, then_clock.AddHours(8)},
+       TimeSpan::FromHours(8)},
+      {"a restart, the clock turned back", {"boot-b", hour, then_clock.AddDays(-1)}, hour},
+      {"a machine that does not say", {"", hour, then_clock.AddHours(8)}, TimeSpan::FromHours(8)},
+  };
+  for (const auto& [what, now, passed] : cases) EXPECT_EQ(LivedClock::Passed(then, now), passed) << what;
+  EXPECT_EQ(LivedClock::Passed({}, then), TimeSpan()) << "a mark that an older version wrote";
+
+  for (const auto& witness : {then, LivedClock::Witness{"", hour, then_clock}}) {
+    const auto read = LivedClock::Witness::FromText(witness.ToText());
+    EXPECT_EQ(std::tie(read.boot, read.uptime, read.clock),
+              std::tie(witness.boot, witness.uptime, witness.clock));
+  }
+  for (const char* text : {"", "boot", "boot 12", "boot twelve 2028-01-04T09:00:00Z", "boot 12 soon"}) {
+    EXPECT_EQ(LivedClock::Witness::FromText(text).clock, DateTime()) << text;
+  }
 }
 
 }  // namespace

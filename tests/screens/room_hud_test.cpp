@@ -34,6 +34,23 @@ TEST_F(RoomHud, ALifeCostsThreeGemsForEachMinuteItIsEarlyAndPlaysOnceBought) {
   Player::RunUntil("the level", [] { return Scenes::MainName() == "Game"; });
 }
 
+TEST_F(RoomHud, ALifeHasOnePriceInTheRoomAndInTheLevelWhichBothSayWhy) {
+  Enter();
+  for (int i = 0; i < 5; ++i) EnergyManager::Instance->LoseEnergy();
+  Clock::Advance(TimeSpan::FromMinutes(20.5));
+  Player::Tap("PlayLevel");
+  EXPECT_EQ(TextOf("BuyLife/Label"), "30");
+
+  Scenes::Load("Game");
+  Player::RunUntil("the level's offer", [] { return IsShown("NoLives/BuyLife"); });
+  EXPECT_EQ(TextOf("NoLives/BuyLife/Price"), "30");
+  EXPECT_TRUE(IsShown("NoLives/PriceNote"));
+  GameConstants::Gems = 30;
+  Player::Tap("NoLives/BuyLife");
+  EXPECT_EQ(GameConstants::Gems, 0);
+  EXPECT_EQ(EnergyManager::Instance->MyEnergyCount(), 1);
+}
+
 TEST_F(RoomHud, TheOutOfLivesPopupTurnsToPlayWhenTheNextLifeComesAndNeverSellsIt) {
   Enter();
   for (int i = 0; i < 5; ++i) EnergyManager::Instance->LoseEnergy();

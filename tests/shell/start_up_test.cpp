@@ -1,9 +1,13 @@
 #include <fmt/core.h>
 
+#include "economy/ads/ad_wrappers.h"
+#include "economy/ads/ads_manager.h"
 #include "engine/core/time.h"
+#include "engine/engine.h"
 #include "engine/scene/scenes.h"
 #include "engine/view/screen.h"
 #include "platform/device/device.h"
+#include "platform/services/test_ads.h"
 #include "platform/settings.h"
 #include "platform/text/localization.h"
 #include "screens/loaders/ui_loading_handler1.h"
@@ -33,6 +37,37 @@ TEST_F(StartUp, TheFirstSceneLoadedAgainLeadsToTheMenuAndCountsNoLaunch) {
   Await("MainMenu");
   EXPECT_EQ(GameConstants::GameLaunchCounterReal, launches);
   EXPECT_EQ(World::FindAll<KestPlayerPrefs>().size(), 1u);
+}
+
+TEST_F(StartUp, NoAdIsShownLoadedOrCountedBeforeTheTermsAndThePacingRunsFromThem) {
+  GameConstants::NoAdsPurchased = 0;
+  Prefs::SetInt("termsOfService", 0);
+  const auto launch = [] {
+    Engine::ShutDown();
+    Launch();  // up to the end of the boot bar
+  };
+  const auto anything_loaded = [] {
+    const AdsManager& ads = *AdsManager::instance;
+    return ads.appLovin->sdkInitialized || ads.appLovin->interstitialAdReady ||
+           ads.appLovin->rewardedAdReady || ads.admob->admobInerstitialAdLoaded() ||
+           ads.admob->adMobRewardedAdLoaded() || ads.chartboost->InerstitialAdLoaded() ||
+           ads.chartboost->RewardedAdLoaded();
+  };
+  for (int number = 1; number <= 3; ++number) {
+    launch();
+    EXPECT_TRUE(IsShown("Terms")) << "launch " << number;
+    EXPECT_FALSE(TestAds::OnScreen()) << "launch " << number;
+    Player::RunSeconds(5);
+    EXPECT_FALSE(anything_loaded()) << "launch " << number;
+    EXPECT_EQ(GameConstants::GameLaunchCounterReal, 0) << "launch " << number;
+  }
+  Player::Tap("OnClickOkayButton");
+  Player::RunSeconds(1);
+  EXPECT_TRUE(AdsManager::instance->appLovin->rewardedAdReady) << "a network that loads once it has started";
+  EXPECT_EQ(GameConstants::GameLaunchCounterReal, 2) << "the launch that accepted them counts";
+
+  launch();
+  EXPECT_TRUE(TestAds::OnScreen()) << "the pacing of a player who accepted on the first launch";
 }
 
 TEST_F(StartUp, ALevelLeftInTheMiddleResumesWithoutTheBootBar) {

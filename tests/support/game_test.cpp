@@ -3,12 +3,16 @@
 #include "app/app.h"
 #include "engine/core/random.h"
 #include "engine/scene/scenes.h"
+#include "platform/saves/prefs.h"
 
 namespace nestwell {
 
 void GameTest::SetUp() {
   ASSERT_EQ(App::Start({.platform = {.virtualClock = true, .savesInMemory = true}}), std::nullopt);
   Random::SeedAll(1);
+  // A player who accepted the terms at an earlier launch: before that the game shows no ad. The tests of the
+  // terms take them back.
+  Prefs::SetInt("termsOfService", 1);
 }
 
 void GameTest::TearDown() {

@@ -50,6 +50,8 @@ constexpr Command kCommands[] = {
     {"get", "KEY", "prints a preference", Get},
     {"expect", "KEY VALUE|absent|LOW HIGH", "checks a preference", Expect},
     {"clock", "TIME [device|server]", "sets the clocks, or one of them", SetClock},
+    {"away", "HOURS", "lets that long pass with the game closed, or the machine asleep: the clocks move on",
+     [](const Step& step) { Clock::Advance(TimeSpan::FromHours(step.Number(0))); }},
     {"zone", "HOURS", "puts the device ahead of UTC",
      [](const Step& step) { Clock::SetZone(TimeSpan::FromHours(step.Number(0))); }},
 };

@@ -42,11 +42,16 @@ struct Clocks {
   DateTime device;
   DateTime server;
   TimeSpan zone;
+  TimeSpan uptime;  ///< one machine runs the whole script
 
-  void Note() { *this = {true, Clock::UtcNow(), Clock::ServerUtcNow(), Clock::ZoneOffset(Clock::UtcNow())}; }
+  void Note() {
+    *this = {true, Clock::UtcNow(), Clock::ServerUtcNow(), Clock::ZoneOffset(Clock::UtcNow()),
+             Clock::Uptime()};
+  }
 
   void Restore() const {
     if (!known) return;
+    Clock::SetUptime(uptime);
     Clock::SetZone(zone);
     Clock::SetDevice(device);
     Clock::SetServer(server);

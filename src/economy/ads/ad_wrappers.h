@@ -32,9 +32,11 @@ class AdmobManager : public Component {
   void RequestInterstitialAd();
   void ShowInterstitialAd();
 
+  /// The network starts only once the terms are accepted (`AdsManager`), and loads what it keeps ready.
+  void StartNetwork();
+
  private:
   void OnStart() override;
-
   void OnRewardedEvent(AdEvent event);
   void OnInterstitialEvent(AdEvent event);
 };
@@ -56,9 +58,11 @@ class AppLovinManager : public Component {
   void LoadInterstitial();
   void ShowInterstitial();
 
+  /// The network starts only once the terms are accepted (`AdsManager`), and loads what it keeps ready.
+  void StartNetwork();
+
  private:
   void OnStart() override;
-
   void OnSdkInitialized();
   void OnRewardedEvent(AdEvent event);
   void OnInterstitialEvent(AdEvent event);
@@ -80,9 +84,11 @@ class ChartboostManager : public Component {
   void RequestInterstitialAd();
   void ShowInterstitialAd();
 
+  /// The network starts only once the terms are accepted (`AdsManager`), and loads what it keeps ready.
+  void StartNetwork();
+
  private:
   void OnStart() override;
-
   void OnRewardedEvent(AdEvent event);
 };
 
@@ -104,6 +110,9 @@ class UnityAdsManager : public Component {
 
   void ShowRewardedAd();
   void ShowInterstitalAd();
+
+  /// The network starts only once the terms are accepted (`AdsManager`), and loads what it keeps ready.
+  void StartNetwork();
 
  private:
   void OnStart() override;

@@ -27,6 +27,10 @@ void HushMusicFor(AdEvent event) {
 }  // namespace
 
 void AdmobManager::OnStart() {
+  if (AdsManager::TermsAccepted()) StartNetwork();
+}
+
+void AdmobManager::StartNetwork() {
   adMobInterstitialIdAndroid = UnitId("interstitial_unit", "android");
   adMobInterstitialIdiOS = UnitId("interstitial_unit", "ios");
   adMobRewardedAdIDAndroid = UnitId("rewarded_unit", "android");

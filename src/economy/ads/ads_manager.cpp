@@ -1,6 +1,7 @@
 #include "economy/ads/ads_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "economy/ads/ad_reports.h"
 #include "economy/ads/ad_wrappers.h"
@@ -10,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/text/strings.h"
+#include "screens/menu/menu_popups.h"
 #include "shell/game_constants.h"
 
 namespace nestwell {
@@ -56,12 +58,36 @@ std::optional<Offer> FirstReady(const std::vector<std::string>& order, const std
 
 bool IsNewPlayer() { return GameConstants::GameLaunchCounterReal < kFirstLaunchWithInterstitials; }
 
+/// This run's counts of the launch, kept back until the terms are accepted.
+int uncounted_launches = 0;
+
 }  // namespace
 
 void AdsManager::OnCreate() {
   if (!ClaimInstance(instance)) return;
   testAds = testAds || Settings::GetBool("ads.test");
+  uncounted_launches = 0;
+  CountLaunch();
+}
+
+bool AdsManager::TermsAccepted() { return UIPermissionHandler::termsOfService != 0; }
+
+void AdsManager::CountLaunch() {
+  if (!TermsAccepted()) {
+    ++uncounted_launches;
+    return;
+  }
   ++GameConstants::GameLaunchCounterReal;
+}
+
+void AdsManager::OnTermsAccepted() {
+  GameConstants::GameLaunchCounterReal =
+      GameConstants::GameLaunchCounterReal.Get() + std::exchange(uncounted_launches, 0);
+  if (appLovin) appLovin->StartNetwork();
+  if (admob) admob->StartNetwork();
+  if (chartboost) chartboost->StartNetwork();
+  if (unityAds) unityAds->StartNetwork();
+  StartTask(RequestFirstAds());
 }
 
 void AdsManager::OnEnable() {
@@ -76,6 +102,7 @@ void AdsManager::OnStart() { StartTask(RequestFirstAds()); }
 
 Task AdsManager::RequestFirstAds() {
   co_await Seconds(kFirstRequestSeconds);
+  if (!TermsAccepted()) co_return;
   if (GameConstants::NoAdsPurchased != 1) RequestInterstitialAd();
   RequestRewardedAd();
 }
@@ -86,12 +113,14 @@ void AdsManager::ProcessAds() {
 }
 
 void AdsManager::RequestRewardedAd() {
+  if (!TermsAccepted()) return;
   if (appLovin) appLovin->LoadRewardedAd();
   if (admob) admob->RequestRewardedAd();
   if (chartboost) chartboost->RequestRewardedAd();
 }
 
 bool AdsManager::CheckIfRewardedAdIsLoaded() {
+  if (!TermsAccepted()) return false;
   const auto offers = RewardedOffers(*this);
   const auto* ready = std::ranges::find(offers, true, &Offer::ready);
   if (ready == offers.end()) {
@@ -103,12 +132,13 @@ bool AdsManager::CheckIfRewardedAdIsLoaded() {
 }
 
 void AdsManager::showRewardedAdVideo() {
+  if (!TermsAccepted()) return;
   if (const auto offer = FirstReady(rewardedOrderArray, RewardedOffers(*this))) offer->show();
   CheckIfRewardedAdIsLoaded();
 }
 
 void AdsManager::RequestInterstitialAd() {
-  if (IsNewPlayer()) return;
+  if (IsNewPlayer() || !TermsAccepted()) return;
   if (appLovin) appLovin->LoadInterstitial();
   if (chartboost) chartboost->RequestInterstitialAd();
   if (admob) admob->RequestInterstitialAd();
@@ -116,7 +146,7 @@ void AdsManager::RequestInterstitialAd() {
 
 void AdsManager::ShowADInterstitialAd() {
   const bool too_soon = Time::Real() - lastInterstitialShowTime < interstitialAdIntervalInSec;
-  if (IsNewPlayer() || too_soon || GameConstants::NoAdsPurchased != 0) return;
+  if (IsNewPlayer() || !TermsAccepted() || too_soon || GameConstants::NoAdsPurchased != 0) return;
   Log::Info("Showing interstitial");
   const auto offer = FirstReady(interstitialOrderArray, InterstitialOffers(*this));
   if (!offer) return;

@@ -13,7 +13,8 @@ class ChartboostManager;
 class UnityAdsManager;
 
 /// The one way in which the game shows ads. It picks the network, paces interstitials, and hands the reward
-/// of a finished ad to the screen that asked. Until the server has given the networks' order, it shows none.
+/// of a finished ad to the screen that asked. Until the server has given the networks' order, it shows none;
+/// until the player has accepted the terms, it shows, loads and counts nothing.
 ///
 /// A screen that offers a reward asks `CheckIfRewardedAdIsLoaded` and then calls `showRewardedAdVideo`. It
 /// hears only of success: a skipped or failed ad calls nothing.
@@ -38,6 +39,12 @@ class AdsManager : public Component {
 
   /// Whether there is a manager and its `testAds` is on.
   static bool IsTesting() { return instance && instance->testAds; }
+
+  /// Ads wait for the terms, and so does the count of launches that paces interstitials: a launch before they
+  /// are accepted is counted when they are, so that the pacing runs from there.
+  static bool TermsAccepted();
+  static void CountLaunch();
+  void OnTermsAccepted();
 
   /// Puts the two orders into effect.
   void ProcessAds();

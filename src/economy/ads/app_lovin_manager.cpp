@@ -2,6 +2,7 @@
 
 #include "economy/ads/ad_reports.h"
 #include "economy/ads/ad_wrappers.h"
+#include "economy/ads/ads_manager.h"
 #include "platform/settings.h"
 
 namespace nestwell {
@@ -18,6 +19,10 @@ bool EndsShow(AdEvent event) { return event == AdEvent::FailedToShow || event ==
 }  // namespace
 
 void AppLovinManager::OnStart() {
+  if (AdsManager::TermsAccepted()) StartNetwork();
+}
+
+void AppLovinManager::StartNetwork() {
   AdNetwork::Named(kKey).Initialize({.appKey = Settings::GetString("ads.applovin.sdk_key")},
                                     [self = Ref(this)](bool ready) {
                                       if (self && ready) self->OnSdkInitialized();

@@ -1,5 +1,6 @@
 #include "economy/ads/ad_reports.h"
 #include "economy/ads/ad_wrappers.h"
+#include "economy/ads/ads_manager.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 
@@ -14,6 +15,10 @@ Ad& At(const char* location) { return AdNetwork::Named(ChartboostManager::kKey).
 }  // namespace
 
 void ChartboostManager::OnStart() {
+  if (AdsManager::TermsAccepted()) StartNetwork();
+}
+
+void ChartboostManager::StartNetwork() {
   AdNetwork::Named(kKey).Initialize({.appKey = Settings::GetString("ads.chartboost.app_id"),
                                      .personalised = true,
                                      .cachedPlacements = {kRewarded, kInterstitial}},

@@ -21,6 +21,10 @@ void HandleShowResult(UnityAdsManager::ShowResult result) {
 }  // namespace
 
 void UnityAdsManager::OnStart() {
+  if (AdsManager::TermsAccepted()) StartNetwork();
+}
+
+void UnityAdsManager::StartNetwork() {
   unityRewardedAdIDAndroid = Settings::GetString("ads.unity.game_id.android");
   unityRewardedAdIDiOS = Settings::GetString("ads.unity.game_id.ios");
   AdNetwork& network = AdNetwork::Named(kKey);

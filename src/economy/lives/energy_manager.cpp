@@ -1,6 +1,7 @@
 #include "economy/lives/energy_manager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/schema.h"
 #include "liveops/date_time_handler.h"
@@ -115,6 +116,12 @@ void EnergyManager::BuyButton() {
 }
 
 bool EnergyManager::IsPurchased() const { return kPurchased; }
+
+int EnergyManager::LifePrice() const {
+  const double minutes_left = (energyUpdateSystemDateTime - LivedClock::UtcNow()).TotalMinutes();
+  const int started = std::clamp(static_cast<int>(std::ceil(minutes_left)), 1, energyUpdateTimeInMinutes);
+  return GameConstants::dynamicLivesCostPerMin * started;
+}
 
 std::int64_t EnergyManager::NotificationDuration() const {
   const auto to_next =

@@ -47,6 +47,9 @@ class EnergyManager : public Component {
   const std::string& DifferenceTime() const { return differenceTime; }
   int timeRemaingMin() const { return difference.Minutes(); }
   int timeRemaingSec() const { return difference.Seconds(); }
+  /// The gems for the next life, wherever it is sold: so many for each minute, started, until it comes by
+  /// itself, so that it never costs more than a whole period's minutes and falls as the life nears.
+  int LifePrice() const;
   /// Seconds until the lives are full.
   std::int64_t NotificationDuration() const;
   /// Brings the next life forward to at most this many minutes.

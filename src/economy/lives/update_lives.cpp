@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/gui_script.h"
+#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {
@@ -32,5 +33,12 @@ void UpdateLives::OnEnable() {
 void UpdateLives::Describe(Schema& schema) { schema.Field("lives", lives); }
 
 void NextLifeLabel::OnUpdate() { Get<Text>()->SetText(EnergyManager::Instance->DifferenceTime()); }
+
+void LifePriceLabel::Show(Text& label) {
+  GameConstants::currentLivesCost = EnergyManager::Instance->LifePrice();
+  label.SetText(GameConstants::currentLivesCost);
+}
+
+void LifePriceLabel::OnUpdate() { Show(*Get<Text>()); }
 
 }  // namespace nestwell

@@ -160,7 +160,12 @@ void UI::StartEvent() {
 
 void UI::StartGiftBoxEvent() {
   if (EnergyManager::Instance->MyEnergyCount() > 0) return Events().PlayGiftBoxLevel();
-  if (const auto hud = UIManager::instance) hud->notEnoughLivesPanel->SetActive(true);
+  // A life bought there, or one that comes meanwhile, plays the event's level, as this button would have.
+  if (const auto hud = UIManager::instance) {
+    hud->OfferLifeFor([] {
+      if (const auto events = DynamicEvents::instance) events->PlayGiftBoxLevel();
+    });
+  }
   Close();
 }
 

@@ -81,7 +81,10 @@ void QuestManager::ShowUnlockedInvoke() {
   const auto hud = UIManager::instance;
   if (!hud || ShowedQuestUnlock || screenWasOpened) return;
   if (!hud->dailyLoginDone && World::Find<DailyRewardHandler>()) return;
-  if (RoomPopups::IsAnyShowing() || UI::instance) return;
+  // It waits its turn behind what else the room shows, as the player may stay there.
+  if (RoomPopups::IsAnyShowing() || UI::instance) {
+    return instance->Invoke("ShowUnlockedInvoke", RoomPopups::kPollSeconds, ShowUnlockedInvoke);
+  }
   Scenes::Load("QuestUnlocked", LoadMode::Additive);
 }
 

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <ctime>
+#include <fstream>
 #include <limits>
 
 namespace nestwell::Clock {
@@ -19,6 +20,9 @@ std::atomic<std::int64_t> zone = kMachineZone;
 std::atomic<std::int64_t> device_lead = 0;
 std::atomic<std::int64_t> server_lead = 0;
 std::atomic<std::int64_t> virtual_steady = 0;
+std::atomic<std::int64_t> virtual_uptime = 0;
+
+constexpr const char* kBootIdFile = "/proc/sys/kernel/random/boot_id";
 
 DateTime Base() {
   if (is_virtual) return kUnixEpoch;
@@ -46,6 +50,26 @@ TimeSpan Steady() {
   if (is_virtual) return TimeSpan(virtual_steady);
   static const auto start = std::chrono::steady_clock::now();
   return TimeSpan(std::chrono::duration_cast<Ticks>(std::chrono::steady_clock::now() - start).count());
+}
+
+TimeSpan Uptime() {
+  if (is_virtual) return TimeSpan(virtual_uptime);
+  timespec since_boot{};
+  if (clock_gettime(CLOCK_BOOTTIME, &since_boot) != 0) return Steady();
+  return TimeSpan(since_boot.tv_sec * TimeSpan::kTicksPerSecond +
+                  since_boot.tv_nsec / (1'000'000'000 / TimeSpan::kTicksPerSecond));
+}
+
+void SetUptime(TimeSpan uptime) { virtual_uptime = uptime.Ticks(); }
+
+const std::string& Boot() {
+  static const std::string kVirtual = "virtual";
+  static const std::string kMachine = [] {
+    std::string id;
+    std::ifstream(kBootIdFile) >> id;
+    return id;
+  }();
+  return is_virtual ? kVirtual : kMachine;
 }
 
 TimeSpan ZoneOffset(DateTime utc) {
@@ -77,6 +101,7 @@ bool IsVirtual() { return is_virtual; }
 
 void Advance(TimeSpan span) {
   virtual_steady += span.Ticks();
+  virtual_uptime += span.Ticks();
   device_lead += span.Ticks();
   server_lead += span.Ticks();
 }

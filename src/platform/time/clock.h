@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/time/date_time.h"
 
@@ -17,6 +18,16 @@ DateTime ServerUtcNow();
 /// The time that has really passed since the game started, whatever the clocks were set to meanwhile: the
 /// machine's steady clock, or on the virtual clock the sum of what `Advance` moved.
 TimeSpan Steady();
+
+/// The time that has really passed since the machine started, sleeps included, whatever its clock was set to
+/// meanwhile; it goes on while the game is closed. On the virtual clock, the sum of what `Advance` moved, and
+/// kept from one launch of a script to the next.
+TimeSpan Uptime();
+void SetUptime(TimeSpan uptime);
+
+/// Tells one start of the machine from another, so that two readings of `Uptime` can be compared only within
+/// one; empty where the machine does not say.
+const std::string& Boot();
 
 /// How far the device's zone is ahead of UTC at that moment.
 TimeSpan ZoneOffset(DateTime utc);

@@ -184,7 +184,7 @@ bool UIManager::PrepareToPlay() {
     return false;
   }
   if (EnergyManager::Instance->MyEnergyCount() < 1) {
-    notEnoughLivesPanel->SetActive(true);
+    OfferLifeFor({});
     return false;
   }
   storyCanvasHandler->storyHUDHandler->OnExitAnimation();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,7 +94,12 @@ class UIManager : public Component {
   void UpdateLives();
   void UpdateLifeBar(bool accepted);
   void UpdateUnlimitedLives();
+  /// Opens the out-of-lives popup for a level other than the main one: the life bought there, or the one that
+  /// comes while it is open, plays that level. Play in the room opens it for the main level.
+  void OfferLifeFor(std::function<void()> play);
   void BuyLife();
+  /// Plays the level that the out-of-lives popup was opened for.
+  void PlayWithLife();
 
   // Popups and other screens
 
@@ -218,6 +224,8 @@ class UIManager : public Component {
   /// Pays once for each room; twice over when `GameConstants::WatchedAdOnLevelEnd` is set.
   void ClaimReward();
   void GoToLevelSelectAfterCompletion();
+  /// Whether the rating was asked on the way out of a completed room, which then goes on to the carousel.
+  bool AskedRatingOnLeaving() const { return asked_rating_on_leaving_; }
 
   // Photos
 
@@ -262,6 +270,8 @@ class UIManager : public Component {
 
   void ShowLives();
   void ShowLifeOffer();
+  /// What the out-of-lives popup plays; none for the main level.
+  std::function<void()> playWithLife_;
   void SetUpNotEnoughCoins();
   void ShowPiggyUIAuto();
 
@@ -287,6 +297,7 @@ class UIManager : public Component {
   /// The reveal has not yet run on this visit.
   bool firstTime = true;
   bool asked_for_rating_ = false;
+  bool asked_rating_on_leaving_ = false;
   bool taking_photo_ = false;
 
   // What is hidden for a photo or for the tutorial.

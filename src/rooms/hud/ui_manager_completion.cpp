@@ -155,6 +155,7 @@ void UIManager::ContinueOnReward() {
   if (GameConstants::GameRated) return GoToLevelSelectAfterCompletion();
   roomCompletePanel->SetActive(false);
   storyCanvasHandler->storyHUDHandler->OnExitAnimation();
+  asked_rating_on_leaving_ = true;
   Scenes::Load("RateApp", LoadMode::Additive);
 }
 

@@ -1,5 +1,9 @@
+#include <functional>
+#include <utility>
+
 #include "economy/gem_wallet.h"
 #include "economy/lives/energy_manager.h"
+#include "economy/lives/update_lives.h"
 #include "engine/animation/shine.h"
 #include "engine/core/node.h"
 #include "engine/ui/image.h"
@@ -35,10 +39,9 @@ void UIManager::UpdateLives() {
   if (AreLivesFull()) return livesTimer->SetTerm("full");
 
   livesTimer->SetText(lives->DifferenceTime());
-  GameConstants::currentLivesCost = GameConstants::dynamicLivesCostPerMin * (1 + lives->timeRemaingMin());
   // The out-of-lives popup stays open as the minutes tick by: it shows this price, and charges it. Its note
   // says why the price falls.
-  dynamicCostText->SetText(GameConstants::currentLivesCost);
+  LifePriceLabel::Show(*dynamicCostText);
 }
 
 // Waiting, the popup sells the next life; once it has come, the popup says so and plays it, with its Play
@@ -66,16 +69,28 @@ void UIManager::UpdateUnlimitedLives() {
   unlimitedLivesForHours->SetActive(running);
 }
 
-// The life is bought to play it, so the level starts at once. A life that has come meanwhile is not sold.
+void UIManager::OfferLifeFor(std::function<void()> play) {
+  playWithLife_ = std::move(play);
+  notEnoughLivesPanel->SetActive(true);
+}
+
+// The life is bought to play it, so the level it was wanted for starts at once. A life that has come
+// meanwhile is not sold.
 void UIManager::BuyLife() {
   notEnoughLivesPanel->SetActive(false);
-  if (EnergyManager::Instance->MyEnergyCount() > 0) return StartGame();
+  if (EnergyManager::Instance->MyEnergyCount() > 0) return PlayWithLife();
   if (!GemWallet::Spend(GameConstants::currentLivesCost)) {
     AudioManager::PlayOneShot(AudioManager::AllSounds::NOTENOUGHCOINSGEMS);
     return LoadStore();
   }
   EnergyManager::Instance->AddEnergy();
   UpdateCoinsBalance();
+  PlayWithLife();
+}
+
+void UIManager::PlayWithLife() {
+  notEnoughLivesPanel->SetActive(false);
+  if (const auto play = std::exchange(playWithLife_, {})) return play();
   StartGame();
 }
 

@@ -30,6 +30,7 @@ void UIManager::Describe(Schema& schema) {
   schema.Field("allLevelCompletePanel", allLevelCompletePanel);
   schema.Action("ShowMainPanel", this, &UIManager::ShowMainPanel);
   schema.Action("StartGame", this, &UIManager::StartGame);
+  schema.Action("PlayWithLife", this, &UIManager::PlayWithLife);
   schema.Action("StartEventLevel", this, &UIManager::StartEventLevel);
   schema.Action("ShiftLevel", this, &UIManager::ShiftLevel);
   schema.Action("ChangeLevel", this, &UIManager::ChangeLevel);

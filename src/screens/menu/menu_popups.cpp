@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "economy/ads/ads_manager.h"
 #include "engine/core/schema.h"
 #include "engine/engine.h"
 #include "screens/menu/menu_manager.h"
@@ -41,6 +42,7 @@ void UIPermissionHandler::OnClickTermsOfServiceButton() { GameLinks::OpenPrivacy
 void UIPermissionHandler::OnClickOkayButton() {
   OnExitAnimation();
   termsOfService = 1;
+  if (AdsManager::instance) AdsManager::instance->OnTermsAccepted();
   menuManager->ShowMainMenu();
 }
 

@@ -15,10 +15,6 @@ namespace {
 
 constexpr double kNoteDelay = 1;
 
-void ReturnToCarousel() {
-  if (UIManager::instance) UIManager::instance->GoToLevelSelectAfterCompletion();
-}
-
 }  // namespace
 
 void RateYourApp::OnCreate() {
@@ -61,11 +57,16 @@ void RateYourApp::feedback() {
 
 void RateYourApp::FeedbackNo() {
   GameConstants::GameLaunchCounterForRate = 0;
-  Scenes::Unload(GetNode().SceneName());
-  ReturnToCarousel();
+  Close();
 }
 
-void RateYourApp::OnClickOkayButton() { ReturnToCarousel(); }
+void RateYourApp::OnClickOkayButton() { Close(); }
+
+void RateYourApp::Close() {
+  Scenes::Unload(GetNode().SceneName());
+  const auto room = UIManager::instance;
+  if (room && room->AskedRatingOnLeaving()) room->GoToLevelSelectAfterCompletion();
+}
 
 void RateYourApp::OnFocus(bool focused) {
   const bool was_in_front = std::exchange(deviceActive, focused);

@@ -4,8 +4,9 @@
 
 namespace nestwell {
 
-/// The scene "RateApp", over a room: it asks for a rating, or failing that for feedback. Every way out of it
-/// leads to the chapter carousel.
+/// The scene "RateApp", over a room: it asks for a rating, or failing that for feedback. Answering, declining
+/// or reading its thanks is not leaving: each way out of it goes on with what the player was doing, on to the
+/// chapter carousel when it was asked on the way out of a completed room, and otherwise back to the room.
 class RateYourApp : public Component {
  public:
   static inline Ref<RateYourApp> instance;
@@ -35,6 +36,7 @@ class RateYourApp : public Component {
 
   /// Hides both questions, and has the note waiting for the player's return.
   void ThankWith(Ref<Node> note);
+  void Close();
 };
 
 /// Where a platform's own review dialog would be asked for. This one has none.
