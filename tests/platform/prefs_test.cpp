@@ -8,12 +8,15 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/device/device.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/saves/persisted.h"
+#include "platform/services/journal.h"
 #include "platform/temporary_folder.h"
 #include "platform/time/clock.h"
 #include "support/warnings.h"
@@ -476,6 +479,106 @@ TEST_F(Saves, ADataFolderDeletedWhileTheGameRunsIsMadeAgainWithEveryValue) {
   EXPECT_THAT(warnings_.lines, ElementsAre(HasSubstr("data folder"), HasSubstr("prefs.db was deleted"),
                                            HasSubstr("the data folder"), HasSubstr("the data folder"),
                                            HasSubstr("prefs.db was deleted")));
+}
+
+// A remake that failed on a full disk once left a file with no table, to which every later commit "saved".
+TEST_F(Saves, ASaveRemadeWhileTheDiskIsFullStaysToBeMadeUntilEveryValueIsOnTheDisk) {
+  Launch();
+  Prefs::SetInt("Coins", 1234);
+  Prefs::SetInt("Level", 7);
+  std::filesystem::remove(path_);
+  {
+    const FullDisk full;
+    Prefs::SetInt("Gems", 3);
+    EXPECT_FALSE(Prefs::Commit());
+    EXPECT_FALSE(Prefs::Commit());
+    EXPECT_EQ(Prefs::Refused(), Prefs::Refusal::DiskFull);
+  }
+  EXPECT_EQ(Prefs::Refused(), Prefs::Refusal::DiskFull) << "the banner stays until a commit succeeds";
+  EXPECT_TRUE(Prefs::Commit());
+  EXPECT_EQ(Prefs::Refused(), Prefs::Refusal::None);
+  Launch();
+  EXPECT_EQ(Prefs::GetInt("Coins"), 1234);
+  EXPECT_EQ(Prefs::GetInt("Level"), 7);
+  EXPECT_EQ(Prefs::GetInt("Gems"), 3);
+  EXPECT_THAT(warnings_.lines, ElementsAre(HasSubstr("cannot make again"), HasSubstr("all 3 values"),
+                                           HasSubstr("written again")));
+}
+
+TEST_F(Saves, TheLastTryAtTheEndSaysThatAllIsLostWhenTheSaveCannotBeMadeAgain) {
+  Launch();
+  Prefs::SetInt("Coins", 1234);
+  std::filesystem::remove(path_);
+  {
+    const FullDisk full;
+    Prefs::SetInt("Gems", 3);
+    Platform::Stop();
+  }
+  EXPECT_THAT(warnings_.lines, ElementsAre(HasSubstr("cannot make again"),
+                                           HasSubstr("cannot be made again, and all 2 values are lost")));
+}
+
+// A lock that could not be looked at for a moment was once taken for a deleted one, and saving
+// stopped for the run.
+TEST_F(Saves, ALockThatCannotBeLookedAtForAMomentFailsOneSaveAlone) {
+  constexpr uid_t kNobody = 65534;
+  ASSERT_EQ(chown(folder_.Path().c_str(), kNobody, kNobody), 0);
+  const pid_t game = fork();
+  if (game == 0) {
+    // The superuser looks at whatever it likes, so the game plays as nobody.
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(2);
+    if (Start()) _exit(3);
+    Prefs::SetInt("Coins", 5);
+    chmod(folder_.Path().c_str(), 0);  // stat() of the lock now fails with EACCES
+    Prefs::SetInt("Coins", 6);
+    const bool refused = !Prefs::Commit() && Prefs::Refused() == Prefs::Refusal::CannotWrite;
+    chmod(folder_.Path().c_str(), S_IRWXU);
+    const bool saved = Prefs::Commit() && Prefs::Refused() == Prefs::Refusal::None;
+    Platform::Stop();
+    _exit(!refused ? 4 : !saved ? 5 : EXIT_SUCCESS);
+  }
+  int status = 0;
+  waitpid(game, &status, 0);
+  EXPECT_EQ(WEXITSTATUS(status), EXIT_SUCCESS) << "4: not refused as a passing trouble; 5: not saved after";
+  Launch();
+  EXPECT_EQ(Prefs::GetInt("Coins"), 6);
+}
+
+// Every user of the machine could once read the data folder and the save.
+TEST_F(Saves, OnlyThePlayerMayReadTheDataFolderAndItsFiles) {
+  namespace fs = std::filesystem;
+  const auto mode = [](const fs::path& path) {
+    struct stat status{};
+    return stat(path.c_str(), &status) == 0 ? static_cast<int>(status.st_mode & 07777) : -1;
+  };
+  const fs::path data = folder_.Path() / "data";
+  ASSERT_EQ(Platform::Start({.dataFolder = data}), std::nullopt);
+  Prefs::SetInt("Coins", 5);
+  Journal::Append("links", {{"url", "https://example.com"}});
+  std::ignore = Device::Id();
+  for (const char* name :
+       {"prefs.db", "prefs.db-wal", "prefs.db-shm", "prefs.db.lock", "links.jsonl", "device_id"}) {
+    EXPECT_EQ(mode(data / name), 0600) << name;
+  }
+  EXPECT_EQ(mode(data), 0700);
+  Platform::Stop();
+
+  // As an earlier version left them; one file is someone else's, and is left alone.
+  for (const char* name : {"prefs.db", "prefs.db.lock", "links.jsonl", "purchases.json"}) {
+    ASSERT_FALSE(Files::Write(data / name, name == "prefs.db"s ? Files::Read(data / name).value() : "{}"));
+    fs::permissions(data / name, fs::perms(0644));
+  }
+  fs::permissions(data / "device_id", fs::perms(0644));
+  ASSERT_EQ(chown((data / "device_id").c_str(), 65534, 65534), 0);
+  fs::permissions(data, fs::perms(0755));
+  ASSERT_EQ(Platform::Start({.dataFolder = data}), std::nullopt);
+  Journal::Append("links", {{"url", "https://example.com"}});
+  for (const char* name : {"prefs.db", "prefs.db.lock", "links.jsonl", "purchases.json"}) {
+    EXPECT_EQ(mode(data / name), 0600) << name;
+  }
+  EXPECT_EQ(mode(data), 0700);
+  EXPECT_EQ(mode(data / "device_id"), 0644) << "another user's";
+  EXPECT_EQ(Prefs::GetInt("Coins"), 5);
 }
 
 TEST(Persisted, ReadsAndAssignsLikeAVariable) {
