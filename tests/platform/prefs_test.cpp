@@ -305,6 +305,7 @@ TEST_F(Saves, ASaveOfANewerVersionIsLeftAsItIs) {
     EXPECT_THAT(Start(), Optional(AllOf(HasSubstr(named), HasSubstr("newer version")))) << named;
     EXPECT_TRUE(Files::Read(path_) == bytes) << named;
     EXPECT_FALSE(std::filesystem::exists(path_ + "-wal") || std::filesystem::exists(path_ + "-shm")) << named;
+    EXPECT_FALSE(std::filesystem::exists(path_ + ".lock")) << named;
   }
 }
 

@@ -41,10 +41,18 @@ Failure PrefsFile::Load(Values& values) {
         "name a shorter folder with --data",
         path_, longest - std::strlen("-journal"));
   }
+  struct stat lock{};
+  const bool had_lock = SaveDisk::Stat(path_ + ".lock", lock) != ENOENT;
   if (Failure failure = Lock()) return failure;
-  KeepFilesPrivate();
   if (Failure failure = SetAsideStrayLog()) return failure;
-  if (Failure failure = CheckSchema()) return failure;
+  if (Failure failure = CheckSchema()) {
+    if (!had_lock) {  // a save that is refused is left as it was found, with no lock beside it
+      std::ignore = SaveDisk::Remove(path_ + ".lock");
+      close(std::exchange(lock_, -1));
+    }
+    return failure;
+  }
+  KeepFilesPrivate();
   const bool made = MakeEmptyPrivately();
   const int code = connection_.Open(path_, values);
   if (code != SQLITE_OK && MeansDamage(code)) return StartAfresh(values);
