@@ -33,7 +33,9 @@ PrefsFile::~PrefsFile() {
 
 Failure PrefsFile::Load(Values& values) {
   // The database engine makes each path absolute, and refuses one longer than its file system layer takes.
-  const std::size_t longest = static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname);
+  const sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+  if (!files) return fmt::format("cannot open {}: the database engine has no file system layer", path_);
+  const std::size_t longest = static_cast<std::size_t>(files->mxPathname);
   const std::size_t length = fs::absolute(path_).string().size() + std::strlen("-journal");
   if (length > longest) {
     return fmt::format(

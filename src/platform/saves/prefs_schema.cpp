@@ -48,7 +48,7 @@ class Reader {
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> rows(prepared, &sqlite3_finalize);
     while (code_ == SQLITE_OK && (code_ = sqlite3_step(rows.get())) == SQLITE_ROW) {
       take(rows.get());
-      code_ = SQLITE_OK;
+      code_ = sqlite3_errcode(database_.get()) == SQLITE_NOMEM ? SQLITE_NOMEM : SQLITE_OK;  // for a text
     }
     if (code_ == SQLITE_DONE) code_ = SQLITE_OK;
     return code_ == SQLITE_OK;
