@@ -16,8 +16,6 @@
 namespace nestwell {
 namespace {
 
-/// A new file is made without waiting for the disk, which would take the game's start milliseconds: until it
-/// holds a value there is nothing to lose, and one damaged in the making is started afresh.
 constexpr const char* kMakeTable =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value) WITHOUT ROWID";
 
@@ -136,6 +134,8 @@ int PrefsConnection::Open(const std::string& path, Values& values) {
   return set_up;
 }
 
+/// A new file is made without waiting for the disk, which would take the game's start milliseconds: until it
+/// holds a value there is nothing to lose, and one damaged in the making is started afresh.
 int PrefsConnection::SetUp(const std::string& path, Values& values) {
   int code = Execute("PRAGMA synchronous = OFF");
   Statement mode;
