@@ -16,6 +16,7 @@
 #include "platform/temporary_folder.h"
 #include "platform/text/numbers.h"
 #include "support/faulty_disk.h"
+#include "support/save_state.h"
 
 /// The save's whole life played on a disk that fails its Nth operation, for every N over that life, once and
 /// from then on, as a dying disk and as a full one. After each run the save must reopen to a state that the
@@ -27,75 +28,11 @@ namespace {
 namespace fs = std::filesystem;
 using Mode = FaultyDisk::Mode;
 using Kind = FaultyDisk::Kind;
-
-/// Keys and their values with their types, as "i 5", "f 0.5" or "s text".
-using State = std::map<std::string, std::string>;
-
-std::string Describe(const State& state) {
-  std::vector<std::string> pairs;
-  for (const auto& [key, value] : state) pairs.push_back(key + "=" + value);
-  return "{" + fmt::format("{}", fmt::join(pairs, ", ")) + "}";
-}
-
-/// What the game holds in memory.
-State Held() {
-  State state;
-  for (const std::string& key : Prefs::Keys()) {
-    switch (Prefs::TypeOf(key)) {
-      case Prefs::Type::Int: state[key] = "i " + Numbers::ToString(Prefs::GetInt(key)); break;
-      case Prefs::Type::Float: state[key] = "f " + Numbers::ToString(Prefs::GetFloat(key)); break;
-      default: state[key] = "s " + Prefs::GetString(key);
-    }
-  }
-  return state;
-}
-
-/// What the disk holds, read past the faulty layer and uncounted: nothing for a missing file or one with no
-/// table, and none for one that cannot be read. A journal left by a transaction that did not end is played
-/// back first, as any reader of the file would.
-std::optional<State> OnDisk(const std::string& path) {
-  if (!fs::exists(path)) return State{};
-  sqlite3* database = nullptr;
-  std::optional<State> state;
-  if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE, "unix") == SQLITE_OK &&
-      sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* rows = nullptr;
-    const char* sql = "SELECT key, typeof(value), value FROM prefs";
-    int code = sqlite3_prepare_v2(database, sql, -1, &rows, nullptr);
-    if (code != SQLITE_OK && std::string(sqlite3_errmsg(database)).starts_with("no such table")) {
-      state = State{};
-    } else if (code == SQLITE_OK) {
-      state = State{};
-      while ((code = sqlite3_step(rows)) == SQLITE_ROW) {
-        const std::string type = reinterpret_cast<const char*>(sqlite3_column_text(rows, 1));
-        const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
-        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(rows, 2));
-        const std::string value = text ? text : "";
-        (*state)[key] = type == "integer" ? "i " + value
-                        : type == "real"  ? "f " + Numbers::ToString(static_cast<float>(std::stod(value)))
-                                          : "s " + value;
-      }
-      if (code != SQLITE_DONE) state.reset();
-    }
-    sqlite3_finalize(rows);
-  }
-  sqlite3_close(database);
-  return state;
-}
-
-/// Leaves the file whole but for a count in its header, which the check on opening finds: its rows can
-/// still be read, and are rescued.
-void Damage(const std::string& path) {
-  sqlite3* database = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE, "unix") == SQLITE_OK) {
-    sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-  }
-  sqlite3_close(database);
-  auto bytes = Files::Read(path);
-  if (!bytes || bytes->size() < 100 || !bytes->starts_with("SQLite format 3")) return;
-  (*bytes)[39] = 5;  // pages on the free list, of which there are none
-  ASSERT_FALSE(Files::Write(path, *bytes));
-}
+using SaveState::Damage;
+using SaveState::Describe;
+using SaveState::Held;
+using SaveState::OnDisk;
+using SaveState::State;
 
 const State kOld = {{"Coins", "i 100"}, {"Level", "i 3"}, {"Name", "s Poppy"}};
 
