@@ -18,12 +18,6 @@
 namespace nestwell {
 namespace {
 
-using namespace std::string_literals;
-using testing::AllOf;
-using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::Optional;
-
 TEST_F(Saves, AWriteThatTheDiskRefusesIsKeptRetriedAndToldOfUntilTheGameEnds) {
   Launch();
   Prefs::SetInt("coins", 5);

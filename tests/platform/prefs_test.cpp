@@ -14,12 +14,6 @@
 namespace nestwell {
 namespace {
 
-using namespace std::string_literals;
-using testing::AllOf;
-using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::Optional;
-
 TEST_F(Saves, ValuesKeepTheirTypeAndEveryByteAcrossLaunches) {
   Launch();
   Prefs::SetInt("int", std::numeric_limits<int>::min());

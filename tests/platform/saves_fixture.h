@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -16,6 +16,13 @@
 #include "support/warnings.h"
 
 namespace nestwell {
+
+// What the saves' tests say their expectations with.
+using namespace std::string_literals;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Optional;
 
 /// A game on a data folder of its own, which may be started again and again, or in another process.
 class Saves : public testing::Test {

@@ -164,19 +164,10 @@ int PrefsConnection::SetUp(const std::string& path, Values& values) {
 
 /// Adds the rows to `values` up to the first that cannot be read, which rescues those before a damage.
 int PrefsConnection::ReadRows(Values& values) {
-  Statement rows;
-  int code = Prepare("SELECT key, value FROM prefs", rows);
-  while (code == SQLITE_OK && (code = sqlite3_step(rows.get())) == SQLITE_ROW) {
-    auto key = ReadText(rows.get(), 0);
-    auto value = ReadValue(rows.get(), 1);
-    code = key && value ? SQLITE_OK : SQLITE_NOMEM;
-    if (code == SQLITE_OK) values.insert_or_assign(std::move(*key), std::move(*value));
-  }
-  if (code != SQLITE_DONE) return Noted(code);
-  rows.reset();
+  if (const int code = AddRows(values); code != SQLITE_OK) return code;
 
   Statement check;
-  code = Prepare("PRAGMA quick_check(1)", check);
+  int code = Prepare("PRAGMA quick_check(1)", check);
   if (code == SQLITE_OK) code = Noted(sqlite3_step(check.get()));
   if (code != SQLITE_ROW) return code;
   const auto verdict = ReadText(check.get(), 0);
@@ -227,6 +218,10 @@ int PrefsConnection::Checkpoint() {
 
 int PrefsConnection::ReadBack(Values& values) {
   values.clear();
+  return AddRows(values);
+}
+
+int PrefsConnection::AddRows(Values& values) {
   Statement rows;
   int code = Prepare("SELECT key, value FROM prefs", rows);
   while (code == SQLITE_OK && (code = sqlite3_step(rows.get())) == SQLITE_ROW) {

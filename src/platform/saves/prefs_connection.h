@@ -88,6 +88,8 @@ class PrefsConnection {
 
   int SetUp(const std::string& path, Values& values);
   int ReadRows(Values& values);
+  /// Adds every row that can be read, up to the first that cannot.
+  int AddRows(Values& values);
   int Execute(const char* sql);
   int Prepare(const char* sql, Statement& statement);
   /// The step's code, or the first failed bind's: done is SQLITE_OK.
