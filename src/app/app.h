@@ -50,6 +50,14 @@ bool IsReady();
 /// left it, unless the options say otherwise, and is kept so for the next time.
 [[nodiscard]] Failure PlayInWindow(const Options& options, void (*on_first_frame)() = nullptr);
 
+/// For a save of a newer version, which `Start` refused: starts with nothing written to the data folder,
+/// and loads the one screen that says so, in `language` (the save's, or "" for the system's), whose only
+/// way on is out.
+[[nodiscard]] Failure StartNewerSave(const Options& options, const std::string& language);
+
+/// The same in the window, until the player quits.
+[[nodiscard]] Failure ShowNewerSave(const Options& options, const std::string& language);
+
 void Stop();
 
 }  // namespace nestwell::App

@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/command_line.h"
 #include "platform/log.h"
+#include "platform/saves/prefs.h"
 
 namespace {
 
@@ -23,6 +24,13 @@ int Program(int argc, char** argv) {
     App::Stop();
   }
   if (failure) Log::PrintLine(stderr, "nestwell: {}", *failure);
+  // A player who starts the game from a menu sees no standard error: a save that it may not touch is told
+  // of in its window too, and the game still ends as having failed.
+  if (const auto language = Prefs::NewerSaveLanguage(); failure && language) {
+    if (const Failure shown = App::ShowNewerSave(options, *language)) {
+      Log::PrintLine(stderr, "nestwell: {}", *shown);
+    }
+  }
   return failure ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 

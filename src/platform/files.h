@@ -14,8 +14,18 @@ namespace nestwell::Files {
 /// The file's bytes, or at most its first `limit`; none when it is not a file that can be read.
 std::optional<std::string> Read(const std::filesystem::path& path, std::size_t limit = std::string::npos);
 
-/// Creates the folders above it, then replaces the file in one step: a reader never sees half of it.
+/// Creates the folders above it, then replaces the file in one step: a reader never sees half of it. The file
+/// is the player's alone (0600), as everything that the game writes is.
 [[nodiscard]] Failure Write(const std::filesystem::path& path, std::string_view bytes);
+
+/// Makes the folder, and those above it, if need be. The folder itself only the player may enter (0700), also
+/// when it was there already with looser rights, if it is the player's own. 0 or the system's error number.
+int MakePrivateFolder(const std::filesystem::path& folder);
+
+/// Takes away every right of others to a file or folder of the player's own, as one made by an earlier
+/// version may have given. A missing one, a link, or one of someone else's is left as it is. 0 or the
+/// system's error number.
+int KeepPrivate(const std::filesystem::path& path);
 
 /// Where to keep a damaged file: `stem`, or else the first of `stem-2`, `stem-3`... that names no file, alone
 /// or with any of the `endings`, so that an earlier damaged copy is never overwritten.

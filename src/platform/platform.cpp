@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include <fmt/core.h>
 #include <sys/resource.h>
 
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/net/http.h"
 #include "platform/saves/prefs.h"
@@ -33,14 +35,29 @@ fs::path UserDataFolder() {
   return {};
 }
 
+/// What the platform keeps in the data folder beside the saves, which keep their own files private. An
+/// earlier version let every user read them; new ones are made private as they are written.
+constexpr const char* kPrivateFiles[] = {
+    "device_id", "purchases.json", "remote_settings.json", "bundles", "backend",
+};
+
+void KeepPrivate(const fs::path& folder) {
+  for (const char* name : kPrivateFiles) {
+    if (const int error = Files::KeepPrivate(folder / name)) {
+      Log::Warning("cannot make {} the player's alone: {}", (folder / name).string(), std::strerror(error));
+    }
+  }
+}
+
 Failure OpenDataFolder(const Options& options) {
   if (options.dataFolder.empty() && options.savesInMemory) return std::nullopt;
   const fs::path folder = options.dataFolder.empty() ? UserDataFolder() : options.dataFolder;
   if (folder.empty()) return "there is no home folder to save in; name a folder with --data";
 
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) return fmt::format("cannot create the data folder {}: {}", folder.string(), error.message());
+  if (const int error = Files::MakePrivateFolder(folder)) {
+    return fmt::format("cannot create the data folder {}: {}", folder.string(), std::strerror(error));
+  }
+  KeepPrivate(folder);
   if (!options.savesInMemory) {
     if (Failure failure = Prefs::Open(folder / "prefs.db")) return failure;
   }
@@ -128,7 +145,7 @@ const fs::path& DataFolder() {
   if (data_folder.empty()) data_folder = temporary_folder.emplace().Path();
   std::error_code error;
   if (!fs::exists(data_folder, error) && !error) {
-    fs::create_directories(data_folder, error);
+    std::ignore = Files::MakePrivateFolder(data_folder);
     Log::Warning("the data folder {} was deleted while the game ran, and is made again",
                  data_folder.string());
   }

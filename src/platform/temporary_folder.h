@@ -8,6 +8,8 @@ namespace nestwell {
 class TemporaryFolder {
  public:
   TemporaryFolder();
+  /// In that folder rather than the system's.
+  explicit TemporaryFolder(const std::filesystem::path& within);
   ~TemporaryFolder();
   TemporaryFolder(const TemporaryFolder&) = delete;
   TemporaryFolder& operator=(const TemporaryFolder&) = delete;

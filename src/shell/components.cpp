@@ -25,6 +25,7 @@
 #include "shell/legacy/more_games.h"
 #include "shell/legacy/select_language.h"
 #include "shell/legacy/settingss.h"
+#include "shell/newer_save_screen.h"
 #include "shell/online/leaderboard.h"
 #include "shell/online/online.h"
 #include "shell/online/user_avatar.h"
@@ -94,6 +95,7 @@ void RegisterShellComponents() {
   Register<RaycastMask>();
   Register<ResolutionHandlerScale>();
   Register<SavesNotice>();
+  Register<NewerSaveScreen>();
   Register<ScreenResolutionAdjust>();
   Register<ScreenResolutionHelper>();
   Register<ScreenshotNow>();

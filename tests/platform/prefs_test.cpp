@@ -1,65 +1,18 @@
 #include "platform/saves/prefs.h"
 
 #include <cmath>
-#include <csignal>
 #include <limits>
 #include <random>
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "platform/files.h"
-#include "platform/platform.h"
 #include "platform/saves/persisted.h"
-#include "platform/temporary_folder.h"
-#include "platform/time/clock.h"
-#include "support/warnings.h"
+#include "platform/saves_fixture.h"
 
 namespace nestwell {
 namespace {
-
-using namespace std::string_literals;
-using testing::AllOf;
-using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::Optional;
-
-class Saves : public testing::Test {
- protected:
-  ~Saves() override { Platform::Stop(); }
-
-  Failure Start() { return Platform::Start({.dataFolder = folder_.Path()}); }
-  void Launch() { ASSERT_EQ(Start(), std::nullopt); }
-
-  /// Plays in another process, which must be killed. Returns once `play` has called `ready`.
-  pid_t Spawn(const std::function<void(std::function<void()> ready)>& play) {
-    int ends[2];
-    EXPECT_EQ(pipe(ends), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-      if (Start()) _exit(1);
-      play([&] { EXPECT_EQ(write(ends[1], "!", 1), 1); });
-      while (true) pause();
-    }
-    close(ends[1]);
-    char signal = 0;
-    EXPECT_EQ(read(ends[0], &signal, 1), 1);
-    close(ends[0]);
-    return child;
-  }
-
-  static void Kill(pid_t child) {
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-  }
-
-  TemporaryFolder folder_;
-  const std::string path_ = folder_.Path() / "prefs.db";
-  Warnings warnings_;
-};
 
 TEST_F(Saves, ValuesKeepTheirTypeAndEveryByteAcrossLaunches) {
   Launch();
@@ -169,142 +122,6 @@ TEST_F(Saves, RowsBeforeTheDamageAreRescued) {
   EXPECT_TRUE(Files::Read(path_ + ".damaged") == bytes);
 }
 
-/// Refuses every write that would make a file grow, as a full disk does, and binds the superuser too.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &room_);
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit full{0, room_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-  }
-  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &room_); }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-
- private:
-  rlimit room_{};
-};
-
-TEST_F(Saves, AWriteThatTheDiskRefusesIsKeptRetriedAndToldOfUntilTheGameEnds) {
-  Launch();
-  Prefs::SetInt("coins", 5);
-  {
-    const FullDisk full;
-    Prefs::SetInt("gems", 1);
-    EXPECT_FALSE(Prefs::Commit());
-    EXPECT_FALSE(Prefs::Commit());
-    EXPECT_EQ(Prefs::Refused(), Prefs::Refusal::DiskFull);
-  }
-  EXPECT_EQ(Prefs::GetInt("gems"), 1);
-  EXPECT_TRUE(Prefs::Commit());
-  EXPECT_EQ(Prefs::Refused(), Prefs::Refusal::None);
-  {
-    const FullDisk full;
-    Prefs::SetInt("gems", 2);
-    Platform::Stop();
-  }
-  EXPECT_THAT(warnings_.lines, ElementsAre(AllOf(HasSubstr("cannot save to"), HasSubstr("File too large")),
-                                           HasSubstr("written again"), HasSubstr("will try again"),
-                                           HasSubstr("the last 1 change cannot be saved")));
-
-  Launch();
-  EXPECT_EQ(Prefs::GetInt("coins"), 5);
-  EXPECT_EQ(Prefs::GetInt("gems"), 1);
-}
-
-TEST_F(Saves, ARefusingDiskIsAskedAgainAfterGrowingWaitsButAtOnceWhenACommitIsAskedFor) {
-  ASSERT_EQ(Platform::Start({.dataFolder = folder_.Path(), .virtualClock = true}), std::nullopt);
-  // A frame's commit, so many seconds on, and what the disk then said
-  const auto refused_after = [](double seconds) {
-    Clock::Advance(TimeSpan::FromSeconds(seconds));
-    {
-      const Prefs::Transaction together;
-    }  // commits as it ends
-    return Prefs::Refused();
-  };
-  {
-    const FullDisk full;
-    Prefs::SetInt("gems", 1);
-  }
-  EXPECT_EQ(refused_after(0), Prefs::Refusal::DiskFull) << "tried again within the first second";
-  EXPECT_EQ(refused_after(1), Prefs::Refusal::None);
-
-  {
-    const FullDisk full;
-    Prefs::SetInt("gems", 2);
-    for (const double seconds : {1, 2, 4, 4}) EXPECT_EQ(refused_after(seconds), Prefs::Refusal::DiskFull);
-  }
-  EXPECT_EQ(refused_after(3.9), Prefs::Refusal::DiskFull) << "the waits grow to four seconds";
-  EXPECT_EQ(refused_after(0.1), Prefs::Refusal::None);
-
-  {
-    const FullDisk full;
-    Prefs::SetInt("gems", 3);
-  }
-  EXPECT_TRUE(Prefs::Sync());
-  EXPECT_EQ(Prefs::Refused(), Prefs::Refusal::None);
-  Platform::Stop();
-  Launch();
-  EXPECT_EQ(Prefs::GetInt("gems"), 3);
-}
-
-TEST_F(Saves, ACopyWhoseLockIsTakenWritesNothingBesideTheNextCopy) {
-  namespace fs = std::filesystem;
-  const std::pair<std::string, std::function<void()>> ways[] = {
-      {"the lock deleted", [&] { fs::remove(path_ + ".lock"); }},
-      {"the data folder deleted", [&] { fs::remove_all(folder_.Path()); }},
-  };
-  for (const auto& [way, take] : ways) {
-    Launch();
-    Prefs::SetInt("Coins", 5);
-    take();
-    const pid_t second = Spawn([](auto ready) {
-      Prefs::SetInt("Coins", 100);
-      ready();
-    });
-    Prefs::SetInt("Coins", 7);
-    EXPECT_FALSE(Prefs::Commit()) << way;
-    EXPECT_FALSE(Prefs::Sync()) << way;
-    EXPECT_EQ(Prefs::Refused(), Prefs::Refusal::FolderTaken) << way;
-    Kill(second);
-    Platform::Stop();
-    Launch();
-    EXPECT_EQ(Prefs::GetInt("Coins"), 100) << way;
-    Platform::Stop();
-  }
-  EXPECT_THAT(warnings_.lines, testing::Contains(HasSubstr(".lock was replaced while the game ran")));
-}
-
-/// A database made with `sql`, then opened by the game.
-std::string Made(const std::string& path, const char* sql) {
-  sqlite3* database = nullptr;
-  EXPECT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
-  sqlite3_close(database);
-  return Files::Read(path).value_or("");
-}
-
-TEST_F(Saves, ASaveOfANewerVersionIsLeftAsItIs) {
-  const std::pair<const char*, const char*> newer[] = {
-      {"PRAGMA journal_mode = WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY, value, owner NOT NULL) WITHOUT "
-       "ROWID;"
-       "INSERT INTO prefs VALUES ('Coins', 1000, 'me')",
-       "the column prefs.owner"},
-      {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value) WITHOUT ROWID; CREATE TABLE rooms(name, coins);"
-       "INSERT INTO prefs VALUES ('Coins', 1000)",
-       "the table rooms"},
-  };
-  for (const auto& [sql, named] : newer) {
-    std::filesystem::remove_all(folder_.Path());
-    std::filesystem::create_directories(folder_.Path());
-    const std::string bytes = Made(path_, sql);
-    EXPECT_THAT(Start(), Optional(AllOf(HasSubstr(named), HasSubstr("newer version")))) << named;
-    EXPECT_TRUE(Files::Read(path_) == bytes) << named;
-    EXPECT_FALSE(std::filesystem::exists(path_ + "-wal") || std::filesystem::exists(path_ + "-shm")) << named;
-  }
-}
-
 TEST_F(Saves, AValueOfAnotherTypeIsNamedAndKeptBeforeItIsWrittenOver) {
   for (const char* coins : {"1000.5", "'1000'"}) {
     std::filesystem::remove_all(folder_.Path());
@@ -336,39 +153,6 @@ TEST_F(Saves, AValueOfAnotherTypeIsNamedAndKeptBeforeItIsWrittenOver) {
                           HasSubstr("they are kept as they were, as " + path_ + ".kept"),
                           AllOf(HasSubstr("Coins as the text \"1000\""), HasSubstr("the integer 525")),
                           HasSubstr("they are kept as they were")));
-}
-
-TEST_F(Saves, ASaveThatCannotBeReadForAMomentIsNeverSetAside) {
-  namespace fs = std::filesystem;
-  const std::pair<std::string, std::function<void()>> troubles[] = {
-      {"a folder in its place", [&] { fs::create_directory(path_); }},
-      {"unreadable",
-       [&] {
-         ASSERT_FALSE(Files::Write(path_, "SQLite format 3"));
-         fs::permissions(path_, fs::perms::none);
-       }},
-  };
-  for (const auto& [trouble, make] : troubles) {
-    fs::remove_all(folder_.Path());
-    fs::create_directories(folder_.Path());
-    ASSERT_FALSE(Files::Write(path_ + "-wal", "the log"));
-    make();
-    fs::permissions(folder_.Path(), fs::perms::all);
-    // The superuser reads whatever it likes, so the game plays as nobody.
-    const pid_t game = fork();
-    if (game == 0) {
-      if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
-      const Failure failure = Start();
-      _exit(failure && failure->find("cannot read") != std::string::npos ? EXIT_SUCCESS : EXIT_FAILURE);
-    }
-    int status = 0;
-    waitpid(game, &status, 0);
-    EXPECT_EQ(WEXITSTATUS(status), EXIT_SUCCESS) << trouble;
-    EXPECT_EQ(Files::Read(path_ + "-wal"), "the log") << trouble;
-    EXPECT_TRUE(fs::exists(path_)) << trouble;
-    EXPECT_FALSE(fs::exists(path_ + ".damaged")) << trouble;
-    EXPECT_FALSE(fs::exists(path_ + ".damaged-wal")) << trouble;
-  }
 }
 
 TEST_F(Saves, ALogBesideAFileThatIsNotItsOwnIsKeptAsideAsDamage) {
@@ -437,45 +221,6 @@ TEST_F(Saves, NumbersTooWideForTheirTypeReadAsTheirDefaults) {
   Launch();
   EXPECT_EQ(coins, 530);
   EXPECT_EQ(Prefs::GetInt("Gems", 200), 200);
-}
-
-TEST_F(Saves, ADataFolderDeletedWhileTheGameRunsIsMadeAgainWithEveryValue) {
-  namespace fs = std::filesystem;
-  Launch();
-  Prefs::SetInt("Level", 3);
-  fs::remove_all(folder_.Path());
-  EXPECT_TRUE(fs::is_directory(Platform::DataFolder()));
-  Prefs::SetInt("Coins", 7);
-  fs::remove_all(folder_.Path());
-  {
-    const Prefs::Transaction frame;
-    Prefs::SetInt("Gems", 8);
-  }
-  fs::remove_all(folder_.Path());
-  EXPECT_TRUE(Prefs::Sync());
-
-  const pid_t second = fork();
-  if (second == 0) _exit(Start() ? EXIT_SUCCESS : EXIT_FAILURE);
-  int status = 0;
-  waitpid(second, &status, 0);
-  EXPECT_EQ(WEXITSTATUS(status), EXIT_SUCCESS) << "a second copy was let in";
-
-  Launch();
-  EXPECT_EQ(Prefs::GetInt("Level"), 3);
-  EXPECT_EQ(Prefs::GetInt("Coins"), 7);
-  EXPECT_EQ(Prefs::GetInt("Gems"), 8);
-
-  Prefs::SetInt("Gems", 9);
-  ASSERT_TRUE(fs::exists(path_ + "-wal"));
-  fs::remove(path_);  // and not its log, which must not be read as the new file's
-  Prefs::SetInt("Coins", 10);
-  Launch();
-  EXPECT_EQ(Prefs::GetInt("Level"), 3);
-  EXPECT_EQ(Prefs::GetInt("Coins"), 10);
-  EXPECT_EQ(Prefs::GetInt("Gems"), 9);
-  EXPECT_THAT(warnings_.lines, ElementsAre(HasSubstr("data folder"), HasSubstr("prefs.db was deleted"),
-                                           HasSubstr("the data folder"), HasSubstr("the data folder"),
-                                           HasSubstr("prefs.db was deleted")));
 }
 
 TEST(Persisted, ReadsAndAssignsLikeAVariable) {

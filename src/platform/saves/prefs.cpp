@@ -40,6 +40,11 @@ Written& TheWritten() {
   return written;
 }
 
+std::optional<std::string>& TheNewerSaveLanguage() {
+  static auto& language = *new std::optional<std::string>;
+  return language;
+}
+
 Store& TheStore() {
   static auto& store = *new Store;  // outlives statics that save as they are destroyed
   return store;
@@ -219,7 +224,7 @@ Transaction::~Transaction() {
 
 bool Commit() {
   Store& store = TheStore();
-  if (store.unsaved.empty()) return true;
+  if (!store.file || (store.unsaved.empty() && !store.failing)) return true;
   if (!Succeeded(store.file->Write(store.values, store.unsaved))) return false;
   store.unsaved.clear();
   return true;
@@ -234,15 +239,22 @@ Failure Open(const std::string& path) {
   Close();
   auto file = std::make_unique<PrefsFile>(path);
   PrefsFile::Values values;
-  if (Failure failure = file->Load(values)) return failure;
+  Failure failure = file->Load(values);
+  TheNewerSaveLanguage() = file->NewerSaveLanguage();
+  if (failure) return failure;
   TheStore().values = std::move(values);
   TheStore().file = std::move(file);
   return std::nullopt;
 }
 
+std::optional<std::string> NewerSaveLanguage() { return TheNewerSaveLanguage(); }
+
 void Close() {
   Store& store = TheStore();
-  if (!Sync() && !store.unsaved.empty()) {
+  if (!Sync() && store.file->HoldsNothing()) {
+    Log::Warning("{}: as the game ends, the saves cannot be made again, and all {} values are lost",
+                 *store.failing, store.values.size());
+  } else if (store.failing && !store.unsaved.empty()) {
     Log::Warning("{}: as the game ends, the last {} {} cannot be saved, and are lost", *store.failing,
                  store.unsaved.size(), store.unsaved.size() == 1 ? "change" : "changes");
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -77,6 +78,10 @@ bool Sync();
 /// Replaces the store with the file's content. A damaged file is moved aside, with a warning.
 /// Fails when another process has the file open.
 [[nodiscard]] Failure Open(const std::string& path);
+
+/// Set when the last `Open` refused a save of a newer version of the game: the language stored in it, or ""
+/// when it holds none that can be read.
+std::optional<std::string> NewerSaveLanguage();
 
 /// Syncs and lets go of the file, leaving an empty store in memory. What cannot be saved even then is said
 /// in a warning.

@@ -38,6 +38,10 @@ bool AppendWhole(const fs::path& path, std::string_view text) {
   if (file < 0) return false;
   struct stat status{};
   const bool sized = fstat(file, &status) == 0;
+  const bool loose = (status.st_mode & (S_IRWXG | S_IRWXO)) != 0;  // as an earlier version made it
+  if (sized && loose && status.st_uid == geteuid() && fchmod(file, S_IRUSR | S_IWUSR) != 0) {
+    Log::Warning("cannot make {} the player's alone", path.string());
+  }
   std::size_t written = 0;
   while (written < text.size()) {
     const ssize_t now = write(file, text.data() + written, text.size() - written);
