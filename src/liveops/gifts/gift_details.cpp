@@ -27,7 +27,7 @@ void GiftDetails::UpdateGift() {
 }
 
 void GiftDetails::ShowAmount(int factor) {
-  amountText->SetText(Rewards::AmountText(Reward{thisGift, rewardAmount}.Times(factor), "x"));
+  amountText->SetText(Rewards::AmountText(Reward{thisGift, rewardAmount}.Times(factor)));
 }
 
 void GiftDetails::Describe(Schema& schema) {
