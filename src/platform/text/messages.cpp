@@ -144,6 +144,13 @@ std::vector<std::string> Categories(std::string_view language_code) {
   return categories;
 }
 
+std::string Category(std::int64_t n, std::string_view language_code) {
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<icu::PluralRules> rules(
+      icu::PluralRules::forLocale(IcuText::LocaleOf(language_code), status));
+  return U_SUCCESS(status) ? IcuText::Utf8(rules->select(static_cast<double>(n))) : "other";
+}
+
 Failure Check(std::string_view message, std::string_view language_code) {
   const Parsed parsed(message);
   if (parsed.failure) return parsed.failure;

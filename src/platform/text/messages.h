@@ -29,6 +29,9 @@ std::string Format(std::string_view message, std::span<const Argument> arguments
 /// Whether the text chooses by a count at all.
 bool IsCounted(std::string_view message);
 
+/// The category that the count falls into in the language: "few" for 22 in Polish.
+std::string Category(std::int64_t n, std::string_view language_code);
+
 /// The plural categories of the language's CLDR rules, in CLDR's order: "one", "other" for English.
 std::vector<std::string> Categories(std::string_view language_code);
 
