@@ -166,10 +166,10 @@ std::string CountedName(ERewardType type, int count) {
 
 std::string CountText(int count) { return Term{"Rewards/itemCount"}.Counted(count); }
 
-std::string AmountText(Reward reward, bool counted) {
+std::string AmountText(Reward reward, Amount shown) {
   if (IsTimed(reward.type)) return DurationText(reward.amount);
-  return counted ? CountText(reward.amount)
-                 : Amounts::Count(reward.amount, Localization::CurrentLanguage().code);
+  if (shown == Amount::Counted) return CountText(reward.amount);
+  return Amounts::Count(reward.amount, Localization::CurrentLanguage().code);
 }
 
 }  // namespace Rewards

@@ -87,8 +87,11 @@ std::string CountedName(ERewardType type, int count);
 /// How many of a thing, as the player's language writes a count beside its icon: "×15". Every screen
 /// that counts items shows this one form.
 std::string CountText(int count);
-/// The duration for an unlimited kind; otherwise `CountText`, or the bare number where `counted` is false.
-std::string AmountText(Reward reward, bool counted = true);
+/// How an amount that is no duration is written: as a count of items, or as the bare number (gems on a row of
+/// icons, a plus before it).
+enum class Amount { Counted, Bare };
+/// The duration for an unlimited kind; otherwise the amount as asked.
+std::string AmountText(Reward reward, Amount shown = Amount::Counted);
 
 }  // namespace Rewards
 }  // namespace nestwell

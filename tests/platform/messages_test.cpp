@@ -93,6 +93,39 @@ TEST(Messages, EveryCountedTextHasItsLanguagesCategories) {
   EXPECT_GE(counted, 16 * 30);
 }
 
+TEST(Messages, TheGamesCountedTextsReadAsSentences) {
+  struct Case {
+    const char* language;
+    const char* term;
+    std::int64_t n;
+    const char* expected;
+  };
+  for (const auto& [language, term, n, expected] : {
+           Case{"English", "Quests/youHaveCompletedTask", 1, "You have finished 1 quest!"},
+           Case{"English", "Quests/spendGems", 1200, "Spend 1,200 gems"},
+           Case{"Polish", "Quests/youHaveCompletedTask", 1, "Wykonano 1 zadanie!"},
+           Case{"Polish", "Quests/youHaveCompletedTask", 3, "Wykonano 3 zadania!"},
+           Case{"Polish", "Quests/youHaveCompletedTask", 5, "Wykonano 5 zadań!"},
+           Case{"Polish", "Quests/spendGems", 22, "Wydaj 22 klejnoty"},
+           Case{"Polish", "Quests/spendGems", 1200, "Wydaj 1200 klejnotów"},
+           Case{"Russian", "claimInDays", 21, "Откроется через 21 день"},
+           Case{"Russian", "claimInDays", 3, "Откроется через 3 дня"},
+           Case{"Russian", "Quests/winLevels", 11, "Пройди 11 уровней"},
+           Case{"Arabic", "Quests/winLevels", 2, "فز بمرحلتين"},
+           Case{"Arabic", "Quests/winLevels", 3, "فز بـ3 مراحل"},
+           Case{"Arabic", "Quests/winLevels", 11, "فز بـ11 مرحلة"},
+           Case{"French", "TestStore/gems", 1200, "1\u202f200 gemmes"},
+           Case{"Chinese", "Quests/winLevels", 5, "赢得5关"},
+       }) {
+    ASSERT_TRUE(Localization::SetLanguage(language));
+    const std::vector<Messages::Argument> values{{"n", n}};
+    EXPECT_EQ(Messages::Format(*Localization::Translate(term), values, Localization::CurrentLanguage().code),
+              expected)
+        << language << " " << term << " " << n;
+  }
+  ASSERT_TRUE(Localization::SetLanguage("English"));
+}
+
 TEST(Cases, CapitalsFollowTheTextsLanguage) {
   struct Case {
     const char* text;
