@@ -15,6 +15,8 @@
 #include "level/gui_script.h"
 #include "liveops/clock/internet_time.h"
 #include "liveops/quests/quest_manager.h"
+#include "platform/text/amounts.h"
+#include "platform/text/localization.h"
 #include "platform/time/date_time.h"
 #include "platform/time/lived_clock.h"
 #include "screens/room/ui_particle_handler.h"
@@ -157,9 +159,17 @@ std::string DurationText(int minutes) {
   return FormatCountdown(TimeSpan::FromMinutes(minutes), Term{pattern}.Translated());
 }
 
-std::string AmountText(Reward reward, std::string_view prefix, std::string_view suffix) {
-  return IsTimed(reward.type) ? DurationText(reward.amount)
-                              : fmt::format("{}{}{}", prefix, reward.amount, suffix);
+std::string CountedName(ERewardType type, int count) {
+  const Term counted{fmt::format("Rewards/counted/{}", AnalyticsName(type))};
+  return Localization::HasTerm(counted.key) ? counted.Counted(count) : Name(type);
+}
+
+std::string CountText(int count) { return Term{"Rewards/itemCount"}.Counted(count); }
+
+std::string AmountText(Reward reward, Amount shown) {
+  if (IsTimed(reward.type)) return DurationText(reward.amount);
+  if (shown == Amount::Counted) return CountText(reward.amount);
+  return Amounts::Count(reward.amount, Localization::CurrentLanguage().code);
 }
 
 }  // namespace Rewards

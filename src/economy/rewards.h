@@ -82,8 +82,16 @@ std::string_view AnalyticsName(ERewardType type);
 std::string DurationText(int minutes);
 /// What the kind is called, in the player's language; empty for coins, lives and stars, which need no name.
 std::string Name(ERewardType type);
-/// The duration for an unlimited kind; otherwise the amount between `prefix` and `suffix`.
-std::string AmountText(Reward reward, std::string_view prefix = "", std::string_view suffix = "");
+/// The kind's name as it goes with `count` beside it ("×3" "Line Blasters"); `Name` for a kind that has none.
+std::string CountedName(ERewardType type, int count);
+/// How many of a thing, as the player's language writes a count beside its icon: "×15". Every screen
+/// that counts items shows this one form.
+std::string CountText(int count);
+/// How an amount that is no duration is written: as a count of items, or as the bare number (gems on a row of
+/// icons, a plus before it).
+enum class Amount { Counted, Bare };
+/// The duration for an unlimited kind; otherwise the amount as asked.
+std::string AmountText(Reward reward, Amount shown = Amount::Counted);
 
 }  // namespace Rewards
 }  // namespace nestwell

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <map>
 #include <regex>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/text/messages.h"
 
 /// The labels that code fills, for the checks that lay out every screen in every language.
 namespace nestwell {
@@ -23,6 +27,41 @@ inline std::string FilledText(const Filled& row, const std::string& translated) 
   return std::string(row.before) + std::regex_replace(translated, kNumbers, "88") + std::string(row.then);
 }
 
+/// A count of each plural category that a count in the game reaches in the language, the widest of each:
+/// Polish 1, 94, 99; Arabic 0, 1, 2, 10, 99, 100. French's "many" is a million, which no count reaches.
+inline std::vector<std::int64_t> CountsOfEachForm(std::string_view language_code) {
+  constexpr std::int64_t kTwoDigits = 99;
+  constexpr std::int64_t kMostCounted = 999;
+  std::map<std::string, std::int64_t> widest;
+  // Two digits first, the widest first, as a count is measured elsewhere; then the forms that need three.
+  for (std::int64_t n = kTwoDigits; n >= 0; --n) widest.try_emplace(Messages::Category(n, language_code), n);
+  for (std::int64_t n = kTwoDigits + 1; n <= kMostCounted; ++n) {
+    widest.try_emplace(Messages::Category(n, language_code), n);
+  }
+  std::vector<std::int64_t> counts;
+  for (const auto& [category, n] : widest) counts.push_back(n);
+  return counts;
+}
+
+/// Every text that code makes of a row's term: a counted text once in each of the language's forms, with
+/// every other value it names as two digits.
+inline std::vector<std::string> FilledTexts(const Filled& row, const std::string& translated,
+                                            std::string_view language_code) {
+  if (!Messages::IsCounted(translated)) return {FilledText(row, translated)};
+  static const std::regex kValue("\\{([a-z_]+)\\}");
+  std::vector<std::string> values;
+  for (std::sregex_iterator it(translated.begin(), translated.end(), kValue), end; it != end; ++it) {
+    values.push_back((*it)[1]);
+  }
+  std::vector<std::string> texts;
+  for (const std::int64_t n : CountsOfEachForm(language_code)) {
+    std::vector<Messages::Argument> arguments{{"n", n}};
+    for (const std::string& value : values) arguments.push_back({value, std::string("88")});
+    texts.push_back(FilledText(row, Messages::Format(translated, arguments, language_code)));
+  }
+  return texts;
+}
+
 inline constexpr Filled kFilled[] = {
     {"AssetBundleGUI", "downloadProgressText", "downloadinPleaseWait|cannotDownload"},
     {"AssetBundleGUI", "mainDownloadProgressText", "downloading", "100%"},
@@ -31,21 +70,22 @@ inline constexpr Filled kFilled[] = {
     {"BoosterUI", "message", "XML/booster/item/.*/(1message|mixing)"},
     {"DailyRewardHandler", "giftContaienrGift1NameElement",
      "magic(Hammer|Shuffle|Ball)|HeadStart/(simple|cross|cake)|"
-     "XML/id/coin|Rewards/unlimitedLives"},
+     "XML/id/coin|Rewards/unlimitedLives|Rewards/counted/.*"},
     {"DailyRewardHandler", "giftContaienrGift2NameElement",
-     "magic(Hammer|Shuffle|Ball)|HeadStart/(simple|cross|cake)"},
+     "magic(Hammer|Shuffle|Ball)|HeadStart/(simple|cross|cake)|Rewards/counted/.*"},
     {"EditButton", "myNameText", "Furnitures/.*|Story100/[A-Z].*"},
     {"EventsDialog", "eventNameText", "Events/(.*Name|stayTuned)"},
     {"EventsDialog", "statusText", "Events/starsIn", "88:88:88"},
     {"EventsDialog", "statusText", "noInternet"},
-    {"DailyRewardHandler", "giftContaienrGift1TextElement", "Time/minutesCount"},
+    {"DailyRewardHandler", "giftContaienrGift1TextElement", "Time/minutesCount|Rewards/itemCount"},
+    {"DailyRewardHandler", "giftContaienrGift2TextElement", "Rewards/itemCount"},
     {"DailyRewardsUI", "timeReaimingForNextRewardText", "Time/hms"},
     {"Feedback", "text", "XML/feedback/.*"},
-    {"FurnitureRewardUI", "rewardCount", "Duration/.*"},
+    {"FurnitureRewardUI", "rewardCount", "Duration/.*|Rewards/itemCount"},
     // Rewards of events and quest chests: only events pay unlimited lives, by the whole hour, with a plus.
     {"GiftRewardsInfo", "valueText", "Duration/hours?", "", "+"},
     // Gifts of the calendar's milestones and of a returning player: half an hour or whole hours.
-    {"GiftDetails", "amountText", "Duration/(hours?|minutes)"},
+    {"GiftDetails", "amountText", "Duration/(hours?|minutes)|Rewards/itemCount"},
     {"GlintStoreGroup", "description", "XML/item/(free|boosters|bundles)/description"},
     {"GlintStoreItem", "title", "XML/item/.*/name"},
     {"gui_script", "inLevelNum", "level", " 888"},

@@ -124,11 +124,14 @@ TEST_F(LabelsLongRun, EveryTextFitsItsBoxInEveryLanguage) {
       if (setting.term.empty() && language.name != "English") continue;
       ASSERT_TRUE(setting.term.empty() || Localization::HasTerm(setting.term)) << setting.term;
       const std::string translated = Term{setting.term}.Translated();
-      const std::string text = setting.filled ? FilledText(*setting.filled, translated)
-                                              : Strings::Replace(translated, "XX", "88") + setting.text;
-      if (const std::string fault = FaultOf(text, setting); !fault.empty()) {
-        ADD_FAILURE() << fmt::format("{} {} \"{}\" {} in {}x{} at {}", language.name, setting.term, text,
-                                     fault, setting.box.x, setting.box.y, setting.where);
+      const std::vector<std::string> texts =
+          setting.filled ? FilledTexts(*setting.filled, translated, language.code)
+                         : std::vector{Strings::Replace(translated, "XX", "88") + setting.text};
+      for (const std::string& text : texts) {
+        if (const std::string fault = FaultOf(text, setting); !fault.empty()) {
+          ADD_FAILURE() << fmt::format("{} {} \"{}\" {} in {}x{} at {}", language.name, setting.term, text,
+                                       fault, setting.box.x, setting.box.y, setting.where);
+        }
       }
     }
   }

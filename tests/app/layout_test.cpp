@@ -263,10 +263,12 @@ class LayoutLongRun : public GameTest {
         std::string english;
         for (const Filled* row : rows->second) {
           for (const std::string& term : terms_of_[row]) {
-            const std::string text = FilledText(*row, Term{term}.Translated());
-            if (Strings::ToCodePoints(text).size() <= Strings::ToCodePoints(longest).size()) continue;
-            longest = text;
-            english = FilledText(*row, english_[term]);
+            for (const std::string& text :
+                 FilledTexts(*row, Term{term}.Translated(), Localization::CurrentLanguage().code)) {
+              if (Strings::ToCodePoints(text).size() <= Strings::ToCodePoints(longest).size()) continue;
+              longest = text;
+              english = FilledTexts(*row, english_[term], "en-US").back();
+            }
           }
         }
         label->SetText(longest);

@@ -16,8 +16,17 @@ class TextTest(unittest.TestCase):
         expected = {"a": "Well, well", "b": 'Say "hi", Kim', "c": "1\n2\\n", "d": '"Up" or "down"'}
         self.assertEqual(text.parse("\n".join(lines)), expected)
 
+    def test_reads_a_spreadsheets_cells_that_hold_line_breaks(self) -> None:
+        content = 'term,text\r\na,"Two\r\nlines, ""quoted"""\r\nb,B\r\nc,"One\n\nblank"\nd,"Up" or "down"\n'
+        expected = {"a": 'Two\nlines, "quoted"', "b": "B", "c": "One\n\nblank", "d": '"Up" or "down"'}
+        self.assertEqual(text.parse(content), expected)
+
     def test_names_the_line_of_a_fault(self) -> None:
-        for content, message in [("a,A\n\na,B", 'line 3: "a" is already "A"'), ("a,A\nrunaway", "line 2: expected")]:
+        for content, message in [
+            ("a,A\n\na,B", 'line 3: "a" is already "A"'),
+            ("a,A\nrunaway", "line 2: expected"),
+            ('a,A\nb,"Open\nc,C', 'line 2: the quotes of "b" are never closed'),
+        ]:
             with self.subTest(content), self.assertRaisesRegex(BakeError, message):
                 text.parse(content)
 
@@ -50,6 +59,19 @@ class TextChecksTest(unittest.TestCase):
 
     def test_accepts_moved_placeholders_a_shared_word_and_a_templates_own_terms(self) -> None:
         self.check({}, {"scenes/A.xml": '<label term="win"/><label term="story$n"/><Question title="Frame/Title"/>'})
+
+    def test_a_counted_text_stays_counted_and_its_forms_may_repeat_the_other_values(self) -> None:
+        english = {"moves": "Add {n, plural, one {# move} other {# moves}} for {price}", "gems": "{n} Gems"}
+        for wording, unfinished in [
+            ("{n, plural, one {Dodaj # ruch za {price}} few {Dodaj # ruchy za {price}} other {Dodaj # ruchów za {price}}}", []),
+            ("{n, plural, one {{price}: jeden ruch} other {{price}: # ruchów}}", []),
+            ("Dodaj ruchy ({n}) za {price}", ["moves"]),
+            ("{m, plural, one {# ruch} other {# ruchów}} za {price}", ["moves"]),
+            ("{n, plural, one {# ruch} other {# ruchów}}", ["moves"]),
+        ]:
+            with self.subTest(wording):
+                self.assertEqual(translations.unfinished(english, english | {"moves": wording}), unfinished)
+        self.assertEqual(translations.unfinished(english, english | {"gems": "{n, plural, other {# Klejnoty}}"}), ["gems"])
 
     def test_a_countdown_may_write_a_unit_without_its_leading_zero(self) -> None:
         english = {"Time/hms": "{hh}h {mm}m {ss}s", "win": "{mm} of {n}"}

@@ -59,7 +59,31 @@ TEST(Rewards, DurationsAreWrittenAsEachLanguageWritesThem) {
   };
   for (const auto& [language, minutes, text] : kTexts) {
     ASSERT_TRUE(Localization::SetLanguage(language));
-    EXPECT_EQ(Rewards::AmountText({InfiniteHeart, minutes}, "X"), text) << language << " " << minutes;
+    EXPECT_EQ(Rewards::AmountText({InfiniteHeart, minutes}), text) << language << " " << minutes;
+  }
+  ASSERT_TRUE(Localization::SetLanguage("English"));
+}
+
+// The offer card, the popup that pays it, the calendar and the room's reward once wrote "x15", "15x", "X15"
+// and "15 X"; each now asks for the same form, and the name beside it agrees with the count.
+TEST(Rewards, ACountOfItemsHasOneFormInEachLanguageAndItsNameAgrees) {
+  const std::tuple<const char*, Reward, const char*, const char*> kTexts[] = {
+      {"English", {Gems, 15}, "×15", "Gems"},
+      {"English", {CrossBomb, 1}, "×1", "Line Blaster"},
+      {"Polish", {CrossBomb, 1}, "×1", "Miotacz"},
+      {"Polish", {CrossBomb, 3}, "×3", "Miotacze"},
+      {"Polish", {CrossBomb, 5}, "×5", "Miotaczy"},
+      {"Polish", {Gems, 1200}, "×1200", "Klejnotów"},
+      {"Russian", {Glove, 21}, "×21", "Чудо-перчатка"},
+      {"Russian", {Gems, 1200}, "×1\u00a0200", "Самоцветов"},
+      {"Arabic", {SimpleBomb, 2}, "×2", "قنبلتان"},
+      {"Chinese", {Tornado, 15}, "×15", "龙卷风"},
+  };
+  for (const auto& [language, reward, count, name] : kTexts) {
+    ASSERT_TRUE(Localization::SetLanguage(language));
+    EXPECT_EQ(Rewards::AmountText(reward), count) << language << " " << reward.amount;
+    EXPECT_EQ(Rewards::CountText(reward.amount), count) << language << " " << reward.amount;
+    EXPECT_EQ(Rewards::CountedName(reward.type, reward.amount), name) << language << " " << reward.amount;
   }
   ASSERT_TRUE(Localization::SetLanguage("English"));
 }

@@ -1,6 +1,8 @@
 #include "platform/text/amounts.h"
 
 #include <clocale>
+#include <cstdint>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -15,19 +17,35 @@ TEST(Amounts, PricesAndCountsTakeTheLanguagesFormWhateverTheProcessLocale) {
     const char* code;
     std::int64_t cents;
     const char* price;
-    const char* count;
+    const char* thousands;  // 1200: Spanish and Polish group only from five digits
+    const char* more;       // 12000
   };
-  for (const auto& [code, cents, price, count] : {
-           Case{"en-US", 199, "$1.99", "1,200"}, Case{"fr-BE", 199, "1,99\u00a0$", "1\u00a0200"},
-           Case{"de-DE", 10999, "109,99\u00a0$", "1.200"}, Case{"pt-BR", 99, "US$\u00a00,99", "1.200"},
-           Case{"ja", 5, "$0.05", "1,200"},
-           Case{"xx", 123456, "$1,234.56", "1,200"},  // an unknown language reads as English
+  for (const auto& [code, cents, price, thousands, more] : {
+           Case{"en-US", 199, "$1.99", "1,200", "12,000"},
+           Case{"fr-BE", 199, "1,99\u00a0$US", "1\u202f200", "12\u202f000"},
+           Case{"de-DE", 10999, "109,99\u00a0$", "1.200", "12.000"},
+           Case{"es", 123456, "1234,56\u00a0US$", "1200", "12.000"},
+           Case{"pl", 199, "1,99\u00a0USD", "1200", "12\u00a0000"},
+           Case{"pt-BR", 99, "US$\u00a00,99", "1.200", "12.000"},
+           Case{"ru", 199, "1,99\u00a0$", "1\u00a0200", "12\u00a0000"},
+           Case{"ar", 199, "\u200f1.99\u00a0US$", "1,200",
+                "12,000"},  // the Western digits that the game chose
+           Case{"ja", 5, "$0.05", "1,200", "12,000"},
+           Case{"xx", 123456, "$1,234.56", "1,200", "12,000"},  // an unknown language reads as English
        }) {
     EXPECT_EQ(Amounts::Price(cents, code), price) << code;
-    EXPECT_EQ(Amounts::Count(1200, code), count) << code;
+    EXPECT_EQ(Amounts::Count(1200, code), thousands) << code;
+    EXPECT_EQ(Amounts::Count(12000, code), more) << code;
   }
-  EXPECT_EQ(Amounts::Count(-1234567, "ru"), "-1\u00a0234\u00a0567");
   std::setlocale(LC_ALL, before.c_str());
+}
+
+TEST(Amounts, NegativeNumbersToTheLimitsKeepTheirSign) {
+  constexpr auto kLeast = std::numeric_limits<std::int64_t>::min();
+  EXPECT_EQ(Amounts::Count(kLeast, "en-US"), "-9,223,372,036,854,775,808");
+  EXPECT_EQ(Amounts::Count(-1234567, "ru"), "-1\u00a0234\u00a0567");
+  EXPECT_EQ(Amounts::Price(-5, "en-US"), "-$0.05");
+  EXPECT_EQ(Amounts::Price(kLeast, "en-US"), "-$92,233,720,368,547,758.08");
 }
 
 }  // namespace

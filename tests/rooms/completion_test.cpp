@@ -45,7 +45,7 @@ TEST_F(Completion, AnAdDoublesBothRewards) {
   Player::RunFrames();
 
   EXPECT_EQ(TextOf("First/Amount"), "1 hour 30 minutes");
-  EXPECT_EQ(TextOf("Second/Amount"), "4 X");
+  EXPECT_EQ(TextOf("Second/Amount"), "×4");
   EXPECT_EQ(GameConstants::tornado, 7);
   EXPECT_THAT(TextOf("LifeTimer"), testing::ContainsRegex("1:(29|30):"));
   EXPECT_EQ(Prefs::GetInt("2x_rewardclaimroom1"), 1);
@@ -91,7 +91,7 @@ TEST_F(Gifts, AGiftComesBeforeTheDesignBarAndAnAdDoublesIt) {
   Decorator::Order("Couch");
   EXPECT_FALSE(IsShown("DesignBar"));
   UIManager::instance->furnitureRewardUI->OnAdSuccess();
-  EXPECT_EQ(TextOf("Prize/Amount"), "X40");
+  EXPECT_EQ(TextOf("Prize/Amount"), "×40");
   Player::Tap("ClaimGift");
   Player::Tap("DesignBar/Confirm");
   Player::RunSeconds(3);

@@ -18,6 +18,8 @@ LANGUAGES = (
 HEADER = "term,text"
 KIT_PREFIX = "XML/"
 QUOTED = re.compile(r'"((?:[^"]|"")*)"')
+# A quoted text whose closing quote is on a later line.
+UNCLOSED = re.compile(r'"(?:[^"]|"")*')
 
 
 def jobs(folders: Folders) -> Iterator[Job]:
@@ -32,14 +34,22 @@ def jobs(folders: Folders) -> Iterator[Job]:
 
 
 def parse(content: str) -> Texts:
-    """One term a line, up to the first comma. The rest is its text, which may be quoted as a spreadsheet does."""
+    """One term a line, up to the first comma. The rest is its text, which may be quoted as a spreadsheet does,
+    and then may hold line breaks of its own, as a spreadsheet exports a cell with several lines."""
     texts: Texts = {}
-    for number, line in enumerate(content.split("\n"), start=1):
+    lines = iter(enumerate(content.split("\n"), start=1))
+    for number, line in lines:
+        line = line.removesuffix("\r")
         if not line.strip() or line == HEADER:
             continue
         term, comma, text = line.partition(",")
         if not term or not comma:
             raise BakeError(f"line {number}: expected {HEADER}")
+        while UNCLOSED.fullmatch(text):
+            following = next(lines, None)
+            if following is None:
+                raise BakeError(f'line {number}: the quotes of "{term}" are never closed')
+            text += "\n" + following[1].removesuffix("\r")
         if quoted := QUOTED.fullmatch(text):
             text = quoted[1].replace('""', '"')
         text = re.sub(r"\\([n\\])", lambda escape: "\n" if escape[1] == "n" else "\\", text)

@@ -10,14 +10,22 @@ from .job import BakeError
 from .text import Texts
 
 PLACEHOLDER = re.compile(r"\{\w+\}|XX|</?\w+[^>]*>")
+# A counted text chooses its words by a count (docs/translating.md): "{n, plural, one {...} other {...}}".
+PLURAL = re.compile(r"\{(\w+),\s*plural\s*,")
+# A form of one word, "other {Tornadoes}", is no placeholder.
+ONE_WORD_FORM = re.compile(r"(?:zero|one|two|few|many|other|=\d+)\s*\{\w+\}")
 PADDED_UNIT = re.compile(r"^\{([dhms])\1\}$")
 # The game swaps these numbers for the one that it means.
-NUMBERS_REPLACED = {"Piggybank/piggyBankDesc": "400", "roomComplete": "1"}
+NUMBERS_REPLACED = {"roomComplete": "1"}
 
 
 def placeholders(term: str, wording: str) -> list[str]:
     """What the game looks for in a text, in an order that does not depend on the language."""
-    found = PLACEHOLDER.findall(wording)
+    plurals = PLURAL.findall(wording)
+    found = PLACEHOLDER.findall(ONE_WORD_FORM.sub("", wording) if plurals else wording)
+    if plurals:
+        # Each of a plural's forms may name the other values again, or leave out the count.
+        found = sorted(set(found)) + [f"{{{name}, plural}}" for name in sorted(set(plurals))]
     if term.startswith("Time/"):
         # A countdown may write a unit with or without its leading zero: "7時間05分".
         found = [PADDED_UNIT.sub(r"{\1}", placeholder) for placeholder in found]

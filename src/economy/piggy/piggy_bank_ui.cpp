@@ -32,8 +32,7 @@ void Grow(const Ref<Node>& node, float delay = 0) {
 std::string Advice(int gems) {
   if (gems >= PiggyBankManager::kCapacity) return Term{"Piggybank/yourPiggyBankIsFull"}.Translated();
   if (gems >= PiggyBankManager::kLeastForSale) return Term{"Piggybank/canBuyNowAndSaveAgain"}.Translated();
-  return Strings::Replace(Term{"Piggybank/piggyBankDesc"}.Translated(), "400",
-                          std::to_string(PiggyBankManager::kLeastForSale - gems));
+  return Term{"Piggybank/piggyBankDesc"}.Counted(PiggyBankManager::kLeastForSale - gems);
 }
 
 }  // namespace

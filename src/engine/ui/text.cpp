@@ -51,6 +51,11 @@ Term Term::Parse(std::string_view key) {
 
 std::string Term::Translated() const { return Localization::Translate(key).value_or(key); }
 
+std::string Term::Counted(std::int64_t n, std::vector<Messages::Argument> more) const {
+  more.insert(more.begin(), {"n", n});
+  return Messages::Format(Translated(), more, Localization::CurrentLanguage().code);
+}
+
 const std::string& Text::GetText() const {
   if (!term_.key.empty() && translated_revision_ != Localization::Revision()) {
     text_ = term_.Translated();

@@ -5,6 +5,7 @@
 
 #include "engine/graphics/typesetter.h"
 #include "engine/view/drawable.h"
+#include "platform/text/messages.h"
 
 namespace nestwell {
 
@@ -15,6 +16,8 @@ struct Term {
   static Term Parse(std::string_view key);
   /// In the current language; the key itself when no language has it.
   std::string Translated() const;
+  /// A counted text in the current language, with `n` as its count and any other values it names.
+  std::string Counted(std::int64_t n, std::vector<Messages::Argument> more = {}) const;
 };
 
 /// A label in its node's rectangle, shrunk to fit. It shows a plain text, or a term that follows the

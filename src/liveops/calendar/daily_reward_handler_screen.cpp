@@ -181,18 +181,17 @@ void DailyRewardHandler::ShowPickedGifts() {
   const auto gifts = PickedGifts();
   giftContaienrGift1->SetActive(true);
   giftContaienrGift1ImageElement->sprite = gifts.front().ElementImage();
-  // Counts read "x3" as on every other gift, which also spares a lone piece a plural name.
-  const auto count = [](int n) { return fmt::format("x{}", n); };
+  // Counts read "×3" as on every other gift, and the name beside one agrees with it.
   const int first = gifts.front().Amount() * amount;
-  giftContaienrGift1TextElement->SetText(
-      IsLastDay() ? Strings::Replace(Term{"Time/minutesCount"}.Translated(), "{n}", std::to_string(first))
-                  : count(first));
-  giftContaienrGift1NameElement->SetText(Rewards::Name(gifts.front().RewardType()));
+  giftContaienrGift1TextElement->SetText(IsLastDay() ? Term{"Time/minutesCount"}.Counted(first)
+                                                     : Rewards::CountText(first));
+  giftContaienrGift1NameElement->SetText(Rewards::CountedName(gifts.front().RewardType(), first));
   if (!IsLastDay()) return;
   giftContaienrGift2->SetActive(true);
   giftContaienrGift2ImageElement->sprite = gifts.back().ElementImage();
-  giftContaienrGift2TextElement->SetText(count(gifts.back().Amount() * amount));
-  giftContaienrGift2NameElement->SetText(Rewards::Name(gifts.back().RewardType()));
+  const int second = gifts.back().Amount() * amount;
+  giftContaienrGift2TextElement->SetText(Rewards::CountText(second));
+  giftContaienrGift2NameElement->SetText(Rewards::CountedName(gifts.back().RewardType(), second));
 }
 
 void DailyRewardHandler::FadePage(float opacity) {

@@ -23,11 +23,13 @@ void GiftDetails::Show(Reward gift) {
 void GiftDetails::UpdateGift() {
   ShowAmount(1);
   if (Gifts::IsGift(thisGift)) giftImage->sprite = Rewards::Icon(thisGift);
-  if (nameText) nameText->SetText(Rewards::Name(thisGift));
 }
 
 void GiftDetails::ShowAmount(int factor) {
-  amountText->SetText(Rewards::AmountText(Reward{thisGift, rewardAmount}.Times(factor), "x"));
+  const Reward shown = Reward{thisGift, rewardAmount}.Times(factor);
+  amountText->SetText(Rewards::AmountText(shown));
+  // The name agrees with the count above it, doubled or not: "×1 Miotacz", "×2 Miotacze".
+  if (nameText) nameText->SetText(Rewards::CountedName(shown.type, shown.amount));
 }
 
 void GiftDetails::Describe(Schema& schema) {

@@ -134,7 +134,7 @@ void DailyRewardsUI::UpdateRewardsPopUp(std::span<const Reward> received) {
     const Line& line = lines[i];
     line.rewardText->SetActive(i < received.size());
     if (i >= received.size()) continue;
-    line.rewardText->SetText(Rewards::AmountText(received[i], "", "x"));
+    line.rewardText->SetText(Rewards::AmountText(received[i]));
     line.rewardText->GetNode().scale = Vec2(LineScale(received.size()));
     line.rewardThumb->sprite = Rewards::Icon(received[i].type);
   }

@@ -12,6 +12,8 @@
 #include "match3/rules/level_rule.h"
 #include "match3/session/session_info.h"
 #include "platform/log.h"
+#include "platform/text/localization.h"
+#include "platform/text/messages.h"
 #include "platform/text/strings.h"
 #include "shell/game_constants.h"
 
@@ -32,7 +34,10 @@ void AskForMoves(int price, int count) {
   const auto phrase = [price, count](std::string_view key) {
     const std::string priced = Strings::Replace(LocalizationAssistant::Phrase(key), "{price}",
                                                 std::to_string(price) + R"( <sprite name="IL_Gem">)");
-    return Strings::Replace(priced, "{count}", std::to_string(count));
+    // Only the description counts; the other texts need not be written as messages.
+    if (key != kDescriptionKey) return priced;
+    const std::vector<Messages::Argument> values{{"n", count}};
+    return Messages::Format(priced, values, Localization::CurrentLanguage().code);
   };
   Question::main->Ask(phrase(kTitleKey), phrase(kDescriptionKey), {phrase(kContinueKey), phrase(kBreakKey)});
 }

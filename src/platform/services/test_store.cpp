@@ -16,6 +16,7 @@
 #include "platform/text/amounts.h"
 #include "platform/text/json.h"
 #include "platform/text/localization.h"
+#include "platform/text/messages.h"
 #include "platform/text/strings.h"
 
 namespace nestwell::TestStore {
@@ -27,7 +28,7 @@ constexpr double kAnswerSeconds = 0.1;
 constexpr double kPaymentSeconds = 0.5;
 constexpr std::size_t kTransactionIdBytes = 12;
 
-/// A catalogue row: its title is a term, with {n} for `count` and the half-price wording around it where it
+/// A catalogue row: its title is a term, counted by `count` and the half-price wording around it where it
 /// is one, and its price is in US cents.
 struct Listing {
   Product product;
@@ -54,7 +55,8 @@ void Write(Listing& listing) {
   const std::string_view language = Localization::CurrentLanguage().code;
   std::string title = Translated(listing.row.at("title").get<std::string>());
   if (const auto count = listing.row.find("count"); count != listing.row.end())
-    title = Strings::Replace(title, "{n}", Amounts::Count(count->get<std::int64_t>(), language));
+    title =
+        Messages::Format(title, std::vector<Messages::Argument>{{"n", count->get<std::int64_t>()}}, language);
   if (listing.row.value("halfPrice", false))
     title = Strings::Replace(Translated("TestStore/halfPrice"), "{name}", title);
   listing.product.title = std::move(title);

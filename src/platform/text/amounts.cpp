@@ -1,74 +1,44 @@
 #include "platform/text/amounts.h"
 
-#include <array>
-#include <cstdlib>
-
 #include <fmt/format.h>
+#include <unicode/numberformatter.h>
+
+#include "platform/text/icu_locale.h"
 
 namespace nestwell::Amounts {
 namespace {
 
-constexpr std::string_view kNoBreakSpace = "\u00a0";
-constexpr std::int64_t kCentsPerDollar = 100;
+constexpr std::uint64_t kCentsPerDollar = 100;
 
-/// How a language writes an amount; `pattern` holds the number as {}.
-struct Form {
-  std::string_view code;
-  std::string_view decimal;
-  std::string_view group;
-  std::string_view pattern;
-};
-
-// Where a language's own shops write dollars in two ways, the one without a doubt about which dollar is kept.
-constexpr std::array kForms = {
-    Form{"en", ".", ",", "${}"},
-    Form{"fr", ",", kNoBreakSpace, "{}\u00a0$"},
-    Form{"de", ",", ".", "{}\u00a0$"},
-    Form{"es", ",", ".", "{}\u00a0US$"},
-    Form{"pt", ",", ".", "US$\u00a0{}"},
-    Form{"it", ",", ".", "{}\u00a0USD"},
-    Form{"ru", ",", kNoBreakSpace, "{}\u00a0$"},
-    Form{"pl", ",", kNoBreakSpace, "{}\u00a0USD"},
-    Form{"tr", ",", ".", "${}"},
-    Form{"id", ",", ".", "US${}"},
-    Form{"ja", ".", ",", "${}"},
-    Form{"zh", ".", ",", "US${}"},
-    Form{"ko", ".", ",", "US${}"},
-    Form{"th", ".", ",", "US${}"},
-    Form{"ar", ".", ",", "{}\u00a0US$"},
-};
-
-const Form& FormOf(std::string_view code) {
-  const std::string_view language = code.substr(0, code.find('-'));
-  for (const Form& form : kForms) {
-    if (form.code == language) return form;
-  }
-  return kForms.front();
+/// The magnitude without negating: the most negative number has none of its own size.
+std::uint64_t Magnitude(std::int64_t value) {
+  return value < 0 ? ~static_cast<std::uint64_t>(value) + 1 : static_cast<std::uint64_t>(value);
 }
 
-std::string Grouped(std::int64_t value, std::string_view group) {
-  const std::string digits = std::to_string(value < 0 ? -value : value);
-  std::string text = value < 0 ? "-" : "";
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) text += group;
-    text += digits[i];
-  }
-  return text;
+icu::number::LocalizedNumberFormatter FormatterOf(std::string_view language_code) {
+  return icu::number::NumberFormatter::withLocale(IcuText::LocaleOf(language_code));
+}
+
+/// A decimal number, written out as ICU reads one, so that no amount passes through a double.
+std::string Formatted(const icu::number::LocalizedNumberFormatter& formatter, const std::string& decimal) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::UnicodeString text = formatter.formatDecimal(decimal, status).toString(status);
+  return U_SUCCESS(status) ? IcuText::Utf8(text) : decimal;
 }
 
 }  // namespace
 
 std::string Price(std::int64_t cents, std::string_view language_code) {
-  const Form& form = FormOf(language_code);
-  const std::int64_t whole = cents / kCentsPerDollar;
-  const auto part = static_cast<int>(std::llabs(cents % kCentsPerDollar));
-  const std::string sign = cents < 0 && whole == 0 ? "-" : "";
-  const std::string number = fmt::format("{}{}{}{:02}", sign, Grouped(whole, form.group), form.decimal, part);
-  return fmt::format(fmt::runtime(form.pattern), number);
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::CurrencyUnit dollars(u"USD", status);
+  const std::uint64_t magnitude = Magnitude(cents);
+  const std::string decimal = fmt::format("{}{}.{:02}", cents < 0 ? "-" : "", magnitude / kCentsPerDollar,
+                                          magnitude % kCentsPerDollar);
+  return Formatted(FormatterOf(language_code).unit(dollars), decimal);
 }
 
 std::string Count(std::int64_t value, std::string_view language_code) {
-  return Grouped(value, FormOf(language_code).group);
+  return Formatted(FormatterOf(language_code), fmt::format("{}{}", value < 0 ? "-" : "", Magnitude(value)));
 }
 
 }  // namespace nestwell::Amounts

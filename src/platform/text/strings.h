@@ -23,7 +23,7 @@ bool Contains(std::string_view text, std::string_view part);
 /// With every `from` replaced. The safe way to fill a placeholder in a translated text.
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 
-/// Only ASCII letters change.
+/// Only ASCII letters change: for keys and names. A text that a player reads takes `Cases::Upper`.
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 

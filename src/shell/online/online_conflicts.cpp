@@ -4,6 +4,8 @@
 #include "level/question.h"
 #include "liveops/kit_clock/true_time.h"
 #include "match3/kit/localization_assistant.h"
+#include "platform/text/cases.h"
+#include "platform/text/localization.h"
 #include "platform/text/strings.h"
 #include "shell/online/online.h"
 
@@ -22,7 +24,7 @@ std::string SavedAt(const CurrentUser& user) {
 std::string Summary(CurrentUser& user, std::string_view label) {
   return fmt::format(
       "{} ({})\n{}\n<sprite=inline/IL_Gem> {}   <sprite=inline/IL_Spin> {}   <sprite=inline/IL_Life> {}",
-      Strings::ToUpper(Phrase(label)), SavedAt(user),
+      Cases::Upper(Phrase(label), Localization::CurrentLanguage().code), SavedAt(user),
       Strings::Replace(Phrase("level"), "{level}", std::to_string(user.level())), user.Item(ItemID::coin),
       user.Item(ItemID::spin), user.Item(ItemID::life));
 }

@@ -86,11 +86,11 @@ TEST_P(SellingScreens, SayThatTheShopIsClosedUntilTheServiceStarts) {
   Localization::SetLanguage("French");
   Scenes::Unload("Store");
   Overlay("Store");
-  EXPECT_EQ(TextOf("100gems/Label"), "1,99\u00a0$");
+  EXPECT_EQ(TextOf("100gems/Label"), "1,99\u00a0$US");
   Player::Tap("1200gems");
   Player::RunFrames(1);
-  EXPECT_EQ(TextOf("TestStore/Product"), "1\u00a0200 gemmes");
-  EXPECT_EQ(TextOf("TestStore/Price"), "14,99\u00a0$");
+  EXPECT_EQ(TextOf("TestStore/Product"), "1\u202f200 gemmes");
+  EXPECT_EQ(TextOf("TestStore/Price"), "14,99\u00a0$US");
   for (const auto& product : GenericIAPManager::instance->controller->Products()) {
     EXPECT_FALSE(Localization::HasTerm(product.title) || Strings::Contains(product.title, "{"))
         << product.title;
