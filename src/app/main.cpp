@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/command_line.h"
 #include "platform/log.h"
+#include "server/window_forward.h"
 
 namespace {
 
@@ -18,6 +19,14 @@ int Program(int argc, char** argv) {
   if (const auto status = App::ReadCommandLine(command, argc, argv)) return *status;
 
   Failure failure = App::Start(options);
+  // The saves' lock refuses a second start on the same data folder. Where the game that holds it answers on
+  // its socket, its window comes forward instead, which is what the player who started this one wanted.
+  const auto folder = Platform::DataFolderFor(options.platform);
+  if (failure && ContentServer::AskToComeForward(folder)) {
+    Log::PrintLine(stdout, "nestwell: the game is already running on {}, and its window comes forward",
+                   folder.string());
+    return EXIT_SUCCESS;
+  }
   if (!failure) {
     failure = App::PlayInWindow(options);
     App::Stop();
