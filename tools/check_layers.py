@@ -75,7 +75,9 @@ def objection(path: Path, quoted: bool, included: str) -> str | None:
     if folder in BELOW:
         if target in BELOW[folder]:
             return None
-        return f"{folder} knows only {' and '.join(sorted(BELOW[folder]))}" if BELOW[folder] else f"{folder} knows no other folder"
+        if not BELOW[folder]:
+            return f"{folder} knows no other folder"
+        return f"{folder} knows only {' and '.join(sorted(BELOW[folder]))}"
     if path.suffix == ".h" and target not in BELOW and included not in SHARED:
         return "a header names another folder's class by forward declaration; include it in the .cpp"
     return None
