@@ -109,6 +109,7 @@ void EmbeddedServer::Start() {
   if (!*make_listener_) return;
   if (const Failure failure = LocalSocket::Find(*started_for_, socket_))
     return Log::Warning("the content server cannot start: {}", *failure);
+  socket_.WarnIfShortened();
   std::string secret = MakeSecret();
   if (secret.empty())
     return Log::Warning("the content server cannot start: the system gives no random numbers");

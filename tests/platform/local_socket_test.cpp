@@ -75,6 +75,7 @@ TEST(LocalSocket, APathTooLongForASocketIsReachedThroughItsFolder) {
   const Log::Hook hook([&](Log::Level, std::string_view line) { warned = line; });
   LocalSocket found;
   ASSERT_EQ(LocalSocket::Find(deep, found), std::nullopt);
+  found.WarnIfShortened();
   EXPECT_THAT(warned, HasSubstr("longer than a socket's may be (107)"));
   EXPECT_EQ(found.Place(), deep / "run" / "server.sock");
   ASSERT_LT(found.Path().size(), sizeof(sockaddr_un::sun_path));

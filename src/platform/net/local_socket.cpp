@@ -95,12 +95,16 @@ Failure LocalSocket::Find(const fs::path& data_folder, LocalSocket& found) {
         "system gives no shorter way to its folder: name a shorter data folder with --data",
         socket.place_.string(), socket.place_.string().size(), kSocketPathBytes - 1);
   }
+  found = std::move(socket);
+  return std::nullopt;
+}
+
+void LocalSocket::WarnIfShortened() const {
+  if (folder_ < 0) return;
   Log::Warning(
       "the game's socket {} has a path of {} bytes, longer than a socket's may be ({}), so it is reached "
       "through a handle on its folder",
-      socket.place_.string(), socket.place_.string().size(), kSocketPathBytes - 1);
-  found = std::move(socket);
-  return std::nullopt;
+      place_.string(), place_.string().size(), kSocketPathBytes - 1);
 }
 
 }  // namespace nestwell

@@ -28,6 +28,9 @@ class LocalSocket {
   /// Where the socket really is, to name it.
   const std::filesystem::path& Place() const { return place_; }
 
+  /// Says so where the socket's own path was too long, and `Path` leads there another way.
+  void WarnIfShortened() const;
+
  private:
   std::filesystem::path place_;
   std::string path_;
