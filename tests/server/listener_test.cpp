@@ -209,6 +209,7 @@ TEST_F(Gate, WhereTheSystemRefusesToWaitItClosesEverythingAndSaysWhy) {
 
 TEST_F(Gate, OutOfFilesItTakesConnectionsAgainAfterAShortPause) {
   const Client client(socket_, 2, false);  // its descriptor before the limit, its connection within it
+  std::this_thread::sleep_for(100ms);      // for the listener's threads to start, which the sanitizers watch
   {
     const FileLimit none_left(FileLimit::NextFile());
     ASSERT_TRUE(client.Connect());  // the listener has no file to take it with
