@@ -13,10 +13,10 @@ NATIVE = re.compile(
     r"unistd\.h|fcntl\.h|sys/|arpa/|netinet/|malloc\.h|fnmatch\.h"
 )
 
-# What each of the lower folders may include besides itself. The server is the platform's content service, run
-# inside the game, so the two know each other.
+# What each of the lower folders may include besides itself. The server is the content service that the platform's
+# client speaks to, run inside the game: it builds on the platform, which knows nothing of it.
 BELOW = {
-    "platform": {"server"},
+    "platform": set(),
     "server": {"platform"},
     "engine": {"platform"},
     "gamecore": {"engine", "platform"},
@@ -73,7 +73,11 @@ def objection(path: Path, quoted: bool, included: str) -> str | None:
     if target == "app":
         return "nothing depends on the app"
     if folder in BELOW:
-        return None if target in BELOW[folder] else f"{folder} knows only {' and '.join(sorted(BELOW[folder]))}"
+        if target in BELOW[folder]:
+            return None
+        if not BELOW[folder]:
+            return f"{folder} knows no other folder"
+        return f"{folder} knows only {' and '.join(sorted(BELOW[folder]))}"
     if path.suffix == ".h" and target not in BELOW and included not in SHARED:
         return "a header names another folder's class by forward declaration; include it in the .cpp"
     return None

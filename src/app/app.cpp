@@ -8,8 +8,10 @@
 #include "gamecore/content.h"
 #include "liveops/events/event_rota.h"
 #include "liveops/remote/remote_config.h"
+#include "platform/services/accounts.h"
 #include "screens/menu/ui_loading_bar_handler.h"
 #include "server/account_routes.h"
+#include "server/content_server.h"
 #include "shell/dont_destroy.h"
 #include "shell/kest_player_prefs.h"
 
@@ -50,6 +52,7 @@ Failure App::Start(const Options& options) {
   RegisterTypes();
   RemoteConfig::AddServerRoute();
   ContentServer::AddAccountRoutes();
+  Accounts::UseServer(ContentServer::Url);
   EventRota::AddServerRoutes();
   return std::nullopt;
 }

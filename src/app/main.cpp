@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "platform/log.h"
 #include "platform/saves/prefs.h"
+#include "server/window_forward.h"
 
 namespace {
 
@@ -19,6 +20,15 @@ int Program(int argc, char** argv) {
   if (const auto status = App::ReadCommandLine(command, argc, argv)) return *status;
 
   Failure failure = App::Start(options);
+  // The saves' lock refuses a second start on the same data folder. A game that answers on that folder's
+  // socket is the one that holds the lock: its window comes forward instead, which is what the player who
+  // started this one wanted. Where none answers, the refusal stands.
+  const auto folder = Platform::DataFolderFor(options.platform);
+  if (failure && ContentServer::AskToComeForward(folder)) {
+    Log::PrintLine(stdout, "nestwell: the game is already running on {}, and its window comes forward",
+                   folder.string());
+    return EXIT_SUCCESS;
+  }
   if (!failure) {
     failure = App::PlayInWindow(options);
     App::Stop();

@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "platform/saves/persisted.h"
 #include "server/content_server.h"
+#include "server/window_forward.h"
 
 namespace nestwell {
 namespace {
@@ -33,6 +34,29 @@ void Keep(const WindowShape& shape) {
   windowFullscreen = shape.fullscreen;
 }
 
+/// The window that a second start brings forward, while there is one. Main thread only.
+Window* shown = nullptr;
+
+/// Names the window as the one shown, for as long as it lives.
+class Showing {
+ public:
+  explicit Showing(Window& window) { shown = &window; }
+  ~Showing() { shown = nullptr; }
+  Showing(const Showing&) = delete;
+  Showing& operator=(const Showing&) = delete;
+};
+
+/// Once in a process: a route stays for good.
+void LetASecondStartBringItForward() {
+  static const bool added = [] {
+    ContentServer::AddForwardRoute([] {
+      if (shown != nullptr) shown->BringForward();
+    });
+    return true;
+  }();
+  std::ignore = added;
+}
+
 }  // namespace
 
 Failure App::PlayInWindow(const Options& options, void (*on_first_frame)()) {
@@ -40,10 +64,13 @@ Failure App::PlayInWindow(const Options& options, void (*on_first_frame)()) {
   try {
     Random::SeedAll(std::chrono::system_clock::now().time_since_epoch().count());
     ContentServer::LoadAhead();
+    LetASecondStartBringItForward();
+    ContentServer::Serve();
     Launch(options.scene);
     Http::Hold(true);  // until the first picture, which loading the HTTP client would delay
     Window window("Nestwell", options.width, options.height, Sprite::Find("icons/window"), RehearseFrame,
                   ShapeToOpen(options));
+    const Showing showing(window);
     RunFrameIn(window, 0);
     Http::Hold(false);
     if (on_first_frame != nullptr) on_first_frame();

@@ -141,6 +141,10 @@ void Stop() {
 
 const Options& StartOptions() { return start_options; }
 
+fs::path DataFolderFor(const Options& options) {
+  return options.dataFolder.empty() ? UserDataFolder() : options.dataFolder;
+}
+
 const fs::path& DataFolder() {
   if (data_folder.empty()) data_folder = temporary_folder.emplace().Path();
   std::error_code error;

@@ -39,6 +39,9 @@ void Stop();
 /// What `Start` was given.
 const Options& StartOptions();
 
+/// The data folder that `Start` opens with these options; empty where there is no home folder to make it in.
+std::filesystem::path DataFolderFor(const Options& options);
+
 /// The game's private folder, which exists: one deleted while the game runs is made again, with a warning.
 /// Until `Start` it is a temporary one that goes with the process.
 const std::filesystem::path& DataFolder();

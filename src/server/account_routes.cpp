@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/platform.h"
+#include "platform/services/later.h"
 #include "platform/settings.h"
 #include "platform/text/json.h"
 #include "platform/text/strings.h"
@@ -47,9 +49,11 @@ Json Load(const fs::path& file) {
   return IsRecords(records) ? records : Json::object();
 }
 
-fs::path FileOf(const std::string& player) {
+/// Given on the main thread as the routes are added: the data folder is the main thread's, which may even
+/// change it while a route runs.
+fs::path FileOf(const fs::path& data_folder, const std::string& player) {
   const fs::path chosen = Settings::GetString("accounts.records_folder");
-  return (chosen.empty() ? Platform::DataFolder() / "backend" : chosen) / (player + ".json");
+  return (chosen.empty() ? data_folder / "backend" : chosen) / (player + ".json");
 }
 
 Reply Refusal(int status, std::string reason) { return {.body = std::move(reason), .status = status}; }
@@ -78,22 +82,29 @@ Reply JsonReply(const Json& body) { return {body.dump(), "application/json"}; }
 }  // namespace
 
 void AddAccountRoutes() {
+  const fs::path data_folder = Platform::DataFolder();
   AddAccountRoute("/social/sign-in", &Account::user, false,
                   [](const Account& account, const Json&) { return JsonReply({{"id", account.user}}); });
   AddAccountRoute("/backend/*/sign-in", &Account::user, true,
                   [](const Account& account, const Json&) { return JsonReply({{"id", account.player}}); });
-  AddAccountRoute("/backend/*/read", &Account::player, true, [](const Account& account, const Json&) {
-    return JsonReply({{"id", account.player}, {"records", Load(FileOf(account.player))}});
-  });
   AddAccountRoute(
-      "/backend/*/write", &Account::player, true, [](const Account& account, const Json& request) {
+      "/backend/*/read", &Account::player, true, [data_folder](const Account& account, const Json&) {
+        return JsonReply({{"id", account.player}, {"records", Load(FileOf(data_folder, account.player))}});
+      });
+  AddAccountRoute(
+      "/backend/*/write", &Account::player, true, [data_folder](const Account& account, const Json& request) {
         const auto changes = request.find("records");
         if (changes == request.end() || !IsRecords(*changes))
           return Refusal(400, "The records must be an object of texts, or of nulls for those to delete");
-        Json records = Load(FileOf(account.player));
+        const fs::path file = FileOf(data_folder, account.player);
+        Json records = Load(file);
         records.merge_patch(*changes);
-        if (const Failure failure = Files::Write(FileOf(account.player), records.dump(1)))
-          throw std::runtime_error(*failure);
+        if (const Failure failure = Files::Write(file, records.dump(1))) {
+          // The log is the main thread's.
+          Later::FromAnyThread(
+              [reason = *failure] { Log::Warning("the backend's records cannot be written: {}", reason); });
+          return Refusal(500, "The records cannot be written");
+        }
         return JsonReply({{"id", account.player}});
       });
 }

@@ -18,9 +18,9 @@ std::string UrlFromSetting(std::string_view key, std::string_view path) {
   return url.empty() ? Url(path) : url;
 }
 
-void LoadAhead() {
-  if (Settings::GetString("content_server").empty()) EmbeddedServer::Instance().LoadAhead();
-}
+void LoadAhead() { EmbeddedServer::Instance().LoadAhead(); }
+
+void Serve() { std::ignore = EmbeddedServer::Instance().Origin(); }
 
 void AddRoute(std::string pattern, Handler handler) {
   EmbeddedServer::Instance().AddRoute(std::move(pattern), std::move(handler));

@@ -6,9 +6,9 @@
 #include <string_view>
 
 /// Where the game's downloads come from: the setting "content_server", or else a server inside the game,
-/// which starts on a free loopback port when first needed. That one serves `content/` beside the program, a
-/// root page that carries the connectivity marker, and the routes added here; every answer is dated by
-/// `Clock::ServerUtcNow` and never cached.
+/// which starts on a socket that only the player can reach when first needed. That one serves `content/`
+/// beside the program, a root page that carries the connectivity marker, and the routes added here; every
+/// answer is dated by `Clock::ServerUtcNow` and never cached.
 namespace nestwell::ContentServer {
 
 /// The address of a path such as "/news/today.json"; without one, of the root page.
@@ -17,9 +17,13 @@ std::string Url(std::string_view path = "");
 /// The address that a setting holds or, while it is empty, `Url(path)`.
 std::string UrlFromSetting(std::string_view key, std::string_view path = "");
 
-/// Loads the library of the server inside the game now, where that server is the one in use, rather than
-/// when it first starts: while the window opens, loading it would wait for the graphics driver's.
+/// Loads the library of the server inside the game now, rather than when it first starts: while the window
+/// opens, loading it would wait for the graphics driver's.
 void LoadAhead();
+
+/// Starts the server inside the game now, even where the downloads come from another: it is also how a
+/// second start on the same data folder finds this game.
+void Serve();
 
 struct Call {
   std::string method;

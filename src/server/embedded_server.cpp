@@ -4,12 +4,16 @@
 
 #include <fnmatch.h>
 #include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/files.h"
 #include "platform/loaded_library.h"
 #include "platform/log.h"
 #include "platform/net/http.h"
+#include "platform/platform.h"
 #include "platform/resources.h"
+#include "platform/services/later.h"
 #include "platform/settings.h"
 #include "platform/text/strings.h"
 #include "platform/time/clock.h"
@@ -17,7 +21,6 @@
 namespace nestwell::ContentServer {
 namespace {
 
-constexpr const char* kHost = "127.0.0.1";
 /// 256 bits, well past guessing.
 constexpr std::size_t kSecretBytes = 32;
 
@@ -64,12 +67,14 @@ EmbeddedServer& EmbeddedServer::Instance() {
 
 EmbeddedServer::EmbeddedServer() : routes_{{"/", RootPage}} {}
 
-EmbeddedServer::~EmbeddedServer() = default;
+EmbeddedServer::~EmbeddedServer() { EndListener(); }
 
 const std::string& EmbeddedServer::Origin() {
-  if (origin_.empty()) Start();
+  if (NeedsStart()) Start();
   return origin_;
 }
+
+const std::string& EmbeddedServer::Socket() const { return socket_.Path(); }
 
 void EmbeddedServer::AddRoute(std::string pattern, Handler handler) {
   const std::scoped_lock lock(routes_mutex_);
@@ -80,19 +85,59 @@ void EmbeddedServer::LoadAhead() {
   if (!make_listener_) make_listener_ = LoadListenerLibrary();
 }
 
-// Only the game knows the secret, which lives in this process's memory alone: a page in the player's browser
-// or another user of the machine, who can reach the port, cannot ask anything of the server.
+/// The server belongs to its data folder, and to the socket there: a new folder, as each test has, or a
+/// socket deleted with the folder that held it, needs a new one. One that could not start, or stopped, is
+/// not tried again on the same folder, which would only say the same again.
+bool EmbeddedServer::NeedsStart() {
+  const std::filesystem::path& data = Platform::DataFolder();
+  if (!started_for_ || *started_for_ != data) return true;
+  if (!listener_ || stopped_) return false;
+  struct stat status{};
+  return stat(socket_.Path().c_str(), &status) != 0;
+}
+
+// Only the player's own processes can reach the socket, and of them only the game knows the secret, which
+// lives in this process's memory alone.
 void EmbeddedServer::Start() {
+  EndListener();
+  started_for_ = Platform::DataFolder();
+  started_in_ = getpid();
+  stopped_ = false;
+  Http::ReachOwnServer({.origin = origin_});
   folder_ = Resources::Root().parent_path() / "content";
   LoadAhead();
+  if (!*make_listener_) return;
+  if (const Failure failure = LocalSocket::Find(*started_for_, socket_))
+    return Log::Warning("the content server cannot start: {}", *failure);
+  socket_.WarnIfShortened();
   std::string secret = MakeSecret();
-  if (secret.empty()) Log::Warning("the content server cannot start: the system gives no random numbers");
-  if (*make_listener_ && !secret.empty())
-    listener_.reset((*make_listener_)([this](const Call& call) { return AnswerDated(call); }));
-  const int port = listener_ ? listener_->Listen(kHost, secret) : -1;
-  origin_ = fmt::format("http://{}:{}", kHost, std::max(port, 0));
-  if (listener_ && port < 0) Log::Warning("the content server cannot listen on {}", kHost);
-  if (port >= 0) Http::ShowSecretTo(origin_, std::move(secret));
+  if (secret.empty())
+    return Log::Warning("the content server cannot start: the system gives no random numbers");
+  listener_.reset((*make_listener_)([this](const Call& call) { return AnswerDated(call); },
+                                    [this](const std::string& reason) { Stopped(reason); }));
+  const Opening opening{
+      .socket = socket_.Path(), .host = kHost, .secret = secret, .openPath = kOpenPath, .owner = geteuid()};
+  if (const Failure failure = listener_->Listen(opening)) {
+    listener_.reset();
+    return Log::Warning("the content server cannot start: {}", *failure);
+  }
+  Http::ReachOwnServer({.origin = origin_, .socket = socket_.Path(), .secret = std::move(secret)});
+}
+
+void EmbeddedServer::Stopped(const std::string& reason) {
+  stopped_ = true;
+  Http::ReachOwnServer({.origin = origin_});
+  Later::FromAnyThread([reason] {
+    Log::Warning(
+        "the content server inside the game has stopped, and downloads fail until the game starts "
+        "again: {}",
+        reason);
+  });
+}
+
+void EmbeddedServer::EndListener() {
+  if (started_in_ != getpid()) std::ignore = listener_.release();
+  listener_.reset();
 }
 
 /// Every answer is dated by the server's clock and never cached.

@@ -82,4 +82,14 @@ quits
 start --fullscreen
 eventually "fullscreen by the flag" is 1600x900
 quits
+
+# A second start on the same data folder brings the first window forward from the taskbar, says so, and ends
+# well.
+start
+xdotool windowminimize --sync "$window"
+nestwell --data saves >second 2>>log || fail "the second start failed"
+grep -q "already running" second || fail "the second start did not say why it ended"
+eventually "the first window shown again" eval 'xwininfo -id "$window" | grep -q IsViewable'
+eventually "the first window active" eval '[[ $(xdotool getactivewindow) == "$window" ]]'
+quits
 ! grep '^error:' log

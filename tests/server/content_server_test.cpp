@@ -116,6 +116,8 @@ TEST_F(Network, UnsafePeersAndPathsAreRefused) {
       {"http://content.example/", "the address must use HTTPS"},
       {"http://127.0.0.1.content.example/", "the address must use HTTPS"},
       {"http://127.0.0.1@content.example/", "the address must use HTTPS"},
+      {"http://nestwell.invalid:8080/", "the address must use HTTPS"},
+      {"http://nestwell.invalid.example/", "the address must use HTTPS"},
       {"file:///etc/passwd", "the address must use HTTPS"},
       {"no address", "the address is malformed"},
       {Url("plain"), "a redirect must lead to HTTPS"},

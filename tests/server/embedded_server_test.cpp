@@ -1,157 +1,32 @@
+#include "server/embedded_server.h"
+
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <thread>
 
-#include <arpa/inet.h>
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/scene/scenes.h"
 #include "platform/files.h"
-#include "platform/loaded_library.h"
 #include "platform/net/http.h"
 #include "platform/platform.h"
-#include "platform/resources.h"
+#include "platform/services/later.h"
 #include "platform/settings.h"
 #include "server/content_server.h"
-#include "server/listener.h"
+#include "server/local_client.h"
 #include "support/shop_test.h"
 
 namespace nestwell {
 namespace {
 
 using namespace std::chrono_literals;
-using ContentServer::Call;
-using ContentServer::Reply;
+using ContentServer::EmbeddedServer;
 using ContentServer::Url;
 using testing::HasSubstr;
 using testing::StartsWith;
-
-int PortOf(const std::string& url) { return std::stoi(url.substr(url.rfind(':') + 1)); }
-
-/// A connection to a port of this machine.
-class Client {
- public:
-  explicit Client(int port) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {}, .sin_zero = {}};
-    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-    const timeval wait{.tv_sec = 3, .tv_usec = 0};
-    setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-    EXPECT_EQ(connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  }
-  ~Client() { close(socket_); }
-  Client(const Client&) = delete;
-  Client& operator=(const Client&) = delete;
-
-  void Send(std::string_view bytes) const {
-    std::ignore = send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-  }
-
-  /// All that comes until the server closes, or three seconds pass.
-  std::string Receive() const {
-    std::string received;
-    char bytes[4096];
-    for (ssize_t count; (count = recv(socket_, bytes, sizeof bytes, 0)) > 0;) received.append(bytes, count);
-    return received;
-  }
-
- private:
-  int socket_;
-};
-
-std::string Exchange(int port, std::string_view request) {
-  const Client client(port);
-  client.Send(request);
-  return client.Receive();
-}
-
-/// The listener alone, with a secret of the test's, counting the calls that reach the game.
-class Gate : public testing::Test {
- protected:
-  static constexpr const char* kSecret = "0123456789abcdef0123456789abcdef";
-
-  void SetUp() override {
-    LoadedLibrary library((Resources::ProgramFolder() / ContentServer::kListenerLibrary).string());
-    ContentServer::MakeListener make = nullptr;
-    ASSERT_TRUE(library.Find(make, ContentServer::kMakeListener)) << library.Error();
-    listener_.reset(make([this](const Call& call) {
-      ++calls_;
-      return Reply{call.method + " " + call.path + " " + call.body};
-    }));
-    port_ = listener_->Listen("127.0.0.1", kSecret);
-    ASSERT_GT(port_, 0);
-  }
-
-  std::string Request(std::string_view start, std::string_view headers, std::string_view body = "") const {
-    return fmt::format("{}\r\nHost: 127.0.0.1:{}\r\n{}Content-Length: {}\r\n\r\n{}", start, port_, headers,
-                       body.size(), body);
-  }
-
-  std::atomic<int> calls_ = 0;
-  std::unique_ptr<ContentServer::Listener> listener_;
-  int port_ = 0;
-};
-
-TEST_F(Gate, AnswersOnlyWhatTheGameSends) {
-  const std::string key = fmt::format("Authorization: Bearer {}\r\n", kSecret);
-  const std::string json = key + "Content-Type: application/json\r\n";
-  const std::string host = fmt::format("127.0.0.1:{}", port_);
-  const std::pair<std::string, const char*> cases[] = {
-      {Request("GET /a%2Fb?x=1 HTTP/1.1", key), "HTTP/1.1 200 OK"},
-      {Request("POST /r HTTP/1.1", json, "{}"), "HTTP/1.1 200 OK"},
-      {Request("GET / HTTP/1.1", ""), "HTTP/1.1 403"},
-      {Request("GET / HTTP/1.1", "Authorization: Bearer 0123456789abcdef0123456789abcdeF\r\n"),
-       "HTTP/1.1 403"},
-      {Request("GET / HTTP/1.1", fmt::format("Authorization: Basic {}\r\n", kSecret)), "HTTP/1.1 403"},
-      {Request("GET / HTTP/1.1", key + "Origin: http://page.example\r\n"), "HTTP/1.1 403"},
-      {Request("GET / HTTP/1.1", key + "Origin: null\r\n"), "HTTP/1.1 403"},
-      {fmt::format("GET / HTTP/1.1\r\nHost: rebound.example:{}\r\n{}\r\n", port_, key), "HTTP/1.1 403"},
-      {fmt::format("GET / HTTP/1.1\r\n{}\r\n", key), "HTTP/1.1 403"},
-      {fmt::format("GET / HTTP/1.1\r\nHost: {}\r\nHost: {}\r\n{}\r\n", host, host, key), "HTTP/1.1 400"},
-      {Request("POST /r HTTP/1.1", key + "Content-Type: text/plain\r\n", "{}"), "HTTP/1.1 415"},
-      {Request("POST /r HTTP/1.1", key, "{}"), "HTTP/1.1 415"},
-      {Request("PUT /r HTTP/1.1", json, "{}"), "HTTP/1.1 405"},
-      {Request("OPTIONS / HTTP/1.1", key), "HTTP/1.1 405"},
-      {Request("GET / HTTP/1.1", key, "body"), "HTTP/1.1 400"},
-      {Request("POST /r HTTP/1.1", json + "Transfer-Encoding: chunked\r\n", "2\r\n{}\r\n0\r\n\r\n"),
-       "HTTP/1.1 411"},
-      {Request("POST /r HTTP/1.1", json + "X: a\r\n folded\r\n", "{}"), "HTTP/1.1 400"},
-      {Request("GET /%00 HTTP/1.1", key), "HTTP/1.1 400"},
-      {Request("GET /%zz HTTP/1.1", key), "HTTP/1.1 400"},
-      {Request("GET http://127.0.0.1/ HTTP/1.1", key), "HTTP/1.1 400"},
-      {Request("GET / HTTP/2.0", key), "HTTP/1.1 505"},
-      {fmt::format("POST /r HTTP/1.1\r\nHost: {}\r\n{}Content-Length: 99999999999999999999\r\n\r\n", host,
-                   json),
-       "HTTP/1.1 413"},
-      {Request("POST /r HTTP/1.1", json, std::string(5 << 20, ' ')), "HTTP/1.1 413"},
-      {"GET /" + std::string(100'000, 'a') + " HTTP/1.1\r\n\r\n", "HTTP/1.1 414"},
-      {Request("GET / HTTP/1.1", key + "X: " + std::string(1 << 20, 'a') + "\r\n"), "HTTP/1.1 431"},
-      {"\r\n\r\n", "HTTP/1.1 400"},
-  };
-  int answered = 0;
-  for (const auto& [request, status] : cases) {
-    EXPECT_THAT(Exchange(port_, request), StartsWith(status)) << request.substr(0, 200);
-    answered += std::string_view(status).ends_with("200 OK");
-  }
-  EXPECT_EQ(calls_, answered);
-  EXPECT_THAT(Exchange(port_, Request("GET /a%2Fb?x=1&y=a+b HTTP/1.1", key)), HasSubstr("GET /a/b "));
-}
-
-TEST_F(Gate, ARequestThatNeverEndsIsClosed) {
-  const Client silent(port_);
-  const Client slow(port_);
-  slow.Send("GET / HTTP/1.1\r\n");
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(silent.Receive(), "");
-  EXPECT_EQ(slow.Receive(), "");
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
-}
 
 /// The game's own server, with the account routes, over the game's own client.
 class OwnServer : public ShopTest {
@@ -160,8 +35,10 @@ class OwnServer : public ShopTest {
     ShopTest::SetUp();
     Launch();
     Clock::UseReal();
-    port_ = PortOf(Url());
+    std::ignore = Url();
   }
+
+  static const std::string& Socket() { return EmbeddedServer::Instance().Socket(); }
 
   static std::filesystem::path Records() { return Platform::DataFolder() / "backend"; }
 
@@ -181,17 +58,14 @@ class OwnServer : public ShopTest {
     while (!request.IsDone()) Http::Poll(0);
     return request;
   }
-
-  int port_ = 0;
 };
 
 TEST_F(OwnServer, ServesOnlyItsOwnPlayerAndWritesNothingElse) {
   const std::string hostile = R"({"id": "player-tester", "records": {"Coins": "1"}})";
-  EXPECT_THAT(
-      Exchange(port_, fmt::format("POST /backend/7E2A/write HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Type: "
-                                  "text/plain\r\nContent-Length: {}\r\n\r\n{}",
-                                  port_, hostile.size(), hostile)),
-      StartsWith("HTTP/1.1 403"));
+  EXPECT_THAT(Exchange(Socket(), fmt::format("POST /backend/7E2A/write HTTP/1.1\r\nHost: {}\r\nContent-Type: "
+                                             "text/plain\r\nContent-Length: {}\r\n\r\n{}",
+                                             EmbeddedServer::kHost, hostile.size(), hostile)),
+              StartsWith("HTTP/1.1 403"));
   const std::pair<std::string, std::string> refused[] = {
       {"/backend/7E2A/write", R"({"id": "player-other", "records": {"Coins": "1"}})"},
       {"/backend/7E2A/read", R"({"id": "player-other"})"},
@@ -220,6 +94,32 @@ TEST_F(OwnServer, ServesOnlyItsOwnPlayerAndWritesNothingElse) {
   EXPECT_EQ(Written(), std::vector<std::string>{"player-tester.json"});
   EXPECT_THAT(Finished(Post("/backend/7E2A/read", R"({"id": "player-tester"})")).Body(),
               HasSubstr(R"("Coins":"1")"));
+}
+
+// The data folder is the main thread's, and so is the log: a route that wrote there from the server's thread
+// made the folder again, and said so, from that thread.
+TEST_F(OwnServer, TheAccountRoutesLeaveTheDataFolderAndTheLogToTheMainThread) {
+  std::mutex mutex;
+  std::vector<std::string> off_thread;
+  const Log::Hook hook([&, main = std::this_thread::get_id()](Log::Level, std::string_view line) {
+    const std::scoped_lock lock(mutex);
+    if (std::this_thread::get_id() != main) off_thread.emplace_back(line);
+  });
+  const std::string write = R"({"id": "player-tester", "records": {"Coins": "1"}})";
+  std::filesystem::remove_all(Records());
+  std::ignore = Files::Write(Records(), "a file where the folder would be");
+  const auto refused = Finished(Post("/backend/7E2A/write", write));
+  std::string warned;
+  const Log::Hook heard([&](Log::Level, std::string_view line) { warned = line; });
+  Later::Run(0);
+  EXPECT_EQ(refused.Status(), 500);
+  EXPECT_THAT(warned, HasSubstr("the backend's records cannot be written"));
+
+  std::filesystem::remove_all(Platform::DataFolder());
+  EXPECT_TRUE(Finished(Post("/backend/7E2A/write", write)).Succeeded());
+  EXPECT_EQ(Written(), std::vector<std::string>{"player-tester.json"});
+  const std::scoped_lock lock(mutex);
+  EXPECT_EQ(off_thread, std::vector<std::string>{});
 }
 
 TEST_F(OwnServer, NoOtherServerIsShownTheSecret) {
@@ -252,10 +152,10 @@ TEST_F(OwnServer, NoOtherServerIsShownTheSecret) {
 /// Connections that take their time over a request, from another thread until it is destroyed.
 class Trickle {
  public:
-  Trickle(int port, int count) {
-    for (int i = 0; i < count; ++i) clients_.push_back(std::make_unique<Client>(port));
+  Trickle(const std::string& path, int count) {
+    for (int i = 0; i < count; ++i) clients_.push_back(std::make_unique<Client>(path));
     thread_ = std::thread([this] {
-      constexpr std::string_view kRequest = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+      constexpr std::string_view kRequest = "GET / HTTP/1.1\r\nHost: nestwell.invalid\r\nX-Slow: ";
       for (std::size_t i = 0; !stop_; ++i) {
         for (const auto& client : clients_)
           client->Send(kRequest.substr(std::min(i, kRequest.size() - 1), 1));
@@ -275,9 +175,21 @@ class Trickle {
 };
 
 TEST_F(OwnServer, SlowConnectionsDoNotHoldUpTheGame) {
-  const Trickle trickle(port_, 2);
+  const Trickle trickle(Socket(), 2);
   std::this_thread::sleep_for(200ms);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(Http::GetBlocking(Url(), {.seconds = 1}).Succeeded()) << i;
+}
+
+// Every local process could reach a port, and a few hundred new connections a second pushed the game's own
+// out. The socket is the player's alone, and the player's other processes cannot push out the game's.
+TEST_F(OwnServer, AFloodOfLocalConnectionsLeavesTheGamesRequestsAnswered) {
+  EXPECT_EQ(ListeningPorts(), std::vector<int>{});
+  const Flood flood(Socket());
+  std::this_thread::sleep_for(300ms);
+  int answered = 0;
+  constexpr int kRequests = 90;
+  for (int i = 0; i < kRequests; ++i) answered += Http::GetBlocking(Url(), {.seconds = 1}).Succeeded();
+  EXPECT_EQ(answered, kRequests);
 }
 
 int OpenFiles() {
@@ -286,71 +198,33 @@ int OpenFiles() {
   return count;
 }
 
-/// A process of its own that holds so many idle connections, until it is destroyed.
-class Crowd {
- public:
-  Crowd(int port, int count) {
-    int ready[2];
-    EXPECT_EQ(pipe(ready), 0);
-    child_ = fork();
-    if (child_ == 0) {
-      // Only calls that are safe after a fork: the test's threads are gone here.
-      rlimit limit{};
-      getrlimit(RLIMIT_NOFILE, &limit);
-      limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, count + 64);
-      setrlimit(RLIMIT_NOFILE, &limit);
-      sockaddr_in address{.sin_family = AF_INET,
-                          .sin_port = htons(port),
-                          .sin_addr = {htonl(INADDR_LOOPBACK)},
-                          .sin_zero = {}};
-      for (int i = 0; i < count; ++i) {
-        const int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-      }
-      std::ignore = write(ready[1], "!", 1);
-      pause();
-      _exit(0);
-    }
-    close(ready[1]);
-    char done = 0;
-    EXPECT_EQ(read(ready[0], &done, 1), 1);
-    close(ready[0]);
-  }
-  ~Crowd() {
-    kill(child_, SIGKILL);
-    waitpid(child_, nullptr, 0);
-  }
-  Crowd(const Crowd&) = delete;
-  Crowd& operator=(const Crowd&) = delete;
-
- private:
-  pid_t child_ = -1;
-};
-
-/// Lowers the soft limit on open files, as on a machine whose hard limit is low, until it is destroyed.
-class FileLimit {
- public:
-  explicit FileLimit(rlim_t files) {
-    getrlimit(RLIMIT_NOFILE, &saved_);
-    rlimit lowered = saved_;
-    lowered.rlim_cur = files;
-    setrlimit(RLIMIT_NOFILE, &lowered);
-  }
-  ~FileLimit() { setrlimit(RLIMIT_NOFILE, &saved_); }
-
- private:
-  rlimit saved_{};
-};
-
 TEST_F(OwnServer, TwoThousandIdleConnectionsLeaveTheStoreOpening) {
   const int before = OpenFiles();
   const FileLimit limit(before + 200);
-  const Crowd crowd(port_, 2000);
+  const Crowd crowd(Socket(), 2000);
   std::this_thread::sleep_for(500ms);
   EXPECT_LT(OpenFiles(), before + 100);
   EXPECT_TRUE(Http::GetBlocking(Url(), {.seconds = 1}).Succeeded());
   Overlay("Store");
   EXPECT_TRUE(Scenes::IsLoaded("Store"));
+}
+
+// The listener had stopped without a word, and each request waited for its whole time.
+TEST_F(OwnServer, WhenTheListenerStopsRequestsFailAtOnceAndThePlayerIsTold) {
+  std::vector<std::unique_ptr<Client>> idle;
+  for (int i = 0; i < 20; ++i) idle.push_back(std::make_unique<Client>(Socket()));
+  std::this_thread::sleep_for(100ms);
+  {
+    const FileLimit few(8);   // fewer than the connections that it waits on
+    idle.front()->Send("G");  // wakes it
+    std::this_thread::sleep_for(300ms);
+  }
+  const auto request = Http::GetBlocking(Url(), {.seconds = 3});
+  EXPECT_EQ(request.Error(), "the game's own server is not running");
+  std::string warned;
+  const Log::Hook heard([&](Log::Level, std::string_view line) { warned = line; });
+  Later::Run(0);
+  EXPECT_THAT(warned, HasSubstr("the content server inside the game has stopped"));
 }
 
 }  // namespace

@@ -3,11 +3,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include <arpa/inet.h>
 #include <fmt/core.h>
-#include <netinet/in.h>
 #include <nlohmann/json.hpp>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "platform/files.h"
@@ -18,6 +17,7 @@
 #include "platform/settings.h"
 #include "platform/text/json.h"
 #include "server/content_server.h"
+#include "server/embedded_server.h"
 
 namespace nestwell::Fuzz {
 namespace {
@@ -27,16 +27,13 @@ using Samples = std::vector<std::string>;
 
 constexpr const char* kPlayerFile = "player-tester.json";
 
-int Port() {
-  const std::string origin = ContentServer::Url();
-  return std::stoi(origin.substr(origin.rfind(':') + 1));
-}
-
 /// The status line of the answer to `bytes`, or nothing where the server closed without one.
 std::string Exchange(std::string_view bytes) {
-  const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{
-      .sin_family = AF_INET, .sin_port = htons(Port()), .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+  std::ignore = ContentServer::Url();
+  const std::string& path = ContentServer::EmbeddedServer::Instance().Socket();
+  const int connection = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+  path.copy(address.sun_path, sizeof address.sun_path - 1);
   const timeval wait{.tv_sec = 10, .tv_usec = 0};
   setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
   if (connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) std::abort();
@@ -68,7 +65,7 @@ void CheckRecords() {
 }  // namespace
 
 Samples StrangersRequests() {
-  const std::string host = fmt::format("Host: 127.0.0.1:{}\r\n", Port());
+  const std::string host = fmt::format("Host: {}\r\n", ContentServer::EmbeddedServer::kHost);
   const std::string write = R"({"id": "player-tester", "records": {"Coins": "1"}})";
   return {
       "GET / HTTP/1.1\r\n" + host + "Accept: */*\r\n\r\n",

@@ -7,6 +7,7 @@
 #include <arpa/inet.h>
 #include <fmt/core.h>
 #include <poll.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "engine/core/random.h"
@@ -47,10 +48,11 @@ sockaddr_in Loopback(int port) {
   return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
 }
 
-/// Passes the client's request on, and returns the whole answer.
-std::string Ask(int port, const Socket& client) {
-  const Socket server;
-  const sockaddr_in address = Loopback(port);
+/// Passes the client's request on to the game's own server, and returns the whole answer.
+std::string Ask(const std::string& own_socket, const Socket& client) {
+  const Socket server(socket(AF_UNIX, SOCK_STREAM, 0));
+  sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+  own_socket.copy(address.sun_path, sizeof address.sun_path - 1);
   if (connect(server.handle, reinterpret_cast<const sockaddr*>(&address), sizeof address) < 0) return "";
   std::string answer;
   std::array<pollfd, 2> ends{{{client.handle, POLLIN}, {server.handle, POLLIN}}};
@@ -96,10 +98,10 @@ std::string Spoil(const std::string& answer, Fault fault, Random& random) {
   return answer;
 }
 
-void Relay(int listener, int server_port, Fault fault, Random random) {
+void Relay(int listener, std::string own_socket, Fault fault, Random random) {
   while (true) {
     const Socket client(accept(listener, nullptr, nullptr));
-    client.Send(Spoil(Ask(server_port, client), fault, random));
+    client.Send(Spoil(Ask(own_socket, client), fault, random));
   }
 }
 
@@ -117,7 +119,8 @@ std::string Serve(Fault fault, std::uint64_t seed) {
       getsockname(listener, any_address, &size) < 0) {
     throw std::system_error(errno, std::generic_category(), "cannot listen");
   }
-  std::thread(Relay, listener, std::stoi(origin.substr(origin.rfind(':') + 1)), fault, Random(seed)).detach();
+  std::thread(Relay, listener, ContentServer::EmbeddedServer::Instance().Socket(), fault, Random(seed))
+      .detach();
   return fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
 }
 

@@ -284,6 +284,12 @@ WindowShape Window::Shape() const {
 
 void Window::Resize(int width, int height) { SDL_SetWindowSize(native_->window.get(), width, height); }
 
+void Window::BringForward() {
+  SDL_Window* window = native_->window.get();
+  if ((SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0) SDL_RestoreWindow(window);
+  SDL_RaiseWindow(window);
+}
+
 float Window::Zoom() const { return native_->renderer.Fit().zoom; }
 
 bool Window::HasVsync() const { return native_->renderer.HasVsync(); }

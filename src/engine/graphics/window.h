@@ -64,6 +64,10 @@ class Window {
   /// As if the player had dragged its corner there, in the display's points.
   void Resize(int width, int height);
 
+  /// Restores the window if it is minimised, raises it above the others and gives it the keyboard, as a
+  /// second start of the game asks.
+  void BringForward();
+
   /// As the player has left it, to open it so again: the size is the last that it had on the desktop, neither
   /// fullscreen nor maximised.
   WindowShape Shape() const;

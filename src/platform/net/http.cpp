@@ -107,8 +107,6 @@ void Hold(bool held) { holding = held; }
 
 void SetLockstepDelay(double seconds) { lockstep_delay = seconds; }
 
-void ShowSecretTo(std::string origin, std::string secret) {
-  Transfer::ShowSecretTo(std::move(origin), std::move(secret));
-}
+void ReachOwnServer(OwnServer server) { Transfer::ReachOwnServer(std::move(server)); }
 
 }  // namespace nestwell::Http

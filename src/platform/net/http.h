@@ -65,9 +65,18 @@ void Hold(bool held);
 
 void AbortAll();
 
-/// Requests to `origin` ("http://127.0.0.1:PORT"), the game's own server, carry `secret`; no other request
-/// does, nor one that a redirect leads elsewhere.
-void ShowSecretTo(std::string origin, std::string secret);
+/// The game's own server, on a Unix-domain socket of this machine.
+struct OwnServer {
+  /// "http://NAME", a name that no network resolves.
+  std::string origin;
+  /// Where requests to `origin` go; with none, they fail at once, as the server is not running.
+  std::string socket;
+  /// Carried by requests to `origin`, and by no other request, nor one that a redirect leads elsewhere.
+  std::string secret;
+};
+
+/// For every later request. Safe from any thread.
+void ReachOwnServer(OwnServer server);
 
 /// On the virtual clock, makes this machine take so long over each later request.
 void SetLockstepDelay(double seconds);

@@ -84,24 +84,31 @@ bool IsLoopbackHost(const std::string& host) {
   return host == "localhost" || host == "[::1]";
 }
 
-struct OwnServer {
+/// "scheme://host:port", with the scheme's port where the address names none.
+std::string OriginOf(CURLU* address) {
+  return fmt::format("{}://{}:{}", PartOf(address, CURLUPART_SCHEME), PartOf(address, CURLUPART_HOST),
+                     PartOf(address, CURLUPART_PORT, CURLU_DEFAULT_PORT));
+}
+
+struct Own {
   std::mutex mutex;
+  OwnServer server;
+  /// `server.origin` as `OriginOf` gives it, once curl is loaded to read it.
   std::string origin;
-  std::string secret;
 };
 
-OwnServer& Own() {
-  static OwnServer server;
-  return server;
+Own& OwnOne() {
+  static Own own;
+  return own;
 }
 
 }  // namespace
 
-void Transfer::ShowSecretTo(std::string origin, std::string secret) {
-  OwnServer& own = Own();
+void Transfer::ReachOwnServer(OwnServer server) {
+  Own& own = OwnOne();
   const std::scoped_lock lock(own.mutex);
-  own.origin = Strings::ToLower(origin);
-  own.secret = std::move(secret);
+  own.server = std::move(server);
+  own.origin.clear();
 }
 
 void Transfer::Cleanup::operator()(CURLU* address) const { Loaded().curl_url_cleanup(address); }
@@ -135,15 +142,25 @@ void Transfer::Parse() {
     return;
   }
   const std::string scheme = PartOf(address_.get(), CURLUPART_SCHEME);
-  const std::string host = PartOf(address_.get(), CURLUPART_HOST);
-  loopback_ = IsLoopbackHost(host);
+  loopback_ = IsLoopbackHost(PartOf(address_.get(), CURLUPART_HOST));
+  TakeOwnServer(OriginOf(address_.get()));
   if (scheme != "https" && !(scheme == "http" && loopback_)) refusal_ = "the address must use HTTPS";
+}
 
-  const std::string origin =
-      fmt::format("{}://{}:{}", scheme, host, PartOf(address_.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT));
-  OwnServer& own = Own();
+void Transfer::TakeOwnServer(const std::string& origin) {
+  Own& own = OwnOne();
   const std::scoped_lock lock(own.mutex);
-  if (loopback_ && !own.origin.empty() && origin == own.origin) secret_ = own.secret;
+  if (own.server.origin.empty()) return;
+  if (own.origin.empty()) {
+    const std::unique_ptr<CURLU, Cleanup> address(Loaded().curl_url());
+    if (!address || Loaded().curl_url_set(address.get(), CURLUPART_URL, own.server.origin.c_str(), 0)) return;
+    own.origin = OriginOf(address.get());
+  }
+  if (origin != own.origin) return;
+  loopback_ = true;
+  socket_ = own.server.socket;
+  secret_ = own.server.secret;
+  if (socket_.empty()) refusal_ = "the game's own server is not running";
 }
 
 void Transfer::Step() {
@@ -203,6 +220,7 @@ void Transfer::Configure() {
   Loaded().curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Receive);
   Loaded().curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
   if (loopback_) Loaded().curl_easy_setopt(easy_, CURLOPT_PROXY, "");
+  if (!socket_.empty()) Loaded().curl_easy_setopt(easy_, CURLOPT_UNIX_SOCKET_PATH, socket_.c_str());
   if (!secret_.empty()) {
     // curl's own bearer token rather than a header of ours: it is never sent on to another host or port that
     // a redirect names.

@@ -35,7 +35,7 @@ class Transfer {
   bool IsLoopback();
 
   /// For every later exchange.
-  static void ShowSecretTo(std::string origin, std::string secret);
+  static void ReachOwnServer(OwnServer server);
 
   bool done = false;
   Failure error;
@@ -54,6 +54,8 @@ class Transfer {
 
   /// Reads and checks the address, once.
   void Parse();
+  /// Where the address is the own server's, takes its socket and secret.
+  void TakeOwnServer(const std::string& origin);
   void Start();
   void Configure();
   void Finish(CURLcode result);
@@ -66,7 +68,8 @@ class Transfer {
   std::optional<std::string> json_;
   Limits limits_;
   bool loopback_ = false;
-  /// The secret of the game's own server, where the address is that server's.
+  /// The socket and the secret of the game's own server, where the address is that server's.
+  std::string socket_;
   std::string secret_;
   Failure refusal_;
   CURL* easy_ = nullptr;

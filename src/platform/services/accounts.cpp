@@ -5,7 +5,6 @@
 #include "platform/settings.h"
 #include "platform/text/json.h"
 #include "platform/text/strings.h"
-#include "server/content_server.h"
 
 namespace nestwell::Accounts {
 namespace {
@@ -14,9 +13,13 @@ using Json = nlohmann::json;
 
 constexpr Http::Limits kLimits{.seconds = 10, .bytes = 4 << 20};
 
+/// Main thread only, as every call is.
+Address server = nullptr;
+
 Call Post(const std::string& path, const Json& body, std::string player_id = "") {
   const std::string text = body.dump(-1, ' ', false, Json::error_handler_t::replace);
-  return Call(Http::PostJson(ContentServer::Url(path), text, kLimits), std::move(player_id));
+  const std::string url = server == nullptr ? "" : server(path);
+  return Call(Http::PostJson(url, text, kLimits), std::move(player_id));
 }
 
 Call PostToBackend(const std::string& operation, const Json& body, std::string player_id = "") {
@@ -26,6 +29,8 @@ Call PostToBackend(const std::string& operation, const Json& body, std::string p
 }
 
 }  // namespace
+
+void UseServer(Address address) { server = address; }
 
 Answer Call::Result() const {
   if (!request_.Succeeded()) return {.error = request_.Error()};

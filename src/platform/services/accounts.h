@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/net/http.h"
 
@@ -37,6 +38,10 @@ class Call {
   Http::Request request_;
   std::string player_id_;
 };
+
+/// Where the calls go: the address of a path on the content server. Until one is given, every call fails.
+using Address = std::string (*)(std::string_view path);
+void UseServer(Address address);
 
 /// As the account of the setting "accounts.social_user".
 [[nodiscard]] Call SignInToSocial();

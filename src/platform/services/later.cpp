@@ -1,6 +1,7 @@
 #include "platform/services/later.h"
 
 #include <exception>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -16,13 +17,25 @@ struct Pending {
 
 std::vector<Pending> pending;
 
+std::mutex posted_mutex;
+std::vector<std::function<void()>> posted;
+
 }  // namespace
 
 void Call(double seconds, std::function<void()> action) { pending.push_back({seconds, std::move(action)}); }
 
+void FromAnyThread(std::function<void()> action) {
+  const std::scoped_lock lock(posted_mutex);
+  posted.push_back(std::move(action));
+}
+
 void Run(double real_seconds) {
-  if (pending.empty()) return;
   std::vector<std::function<void()>> due;
+  {
+    const std::scoped_lock lock(posted_mutex);
+    due.swap(posted);
+  }
+  if (pending.empty() && due.empty()) return;
   for (Pending& call : pending) {
     call.seconds -= real_seconds;
     if (call.seconds <= 0) due.push_back(std::move(call.action));
@@ -38,6 +51,10 @@ void Run(double real_seconds) {
   }
 }
 
-void CancelAll() { pending.clear(); }
+void CancelAll() {
+  pending.clear();
+  const std::scoped_lock lock(posted_mutex);
+  posted.clear();
+}
 
 }  // namespace nestwell::Later

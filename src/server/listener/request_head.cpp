@@ -99,14 +99,16 @@ int ReadHead(std::string_view text, RequestHead& head) {
 int Refusal(const RequestHead& head, const Gate& gate, std::size_t& body_length) {
   body_length = 0;
   if (head.method != "GET" && head.method != "POST") return 405;
-  // A page in the player's browser can reach this port: by a name of its own that it points here (whose Host
-  // then is that name), or from its own origin, which the browser always names on a POST or a script's fetch.
+  // No page in a browser can reach a Unix-domain socket, but a program that forwards one there might: it
+  // would pass on the page's own name as Host, or the page's origin, which a browser names on a POST or a
+  // script's fetch.
   const std::string* host = Find(head, "host");
   if (host == nullptr || Lower(*host) != gate.host || Find(head, "origin") != nullptr) return 403;
+  const bool open = !gate.openPath.empty() && head.method == "GET" && head.target == gate.openPath;
   const std::string* authorization = Find(head, "authorization");
   constexpr std::string_view kScheme = "Bearer ";
-  if (authorization == nullptr || !authorization->starts_with(kScheme) ||
-      !SameSecret(std::string_view(*authorization).substr(kScheme.size()), gate.secret))
+  if (!open && (authorization == nullptr || !authorization->starts_with(kScheme) ||
+                !SameSecret(std::string_view(*authorization).substr(kScheme.size()), gate.secret)))
     return 403;
 
   const std::string* length = Find(head, "content-length");

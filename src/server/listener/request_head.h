@@ -18,9 +18,11 @@ struct RequestHead {
 
 /// What the game's own requests always carry.
 struct Gate {
-  std::string host;  ///< "ADDRESS:PORT"
+  std::string host;
   std::string secret;
   std::size_t maxBody = 0;
+  /// The one target that needs no secret, and only as a GET: it asks nothing of the game's data.
+  std::string openPath;
 };
 
 /// An HTTP status of 400 or above, where the head cannot be read, or 0. `text` ends before the blank line.
