@@ -22,9 +22,9 @@ int Program(int argc, char** argv) {
   Failure failure = App::Start(options);
   // The saves' lock refuses a second start on the same data folder. A game that answers on that folder's
   // socket is the one that holds the lock: its window comes forward instead, which is what the player who
-  // started this one wanted. Where none answers, the refusal stands.
+  // started this one wanted. Where none answers, the refusal stands. Any other failure is told as it is.
   const auto folder = Platform::DataFolderFor(options.platform);
-  if (failure && ContentServer::AskToComeForward(folder)) {
+  if (failure && Prefs::FolderTakenAtOpen() && ContentServer::AskToComeForward(folder)) {
     Log::PrintLine(stdout, "nestwell: the game is already running on {}, and its window comes forward",
                    folder.string());
     return EXIT_SUCCESS;

@@ -51,11 +51,9 @@ int MakePrivateFolder(const fs::path& folder) {
   std::error_code error;
   const fs::path made = folder.has_filename() ? folder : folder.parent_path();  // "a/b/" is "a/b"
   if (made.has_parent_path()) fs::create_directories(made.parent_path(), error);
-  if (mkdir(made.c_str(), S_IRWXU) != 0) {
-    if (errno != EEXIST) return errno;
-    if (!fs::is_directory(made, error)) return ENOTDIR;
-  }
-  return KeepPrivate(made);
+  if (mkdir(made.c_str(), S_IRWXU) == 0) return 0;
+  if (errno != EEXIST) return errno;
+  return fs::is_directory(made, error) ? 0 : ENOTDIR;
 }
 
 int KeepPrivate(const fs::path& path) {

@@ -18,8 +18,9 @@ std::optional<std::string> Read(const std::filesystem::path& path, std::size_t l
 /// is the player's alone (0600), as everything that the game writes is.
 [[nodiscard]] Failure Write(const std::filesystem::path& path, std::string_view bytes);
 
-/// Makes the folder, and those above it, if need be. The folder itself only the player may enter (0700), also
-/// when it was there already with looser rights, if it is the player's own. 0 or the system's error number.
+/// Makes the folder, and those above it, if need be: one that it makes only the player may enter (0700). One
+/// that was there already keeps its rights, since it may be any folder that the player named. 0 or the
+/// system's error number.
 int MakePrivateFolder(const std::filesystem::path& folder);
 
 /// Takes away every right of others to a file or folder of the player's own, as one made by an earlier

@@ -57,6 +57,14 @@ Failure OpenDataFolder(const Options& options) {
   if (const int error = Files::MakePrivateFolder(folder)) {
     return fmt::format("cannot create the data folder {}: {}", folder.string(), std::strerror(error));
   }
+  // A folder that an earlier version made, or one that already holds a save, is the game's, and others lose
+  // their rights to it; any other folder that the player names keeps its own, as a home folder would.
+  std::error_code error;
+  if (options.dataFolder.empty() || fs::exists(folder / "prefs.db", error)) {
+    if (const int failed = Files::KeepPrivate(folder)) {
+      Log::Warning("cannot make {} the player's alone: {}", folder.string(), std::strerror(failed));
+    }
+  }
   KeepPrivate(folder);
   if (!options.savesInMemory) {
     if (Failure failure = Prefs::Open(folder / "prefs.db")) return failure;

@@ -301,5 +301,19 @@ TEST_F(Saves, OnlyThePlayerMayReadTheDataFolderAndItsFiles) {
   EXPECT_EQ(Prefs::GetInt("Coins"), 5);
 }
 
+TEST_F(Saves, AFolderThePlayerNamesThatHoldsNoSaveKeepsItsRights) {
+  namespace fs = std::filesystem;
+  const fs::path home = folder_.Path() / "home";
+  fs::create_directories(home);
+  fs::permissions(home, fs::perms(0755));
+  ASSERT_EQ(Platform::Start({.dataFolder = home}), std::nullopt);
+  Prefs::SetInt("Coins", 5);
+  struct stat status{};
+  ASSERT_EQ(stat(home.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0755u) << "as a home folder named with --data would";
+  ASSERT_EQ(stat((home / "prefs.db").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0600u);
+}
+
 }  // namespace
 }  // namespace nestwell

@@ -40,6 +40,11 @@ Written& TheWritten() {
   return written;
 }
 
+bool& TheFolderTaken() {
+  static bool taken = false;
+  return taken;
+}
+
 std::optional<std::string>& TheNewerSaveLanguage() {
   static auto& language = *new std::optional<std::string>;
   return language;
@@ -241,6 +246,7 @@ Failure Open(const std::string& path) {
   PrefsFile::Values values;
   Failure failure = file->Load(values);
   TheNewerSaveLanguage() = file->NewerSaveLanguage();
+  TheFolderTaken() = failure && file->Refused() == Refusal::FolderTaken;
   if (failure) return failure;
   TheStore().values = std::move(values);
   TheStore().file = std::move(file);
@@ -248,6 +254,8 @@ Failure Open(const std::string& path) {
 }
 
 std::optional<std::string> NewerSaveLanguage() { return TheNewerSaveLanguage(); }
+
+bool FolderTakenAtOpen() { return TheFolderTaken(); }
 
 void Close() {
   Store& store = TheStore();

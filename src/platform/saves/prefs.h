@@ -83,6 +83,9 @@ bool Sync();
 /// when it holds none that can be read.
 std::optional<std::string> NewerSaveLanguage();
 
+/// Whether the last `Open` was refused because another copy of the game holds the folder's lock.
+bool FolderTakenAtOpen();
+
 /// Syncs and lets go of the file, leaving an empty store in memory. What cannot be saved even then is said
 /// in a warning.
 void Close();

@@ -164,16 +164,13 @@ Failure PrefsFile::WriteEvery(const Values& values) {
   return fmt::format("cannot make {} again: it reads back otherwise than it was written", path_);
 }
 
-/// An earlier version made the files readable by everyone.
+/// An earlier version made the files readable by everyone. The folder is the platform's to judge, since the
+/// player may have named any folder.
 void PrefsFile::KeepFilesPrivate() {
   for (const std::string& name : {path_, path_ + "-wal", path_ + "-shm", path_ + ".lock"}) {
     if (const int error = SaveDisk::KeepPrivate(name)) {
       Log::Warning("cannot make {} the player's alone: {}", name, std::strerror(error));
     }
-  }
-  const fs::path folder = fs::path(path_).parent_path();
-  if (const int error = folder.empty() ? 0 : SaveDisk::KeepPrivate(folder)) {
-    Log::Warning("cannot make {} the player's alone: {}", folder.string(), std::strerror(error));
   }
 }
 
