@@ -1,0 +1,29 @@
+# The hardening that Debian asks of every binary it ships, in every build rather than only in the package's, so
+# that the tests and the bench run what a player runs. These are the flags that `dpkg-buildflags` gives with
+# DEB_BUILD_MAINT_OPTIONS=hardening=+all, spelled as it spells them; Debian 12's leaves out the stack-clash and
+# control-flow flags, which later releases add, and which the game takes here already.
+
+include(CheckPIESupported)
+check_pie_supported(LANGUAGES CXX)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+add_compile_options(-fstack-protector-strong -fstack-clash-protection -Wformat -Werror=format-security)
+# The address sanitizer checks the string and memory functions itself, and cannot work through their fortified
+# forms.
+if(NOT CMAKE_CXX_FLAGS_RELEASE MATCHES "-fsanitize=[^ ]*address")
+  add_compile_definitions(_FORTIFY_SOURCE=2)
+endif()
+add_link_options(LINKER:-z,relro LINKER:-z,now)
+
+# Control-flow protection: marks on each object that its indirect calls land only where they may, and that it
+# keeps a second stack of return addresses. The linker marks the program only if every object it takes is
+# marked, and Debian 12's start files (Scrt1.o and the like, from its C library) are not; so it is told to mark
+# the program regardless. Those files keep to plain calls and returns, all that the second stack asks; what
+# they lack is the landing instruction at the top of _init and _fini, a rule that Linux does not enforce on
+# programs. Later releases mark them, and then the flags change nothing.
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$")
+  add_compile_options(-fcf-protection)
+  add_link_options(LINKER:-z,ibt LINKER:-z,shstk)
+elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
+  add_compile_options(-mbranch-protection=standard)
+endif()
