@@ -19,9 +19,10 @@ play() {
   (cd elsewhere && exec "${powerless[@]}" env -u XDG_DATA_HOME HOME="$scratch/home" "$prefix/games/nestwell" \
     --verbose 2>../log) &
   game=$!
+  # A game that stops at once is not waited for.
+  eventually "the window" eval 'xdotool search --name Nestwell || ! kill -0 $game'
   eventually "the start-up" eval 'grep -q "launch counter" log || ! kill -0 $game'
-  grep -q "launch counter" log || fail "the game did not start: $(cat log)"
-  xdotool search --name Nestwell >/dev/null || fail "the game has no window"
+  kill -0 "$game" || fail "the game did not start: $(cat log)"
   ! grep -E '^(error|warning):' log || fail "the game complained"
   [[ -f home/.local/share/nestwell/prefs.db ]] || fail "nothing was saved"
   kill "$game"
