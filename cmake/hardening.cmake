@@ -13,7 +13,7 @@ add_compile_options(-fstack-protector-strong -fstack-clash-protection -Wformat -
 if(NOT CMAKE_CXX_FLAGS_RELEASE MATCHES "-fsanitize=[^ ]*address")
   add_compile_definitions(_FORTIFY_SOURCE=2)
 endif()
-add_link_options(LINKER:-z,relro LINKER:-z,now)
+add_link_options(-Wl,-z,relro -Wl,-z,now)
 
 # Control-flow protection: marks on each object that its indirect calls land only where they may, and that it
 # keeps a second stack of return addresses. The linker marks the program only if every object it takes is
@@ -23,7 +23,7 @@ add_link_options(LINKER:-z,relro LINKER:-z,now)
 # programs. Later releases mark them, and then the flags change nothing.
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$")
   add_compile_options(-fcf-protection)
-  add_link_options(LINKER:-z,ibt LINKER:-z,shstk)
+  add_link_options(-Wl,-z,ibt -Wl,-z,shstk)
 elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
   add_compile_options(-mbranch-protection=standard)
 endif()

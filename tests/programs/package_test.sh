@@ -46,6 +46,13 @@ cases=$( (listing nestwell; listing nestwell-data; cd nestwell-data && find . -t
 twice=$(find nestwell nestwell-data -type f -size +1M -print0 | xargs -0 md5sum | sort | uniq -w32 -D)
 [[ -z $twice ]] || fail "shipped twice: $twice"
 
+# The build takes each hardening flag that this Debian's dpkg-buildflags gives, spelled as it spells them.
+for variable in CPPFLAGS CXXFLAGS LDFLAGS; do
+  for flag in $(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get $variable); do
+    [[ $flag == -g || $flag == -O* || $flag == -ffile-prefix-map=* || $flag == -Wdate-time ]] && continue
+    grep -qF -- " $flag" "$build/build.ninja" || fail "the build lacks $flag"
+  done
+done
 # Every ELF file of either package is stripped and hardened. hardening-check cannot see fortified functions in
 # a binary whose every call to them the compiler has proved safe, and so calls unchecked: the server's library,
 # which reads into arrays of a fixed size, is such a one.
