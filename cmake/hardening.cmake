@@ -8,9 +8,11 @@ check_pie_supported(LANGUAGES CXX)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
 add_compile_options(-fstack-protector-strong -fstack-clash-protection -Wformat -Werror=format-security)
-# The address sanitizer checks the string and memory functions itself, and cannot work through their fortified
-# forms.
-if(NOT CMAKE_CXX_FLAGS_RELEASE MATCHES "-fsanitize=[^ ]*address")
+# The fortified functions need an optimised build, and the address sanitizer checks those functions itself and
+# cannot work through their fortified forms.
+string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
+if(build_type MATCHES "^(RELEASE|RELWITHDEBINFO|MINSIZEREL)$" AND
+   NOT CMAKE_CXX_FLAGS_${build_type} MATCHES "-fsanitize=[^ ]*address")
   add_compile_definitions(_FORTIFY_SOURCE=2)
 endif()
 add_link_options(-Wl,-z,relro -Wl,-z,now)
