@@ -1,6 +1,13 @@
-# Read by cpack. Adds the libraries that the game's program and its server library link to its package's
-# dependencies. CPack could find them itself, but only by running `file` once for each of the five thousand
-# pictures, scenes and rooms, which takes minutes; those two are the package's only binaries.
+# Read by cpack. Says which of the publisher's names are still placeholders, and adds the libraries that the
+# game's program and its server library link to the program's package's dependencies. CPack could find them
+# itself, but only by running `file` once for each of the five thousand pictures, scenes and rooms, which takes
+# minutes; those two are the packages' only binaries.
+
+if(CPACK_NESTWELL_PLACEHOLDERS)
+  list(JOIN CPACK_NESTWELL_PLACEHOLDERS ", " names)
+  message(WARNING "The packages are made with placeholders for ${names}, which only stand in for the "
+                  "publisher's own: set them with `cmake -D` before publishing the packages.")
+endif()
 
 set(work ${CPACK_PACKAGE_DIRECTORY}/_shlibdeps)
 file(MAKE_DIRECTORY ${work}/debian)
@@ -32,7 +39,7 @@ function(with_versions packages result)
   set(${result} "${joined}" PARENT_SCOPE)
 endfunction()
 
-string(REPLACE ", " ";" named "${CPACK_DEBIAN_PACKAGE_DEPENDS}")
+string(REPLACE ", " ";" named "${CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS}")
 with_versions("${named}" named)
 string(REGEX REPLACE "^shlibs:Depends=([^\n]*).*" "\\1" libraries "${substitution}")
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "${named}, ${libraries}")
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS "${named}, ${libraries}")

@@ -15,6 +15,7 @@ add_compile_options(-ffp-contract=off -fdebug-compilation-dir=.
                     -Wall -Wextra -Wno-missing-field-initializers -Werror)
 # libstdc++ 12's own stable_sort calls a deprecated function, and clang blames the caller.
 add_compile_options(-Wno-deprecated-declarations)
+include(${CMAKE_CURRENT_LIST_DIR}/hardening.cmake)
 
 find_program(CCACHE ccache)
 if(CCACHE)

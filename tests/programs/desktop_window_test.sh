@@ -71,10 +71,23 @@ xdotool key alt+Return
 eventually "the kept size after fullscreen" is 1000x600
 quits
 
+# whole_on WxH: whether the window, in the frame that the window manager draws, lies whole on a screen that
+# large, and fills it one way.
+whole_on() {
+  local frame left right top bottom x y width height
+  frame=$(xprop -id "$window" _NET_FRAME_EXTENTS | grep -oE '[0-9]+, [0-9]+, [0-9]+, [0-9]+$' | tr -d ,) || return 1
+  read -r left right top bottom <<<"$frame"
+  read -r x y width height < <(xwininfo -id "$window" |
+    awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} /Width/ {w = $NF} /Height/ {h = $NF}
+         END {print x, y, w, h}')
+  ((x - left >= 0 && y - top >= 0 && x + width + right <= ${1%x*} && y + height + bottom <= ${1#*x})) &&
+    ((width + left + right == ${1%x*} || height + top + bottom == ${1#*x}))
+}
+
 # A kept size too large for the screen is made to fit it; the command line's flags win over what was kept.
 nestwell-play --data saves - <<<'set windowWidth 3000' >/dev/null
 start
-eventually "the kept size, fitted to the screen" is 1600x600
+eventually "the kept size, fitted to the screen" whole_on 1600x900
 quits
 start --size 960x540
 eventually "the size given" is 960x540
@@ -93,3 +106,18 @@ eventually "the first window shown again" eval 'xwininfo -id "$window" | grep -q
 eventually "the first window active" eval '[[ $(xdotool getactivewindow) == "$window" ]]'
 quits
 ! grep '^error:' log
+
+# On a small screen a kept size too large for it opens whole, title bar and all, and the size that it had to
+# take there is not kept in place of the player's.
+big_display=$DISPLAY
+rm display
+SCREEN=1024x600 start_display
+openbox --sm-disable >/dev/null 2>&1 &
+eventually "the small screen's window manager" eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+nestwell-play --data saves - <<<$'set windowWidth 1440\nset windowHeight 810\nset windowFullscreen 0' >/dev/null
+start
+eventually "the kept size, whole on the small screen" whole_on 1024x600
+quits
+saved windowWidth 1440 && saved windowHeight 810 || fail "the size forced by the small screen was kept"
+! grep '^error:' log
+DISPLAY=$big_display

@@ -15,5 +15,7 @@ refuses "1280x720" nestwell --size huge
 refuses "Attic" nestwell --data saves --scene Attic
 refuses "broken.json" nestwell --data saves --settings broken.json
 refuses "window" env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$scratch" nestwell --data saves
+# Without a session folder, the Wayland library would have its say first.
+refuses "window" env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR nestwell --data saves
 refuses "wrong.play:3: expect: Coins is 5" nestwell-play wrong.play
 refuses "nestwell-play: filesystem error" env TMPDIR=/nonexistent nestwell-play wrong.play

@@ -19,7 +19,6 @@ from . import (
     rooms,
     text,
     text_checks,
-    trial_bundle,
 )
 from .cache import Cache
 from .driver import bake
@@ -30,7 +29,7 @@ STAGES = [
     [rooms, copies, events, text, art, portraits, audio, desktop_icons],
     [room_scenes, room_rewards, chapters],
     [bundles],
-    [bundle_catalogue, trial_bundle, text_checks],
+    [bundle_catalogue, text_checks],
 ]
 
 

@@ -159,3 +159,12 @@ def _remove_strays(build: Path, records: dict[str, Record]) -> None:
             subfolders[:] = [name for name in subfolders if Path(folder, name) not in foreign]
             for path in {os.path.join(folder, name) for name in names} - wanted:
                 os.remove(path)
+        _remove_empty_folders(build / top, foreign)
+
+
+def _remove_empty_folders(top: Path, foreign: set[Path]) -> None:
+    """Drops the folders that strays leave empty, which an install would otherwise copy as they are."""
+    for folder, _, _ in os.walk(top, topdown=False):
+        path = Path(folder)
+        if path != top and not any(path.is_relative_to(other) for other in foreign) and not any(path.iterdir()):
+            path.rmdir()

@@ -2,17 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <future>
 #include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include <SDL.h>
-#include <glm/common.hpp>
 #include <malloc.h>
 
 #include "engine/graphics/screen_renderer.h"
 #include "engine/graphics/snapshot.h"
+#include "engine/graphics/window_placement.h"
 #include "platform/settings.h"
 
 namespace nestwell {
@@ -28,7 +29,28 @@ using WindowHandle = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
 /// With no display SDL falls back on a driver that shows nothing, and the game would seem to hang.
 bool FellBackToNoDisplay() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr && (driver == "offscreen" || driver == "dummy");
+  return driver == "offscreen" || driver == "dummy";
+}
+
+/// Whether a Wayland display could be reached at all: without a folder of its own for the session, the
+/// client library can only fail, and says so on the standard error before the game can say it better.
+bool MayReachWayland() {
+  const char* display = std::getenv("WAYLAND_DISPLAY");
+  const char* folder = std::getenv("XDG_RUNTIME_DIR");
+  return std::getenv("WAYLAND_SOCKET") != nullptr || (display != nullptr && display[0] == '/') ||
+         (folder != nullptr && folder[0] != '\0');
+}
+
+/// Every video driver that SDL has, in its order, but Wayland's.
+std::string DriversButWayland() {
+  std::string drivers;
+  for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
+    const std::string_view driver = SDL_GetVideoDriver(index);
+    if (driver == "wayland") continue;
+    if (!drivers.empty()) drivers += ',';
+    drivers += driver;
+  }
+  return drivers;
 }
 
 /// The CPU driver takes and frees megabytes in small blocks each frame, which must not go back to the system
@@ -48,38 +70,16 @@ struct Video {
     // The window's own surface, where the system has one, and never a renderer that SDL would stand in for
     // it on the same window.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen(SDL_GetError());
-    if (FellBackToNoDisplay()) FailToOpen("no display was found");
+    // A driver that the player names is theirs to choose, even one that shows nothing.
+    const bool chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (!chosen && !MayReachWayland()) SDL_SetHint(SDL_HINT_VIDEODRIVER, DriversButWayland().c_str());
+    const int failed = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    if (!chosen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (failed != 0) FailToOpen(SDL_GetError());
+    if (!chosen && FellBackToNoDisplay()) FailToOpen("no display was found");
   }
   ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
-
-/// The picture is drawn for 1920x1080, and its smallest text is 28 of those rows high. In a window no smaller
-/// than this, that text keeps at least 12 pixels, the least at which a desktop's own labels are read with
-/// ease. A window of another shape keeps the picture at least as large, within bars.
-constexpr glm::ivec2 kSmallestWindow{854, 480};
-/// Of the display's usable area, on each side, for a first window: room to spare around it for the desktop.
-constexpr float kComfortableShare = 0.75f;
-
-/// Where the window opens, less the desktop's panels. None when the system cannot tell.
-std::optional<glm::ivec2> UsableArea() {
-  SDL_Rect area{};
-  if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0) return std::nullopt;
-  return glm::ivec2(area.w, area.h);
-}
-
-glm::ivec2 SizeToOpen(const WindowShape& shape, glm::ivec2 picture) {
-  const auto area = UsableArea();
-  if (shape.sizing == WindowShape::Sizing::Picture || !area) {
-    return shape.sizing == WindowShape::Sizing::Kept ? shape.size : picture;
-  }
-  glm::ivec2 wanted = shape.size;
-  if (shape.sizing == WindowShape::Sizing::Comfortable) {
-    const glm::vec2 scales = glm::vec2(*area) * kComfortableShare / glm::vec2(picture);
-    wanted = glm::vec2(picture) * std::min(scales.x, scales.y);
-  }
-  return glm::min(glm::max(wanted, kSmallestWindow), *area);
-}
 
 WindowHandle OpenWindow(const std::string& title, glm::ivec2 size, bool fullscreen) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // nothing uses one
@@ -92,8 +92,7 @@ WindowHandle OpenWindow(const std::string& title, glm::ivec2 size, bool fullscre
   WindowHandle window(open(SDL_WINDOW_OPENGL), SDL_DestroyWindow);
   if (!window) window.reset(open(0));
   if (!window) FailToOpen(SDL_GetError());
-  const glm::ivec2 smallest = glm::min(kSmallestWindow, size);
-  SDL_SetWindowMinimumSize(window.get(), smallest.x, smallest.y);
+  WindowPlacement::SetSmallest(window.get(), size);
   return window;
 }
 
@@ -196,14 +195,22 @@ struct Window::Native {
          const std::function<PaintedFrame()>& meanwhile)
       : logicalSize(size),
         sideWork(std::async(std::launch::async, meanwhile)),
-        desktopSize(SizeToOpen(shape, size)),
+        wantedSize(WindowPlacement::WantedSize(shape, size)),
+        desktopSize(WindowPlacement::SizeToOpen(shape, wantedSize)),
         window(OpenWindow(title, desktopSize, shape.fullscreen)),
+        openedSize(desktopSize),
+        fitting(shape.sizing != WindowShape::Sizing::Picture && !shape.fullscreen),
         renderer(window.get(), size, ParseFramePath(Settings::GetString("frames"))) {
     renderer.PaintedAhead(sideWork.get());
   }
 
-  /// Whether the window took the event for itself. Notes the window's size on the desktop on the way.
+  /// Whether the window took the event for itself. Notes the window's size on the desktop on the way, and
+  /// fits the window on the display once the desktop has framed it, or leaves that to the player once they
+  /// use it.
   bool Takes(const SDL_Event& event, std::vector<WindowEvent>& events) {
+    if (fitting && event.type == SDL_WINDOWEVENT)
+      fitting = !WindowPlacement::FitOnDisplay(window.get(), openedSize);
+    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_KEYDOWN) fitting = false;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
         (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) == 0) {
       desktopSize = {event.window.data1, event.window.data2};
@@ -226,9 +233,15 @@ struct Window::Native {
   Video video;
   /// Starts after the video, which changes the locale for a moment.
   std::future<PaintedFrame> sideWork;
+  /// What the window would have had on a display large enough, as the player's choice.
+  glm::ivec2 wantedSize;
   /// The last size that the window had on the desktop, neither fullscreen nor maximised.
   glm::ivec2 desktopSize;
   WindowHandle window;
+  /// Smaller than `wantedSize` where the display was too small for that, which is not the player's doing.
+  glm::ivec2 openedSize;
+  /// Until the desktop has framed the window: a size that the player did not give is made to fit then.
+  bool fitting;
   ScreenRenderer renderer;
   /// Decoded and set once the first frame is out, which it would delay.
   Sprite icon;
@@ -279,7 +292,10 @@ std::vector<WindowEvent> Window::PollEvents() {
 }
 
 WindowShape Window::Shape() const {
-  return {WindowShape::Sizing::Kept, native_->desktopSize, IsFullscreen(native_->window.get())};
+  // Left as it opened, the window keeps the size that the player chose, for a display where that fits.
+  const glm::ivec2 size =
+      native_->desktopSize == native_->openedSize ? native_->wantedSize : native_->desktopSize;
+  return {WindowShape::Sizing::Kept, size, IsFullscreen(native_->window.get())};
 }
 
 void Window::Resize(int width, int height) { SDL_SetWindowSize(native_->window.get(), width, height); }

@@ -25,7 +25,8 @@ using DownloadStates = AssetBundleManager::DownloadStates;
 constexpr Vec2 kOffScreen{1000, 10000};
 constexpr double kRefreshSeconds = 1;
 
-constexpr const char* kTestBundle = "//KestrelForge/test/Hearthline/Android/story5";
+// The room's own bundle: a copy under a test folder of the server's would be the same bytes, shipped twice.
+constexpr const char* kTestBundle = "/KestrelForge/Hearthline/1_0/Android/story5";
 constexpr const char* kTestVersion = "5";
 constexpr const char* kTestScene = "Story5";
 
