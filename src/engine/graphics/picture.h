@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "engine/graphics/frame_tunables.h"
 #include "engine/graphics/png.h"
 #include "engine/graphics/texels.h"
 
@@ -28,7 +29,7 @@ class Picture {
   using CacheClock = std::chrono::steady_clock;
   using Wanted = std::map<Picture*, std::set<Rendition>>;
   /// How long texels and textures outlive their last use.
-  static constexpr std::chrono::seconds kKeptFor{10};
+  static constexpr std::chrono::seconds kKeptFor = FrameTunables::kKeptFor;
 
   /// Gives the texels halved that many times, or null for a damaged file.
   using Decoder = std::function<std::shared_ptr<const Texels>(int halvings)>;
