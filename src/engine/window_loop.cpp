@@ -32,9 +32,10 @@ Steady::time_point NextPoll(Steady::time_point now) {
   return now + std::chrono::duration_cast<Steady::duration>(next - wall);
 }
 
-/// When what is on the screen next changes by what it has said of itself; none if nothing has.
+/// When what is on the screen next changes by what it has said of itself; none if nothing has. Timers that
+/// come due close together are run in one frame, at the last of them.
 std::optional<Steady::time_point> DueAt(Steady::time_point now) {
-  const auto due = Engine::SecondsToChange();
+  const auto due = Engine::SecondsToChange(FrameTunables::kGatheredDues.count());
   if (!due) return std::nullopt;
   return now + std::chrono::duration_cast<Steady::duration>(Duration(*due));
 }

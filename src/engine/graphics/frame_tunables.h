@@ -21,6 +21,10 @@ inline constexpr int kSettlingFrames = 10;
 /// the second, and just past them, so that the second has turned for whoever reads the clock.
 inline constexpr Seconds kStillPoll{0.25};
 inline constexpr Seconds kPastTheTick{0.002};
+/// Timers and waits for time that come due within this of the first are run together in one frame, at the
+/// last of them: those that were started a frame or two apart, such as a screen's once-a-second timers, would
+/// otherwise wake the window for a frame each. A timer shown this much later is not seen to be late.
+inline constexpr Seconds kGatheredDues{0.06};
 
 // The frame path.
 
