@@ -55,6 +55,9 @@ class Picture {
   /// Never null and never empty.
   std::shared_ptr<const Texels> GetTexels(Rendition rendition = {});
 
+  /// Whether the texels of that rendition are at hand, so that asking for them costs no decoding.
+  bool Holds(Rendition rendition) const { return renditions_.contains(rendition); }
+
   /// The same for one who keeps a copy: the picture holds on to them only if that is cheap and useful.
   std::shared_ptr<const Texels> TakeTexels(Rendition rendition);
 

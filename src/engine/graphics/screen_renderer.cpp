@@ -165,11 +165,16 @@ FrameOutcome ScreenRenderer::ShowFrame(const DrawList& list, std::span<const Dra
   return ShowKeptFrame(list, runs, repaint, fit, whole);
 }
 
-/// A change that our own painter paints for less than the driver's fixed cost of a frame. Every layer of it
-/// counts, as each is painted over the last.
+/// A change that our own painter paints for less than the driver's fixed cost of a frame, every layer of it
+/// counted, from pictures at hand. A large picture is left to the driver, which holds it already: our own
+/// texels of a backdrop beside the driver's texture raised the peak of memory by a sixth.
 bool ScreenRenderer::SuitsOurPainter(const Repaint& repaint, const Letterbox& fit) const {
   long pixels = 0;
-  for (const Repaint::Stroke& stroke : repaint.strokes) pixels += fit.ToPixels(stroke.clip).Area();
+  for (const Repaint::Stroke& stroke : repaint.strokes) {
+    const auto& picture = stroke.paint.sprite.GetPicture();
+    if (picture && picture->IsLarge() && !picture->Holds(stroke.rendition)) return false;
+    pixels += fit.ToPixels(stroke.clip).Area();
+  }
   return pixels < FrameTunables::kMostPixelsPaintedByProcessor;
 }
 
@@ -181,13 +186,14 @@ void ScreenRenderer::DriverFailed() {
 }
 
 /// What is on the screen is in use, whether or not this frame changes it: a still screen must not lose its
-/// textures to age, and then make them all again for the next small change. Our own painter asks pictures
-/// for texels only on the frames it paints, so they are kept in use too.
+/// textures to age, and then make them all again for the next small change. Where our own painter paints
+/// every frame, so are the texels it paints from; where it paints only the small changes, those that it
+/// asked for last are kept as long as a texture is, and the others not at all.
 void ScreenRenderer::KeepInUse(std::span<const DrawRun> runs, Picture::CacheClock::time_point now) {
   for (const DrawRun& run : runs) {
     const auto& picture = run.batch.paint.sprite.GetPicture();
     if (!picture) continue;
-    if (painter_ == Painter::Ours || path_ == FramePath::Surface) picture->KeepInUse();
+    if (painter_ == Painter::Ours) picture->KeepInUse();
     const auto cached = textures_.find({picture->Serial(), run.rendition});
     if (cached != textures_.end()) cached->second.lastUse = now;
   }
