@@ -52,9 +52,9 @@ void RunFrame(double real_seconds, const std::function<void()>& present) {
   Scheduler::ResumeEndOfFrameTasks();
 }
 
-std::optional<double> SecondsToChange() {
+std::optional<double> SecondsToChange(double gather) {
   if (Scenes::IsLoading() || Tween::IsAnyRunning() || Input::IsHeld()) return 0;
-  const auto scheduled = Scheduler::SecondsToDue();
+  const auto scheduled = Scheduler::SecondsToDue(gather);
   const auto drawn = World::SecondsToChange();
   if (scheduled && drawn) return std::min(*scheduled, *drawn);
   return scheduled ? scheduled : drawn;

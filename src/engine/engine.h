@@ -15,7 +15,9 @@ void RunFrame(double real_seconds, const std::function<void()>& present = {});
 
 /// Real seconds until the screen is due to change of its own accord: 0 while anything moves or a finger is
 /// down, and none when only input, or something that no clip, tween, task or timer tells of, can change it.
-std::optional<double> SecondsToChange();
+/// With `gather`, tasks' and timers' times that fall within so many seconds of the first count as the last
+/// of them (`Scheduler::SecondsToDue`).
+std::optional<double> SecondsToChange(double gather = 0);
 
 /// Tells the components. Saves reach the disk when focus is lost.
 void SetFocus(bool focused);

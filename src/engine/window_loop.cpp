@@ -7,6 +7,7 @@
 
 #include "engine/core/time.h"
 #include "engine/engine.h"
+#include "engine/graphics/frame_tunables.h"
 #include "engine/graphics/repaint_plan.h"
 #include "engine/graphics/typesetter.h"
 #include "engine/graphics/window.h"
@@ -20,16 +21,10 @@ namespace {
 using Steady = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
-/// Wakes a little early after a frame that the display paced, so that its next is never missed.
-constexpr Duration kPacingSlack{0.001};
-/// Frames in a row that nothing had said it would change, and that changed nothing, before the loop may
-/// sleep: what changes the screen without telling of it is given that long to show that it goes on.
-constexpr int kSettlingFrames = 10;
-/// The longest that a still screen goes without a frame, for what changes it that no clip, tween, task or
-/// timer tells of. These wakes fall on the wall clock's quarter seconds, so that a display of seconds
-/// ticks on the second, and just past them, so that the second has turned for whoever reads the clock.
-constexpr Duration kStillPoll{0.25};
-constexpr Duration kPastTheTick{0.002};
+using FrameTunables::kPacingSlack;
+using FrameTunables::kPastTheTick;
+using FrameTunables::kSettlingFrames;
+using FrameTunables::kStillPoll;
 
 Steady::time_point NextPoll(Steady::time_point now) {
   const Duration wall = std::chrono::system_clock::now().time_since_epoch();
@@ -37,9 +32,10 @@ Steady::time_point NextPoll(Steady::time_point now) {
   return now + std::chrono::duration_cast<Steady::duration>(next - wall);
 }
 
-/// When what is on the screen next changes by what it has said of itself; none if nothing has.
+/// When what is on the screen next changes by what it has said of itself; none if nothing has. Timers that
+/// come due close together are run in one frame, at the last of them.
 std::optional<Steady::time_point> DueAt(Steady::time_point now) {
-  const auto due = Engine::SecondsToChange();
+  const auto due = Engine::SecondsToChange(FrameTunables::kGatheredDues.count());
   if (!due) return std::nullopt;
   return now + std::chrono::duration_cast<Steady::duration>(Duration(*due));
 }
@@ -60,17 +56,17 @@ void Handle(const WindowEvent& event) {
   }
 }
 
-Presented RunFrameWith(Window& window, double real_seconds, const std::vector<WindowEvent>& events) {
+FrameOutcome RunFrameWith(Window& window, double real_seconds, const std::vector<WindowEvent>& events) {
   for (const WindowEvent& event : events) Handle(event);
   if (const float zoom = window.Zoom(); std::exchange(Screen::zoom, zoom) != zoom)
     Typesetter::ForgetPictures();
-  Presented presented = Presented::Not;
+  FrameOutcome outcome = FrameOutcome::Unchanged;
   Engine::RunFrame(real_seconds, [&] {
     DrawList list;
     View::Draw(list);
-    presented = window.Present(list);
+    outcome = window.Present(list);
   });
-  return presented;
+  return outcome;
 }
 
 }  // namespace
@@ -85,7 +81,7 @@ DrawList RehearseFrame() {
   return list;
 }
 
-Presented RunFrameIn(Window& window, double real_seconds) {
+FrameOutcome RunFrameIn(Window& window, double real_seconds) {
   return RunFrameWith(window, real_seconds, window.PollEvents());
 }
 
@@ -100,15 +96,16 @@ void RunInWindow(Window& window, double seconds) {
   while (!Engine::IsQuitting() && began < end) {
     const auto previous = std::exchange(began, Steady::now());
     const auto events = window.PollEvents();
-    const Presented presented = RunFrameWith(window, Duration(began - previous).count(), events);
-    if (!events.empty() || (!foretold && presented != Presented::Not)) {
+    const FrameOutcome outcome = RunFrameWith(window, Duration(began - previous).count(), events);
+    // A frame that failed is painted again whole with the next, which the loop does not sleep before.
+    if (!events.empty() || (!foretold && outcome != FrameOutcome::Unchanged)) {
       unexplained = 0;
     } else if (!foretold) {
       ++unexplained;
     }
     // A frame that was not shown, or not held to the display, leaves nothing else to wait for the next.
     const auto next = began + std::chrono::duration_cast<Steady::duration>(
-                                  period - (presented == Presented::Paced ? kPacingSlack : Duration()));
+                                  period - (outcome == FrameOutcome::Paced ? kPacingSlack : Duration()));
     const auto now = Steady::now();
     const auto due = DueAt(now);
     foretold = due && *due <= next + period / 2;

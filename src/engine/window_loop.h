@@ -12,7 +12,7 @@ namespace nestwell {
 DrawList RehearseFrame();
 
 /// Takes the window's input, runs one frame and shows what changed.
-Presented RunFrameIn(Window& window, double real_seconds);
+FrameOutcome RunFrameIn(Window& window, double real_seconds);
 
 /// Runs frames in real time, at `Screen::frameRate`, until the window is closed or the game quits, or for so
 /// many seconds. While nothing on the screen is due to change, it waits for input or for what is due next

@@ -36,6 +36,8 @@ double RssGrowth();
 double AfterStill();
 /// Megabytes gained at the peak over a hundred resizes through fifty sizes, no larger than the first.
 double RssAfterResizes();
+/// Megabytes gained over dragging the window past the display, to twice its size and more, and back.
+double RssAfterOversize();
 /// From the start of the process to its first frame, against the same for an empty window.
 double FirstFrameRatio();
 

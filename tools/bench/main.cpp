@@ -6,6 +6,7 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 #include <fmt/core.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,11 +24,17 @@ constexpr std::size_t kManyReadings = 15;
 /// Starting a program varies the most.
 constexpr std::size_t kMostReadings = 31;
 
+/// What a figure of cost is measured on: as many cores as a common machine has, so that one with no more than
+/// these is covered too, whatever this one has.
+constexpr int kHeldToCores = 8;
+
 struct Figure {
   std::string_view name;
   double (*measure)();
   /// The middle one of so many readings is printed.
   std::size_t readings = 1;
+  /// Measured with the process held to `kHeldToCores` cores.
+  bool held = false;
 };
 
 constexpr Figure kFigures[] = {
@@ -35,17 +42,35 @@ constexpr Figure kFigures[] = {
     {"level_open_ms", [] { return Bench::LevelOpen(1); }, kManyReadings},
     {"level_open_last_ms", Bench::LastLevelOpen, kManyReadings},
     {"headless_speedup", Bench::HeadlessSpeedup},
-    {"frame_p99_ms", Bench::FrameP99},
+    {"frame_p99_ms", Bench::FrameP99, 1, true},
     {"first_frame_ratio", Bench::FirstFrameRatio, kMostReadings},
     {"rss_over_window_mb", Bench::RssOverWindow},
     {"rss_growth_mb", Bench::RssGrowth},
     {"rss_after_resizes_mb", Bench::RssAfterResizes},
-    {"after_still_ms", Bench::AfterStill},
-    {"still_cpu_cores", Bench::StillCpuCores},
-    {"menu_cpu_cores", Bench::MenuCpuCores},
+    {"rss_after_oversize_mb", Bench::RssAfterOversize},
+    {"after_still_ms", Bench::AfterStill, 1, true},
+    {"still_cpu_cores", Bench::StillCpuCores, 1, true},
+    {"menu_cpu_cores", Bench::MenuCpuCores, 1, true},
 };
 
+/// Keeps this process, and the threads it starts, to the first of the cores it may run on.
+void HoldToCores(int count) {
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0) return;
+  cpu_set_t held;
+  CPU_ZERO(&held);
+  for (int core = 0, taken = 0; core < CPU_SETSIZE && taken < count; ++core) {
+    if (CPU_ISSET(core, &allowed)) {
+      CPU_SET(core, &held);
+      ++taken;
+    }
+  }
+  sched_setaffinity(0, sizeof(held), &held);
+}
+
 bool ReadHere(const Figure& figure, int channel) {
+  if (figure.held) HoldToCores(kHeldToCores);
   const TemporaryFolder data;
   try {
     const Failure failure = App::Start({.platform = {.dataFolder = data.Path(), .virtualClock = true}});
@@ -107,7 +132,8 @@ int main(int argc, char** argv) {
     return Bench::ShowFirstFrame(argv[2]) ? EXIT_SUCCESS : EXIT_FAILURE;
 
   std::vector<std::string> names;
-  std::string footer = "Figures (the last eight need a display; xvfb-run gives one):\n";
+  std::string footer =
+      "Figures (the last nine need a display; xvfb-run gives one; those of cost are taken on eight cores):\n";
   for (const Figure& figure : kFigures) {
     names.emplace_back(figure.name);
     footer += fmt::format("  {}\n", figure.name);

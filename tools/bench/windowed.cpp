@@ -289,6 +289,23 @@ double RssAfterResizes() {
   return ResidentMegabytes("VmHWM:") - before;
 }
 
+double RssAfterOversize() {
+  // Past a display of 1280x720, as a corner dragged beyond it or a second, larger display gives them.
+  constexpr glm::ivec2 kSizes[] = {{1600, 900}, {2400, 1350}, {3200, 1800}, {4000, 2250}, {1600, 900}};
+  Stage stage;
+  const Player::FrameRunner runner([&] { stage.RunShownFrame(); });
+  Run(kArrival);
+  Player::RunSeconds(2);
+  const double before = ResidentMegabytes("VmRSS:");
+  for (const glm::ivec2 size : kSizes) {
+    stage.Resize(size.x, size.y);
+    Player::RunSeconds(1);
+  }
+  stage.Resize(Screen::Width(), Screen::Height());
+  Player::RunSeconds(2);
+  return ResidentMegabytes("VmRSS:") - before;
+}
+
 double MenuCpuCores() {
   Stage stage;
   const Player::FrameRunner runner([&] { stage.RunShownFrame(); });

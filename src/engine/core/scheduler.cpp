@@ -124,18 +124,23 @@ bool Scheduler::IsInvoking(const Component& owner, std::string_view name) {
                      [&](const auto& invocation) { return invocation->Matches(owner, name); });
 }
 
-std::optional<double> Scheduler::SecondsToDue() {
-  std::optional<double> soonest;
-  const auto consider = [&soonest](std::optional<double> seconds) {
-    if (seconds && (!soonest || *seconds < *soonest)) soonest = seconds;
-  };
+std::optional<double> Scheduler::SecondsToDue(double gather) {
+  std::vector<double> dues;
   for (const auto& task : tasks) {
-    if (!task->stopped) consider(task->stepper->SecondsToWaitOver());
+    if (task->stopped) continue;
+    if (const auto seconds = task->stepper->SecondsToWaitOver()) dues.push_back(*seconds);
   }
   for (const auto& invocation : invocations) {
-    if (!invocation->cancelled && invocation->owner) consider(Time::RealSecondsTo(invocation->due));
+    if (invocation->cancelled || !invocation->owner) continue;
+    if (const auto seconds = Time::RealSecondsTo(invocation->due)) dues.push_back(*seconds);
   }
-  return soonest;
+  if (dues.empty()) return std::nullopt;
+  const double soonest = std::ranges::min(dues);
+  double last = soonest;
+  for (const double due : dues) {
+    if (due <= soonest + gather) last = std::max(last, due);
+  }
+  return last;
 }
 
 void Scheduler::RunInvocations() {

@@ -23,8 +23,10 @@ class Scheduler {
   static void CancelInvocations(const Component& owner, std::string_view name);
   static bool IsInvoking(const Component& owner, std::string_view name);
 
-  /// Real seconds until a task's wait for time or an invocation is due; none when none waits for time.
-  static std::optional<double> SecondsToDue();
+  /// Real seconds until a task's wait for time or an invocation is due; none when none waits for time. With
+  /// `gather`, the last of those that come due within so many seconds of the first, so that timers started a
+  /// frame or two apart are run in one frame.
+  static std::optional<double> SecondsToDue(double gather = 0);
 
   static void RunInvocations();
   static void ResumeTasks();

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "engine/graphics/frame_tunables.h"
 #include "engine/graphics/png.h"
 #include "engine/graphics/texels.h"
 
@@ -28,7 +29,7 @@ class Picture {
   using CacheClock = std::chrono::steady_clock;
   using Wanted = std::map<Picture*, std::set<Rendition>>;
   /// How long texels and textures outlive their last use.
-  static constexpr std::chrono::seconds kKeptFor{10};
+  static constexpr std::chrono::seconds kKeptFor = FrameTunables::kKeptFor;
 
   /// Gives the texels halved that many times, or null for a damaged file.
   using Decoder = std::function<std::shared_ptr<const Texels>(int halvings)>;
@@ -53,6 +54,9 @@ class Picture {
 
   /// Never null and never empty.
   std::shared_ptr<const Texels> GetTexels(Rendition rendition = {});
+
+  /// Whether the texels of that rendition are at hand, so that asking for them costs no decoding.
+  bool Holds(Rendition rendition) const { return renditions_.contains(rendition); }
 
   /// The same for one who keeps a copy: the picture holds on to them only if that is cheap and useful.
   std::shared_ptr<const Texels> TakeTexels(Rendition rendition);

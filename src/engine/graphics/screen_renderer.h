@@ -3,27 +3,18 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include <SDL_render.h>
 
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/frame_outcome.h"
+#include "engine/graphics/letterbox.h"
 #include "engine/graphics/repaint_plan.h"
 
 namespace nestwell {
-
-/// Where the logical screen lies in an area of another size: as large as fits, and centred.
-struct Letterbox {
-  Letterbox(Vec2 logical_size, Vec2 area);
-
-  /// Between logical pixels from the bottom left and the area's pixels from the top left.
-  Vec2 ToArea(Vec2 point) const { return {origin.x + point.x * zoom, origin.y - point.y * zoom}; }
-  Vec2 ToLogical(Vec2 point) const { return Vec2(point.x - origin.x, origin.y - point.y) / zoom; }
-
-  float zoom;
-  Vec2 origin;
-};
 
 /// A frame drawn while the window opened, and its pixels at the logical size.
 struct PaintedFrame {
@@ -46,20 +37,27 @@ enum class FramePath {
 /// "renderer" and "surface" name a path; anything else leaves the choice to the machine.
 FramePath ParseFramePath(std::string_view name);
 
-/// Draws lists into a window, keeping a texture for each picture in use. Without a graphics card it keeps the
-/// last frame too, and paints only what has changed, as each layer over the whole screen costs milliseconds.
-/// A frame is shown in three steps: what has changed since the window's picture, painting that, and showing
-/// it.
+/// Draws lists into a window, keeping a texture for each picture in use. Without a graphics card the window's
+/// surface keeps the last frame, and only what has changed is painted: each layer over the whole screen costs
+/// milliseconds. Who paints it is chosen for each frame by its cost: our own painter for a small change,
+/// straight into the surface, and the driver, with all its threads, into a kept frame of its own for a large
+/// one. A frame that fails to paint or show is not shown, and the next is painted whole; a driver that fails
+/// frame after frame is left for our own painter, with one line in the log. What is kept follows the window's
+/// size: a frame, textures and texels made for a size the window has left go with it.
+///
+/// The source is split by output: `screen_renderer.cpp` chooses, `renderer_output.cpp` presents through the
+/// renderer, `kept_frame_output.cpp` copies the driver's kept frame into the surface, and
+/// `surface_painting.cpp` paints into the surface with our own painter; `driver_strokes.cpp` is the driver's
+/// painting and its textures.
 class ScreenRenderer {
  public:
   /// Throws when the window cannot be drawn to.
   ScreenRenderer(SDL_Window* window, Vec2 logical_size, FramePath wanted = FramePath::Automatic);
   ~ScreenRenderer();
 
-  /// Shows the frame, or the part of it that changed; nothing at all when it is the same as the one shown
-  /// and the window still holds that. Returns how it went out.
-  enum class Shown { Not, Paced, Unpaced };
-  Shown Present(const DrawList& list);
+  /// Shows the frame, or the part of it that changed; nothing at all when it is the same as the one shown and
+  /// the window still holds that. `Paced` only where the renderer presents with vsync.
+  FrameOutcome Present(const DrawList& list);
   Letterbox Fit() const;
   glm::ivec2 OutputSize() const;
   bool HasVsync() const;
@@ -89,57 +87,69 @@ class ScreenRenderer {
     Picture::CacheClock::time_point lastUse;
   };
 
-  /// What the driver paints into.
-  enum class Target {
-    /// The kept frame, as it was last shown.
-    KeptCanvas,
-    /// A kept frame blanked, for a new size or after a loss: it is painted and shown whole.
-    NewCanvas,
-    /// The renderer's own picture: painted whole for every changed frame, on the renderer's path or where
-    /// the driver cannot draw into a texture.
-    Backbuffer,
-  };
-
-  /// Who paints the changed parts.
+  /// Who paints what has changed.
   enum class Painter {
-    /// The driver's renderer, into the kept frame.
+    /// The driver's renderer: the frame whole on the renderer's path, into its kept frame on the surface's.
     Driver,
-    /// Our own, on the processor, whole frames at the logical size, scaled into the window.
+    /// Our own, on the processor: on the surface's path what has changed, straight into the surface; on the
+    /// renderer's whole frames at the logical size, scaled into the window.
     Ours,
   };
 
-  Shown ShowFrame(const DrawList& list, std::span<const DrawRun> runs, const Letterbox& fit);
-  bool ShowPaintedAhead(const DrawList& list);
-  Target AimAtCanvas();
-  void Paint(const DrawList& list, const Repaint& repaint, const Letterbox& fit);
-  Shown ShowPainted(std::span<const Rect> areas, const Letterbox& fit);
-  bool CopyToSurface(std::span<const Rect> areas, const Letterbox& fit);
-  Shown ShowOurPainting(const DrawList& list, const Letterbox& fit);
+  // screen_renderer.cpp: the choice.
+  FrameOutcome ShowFrame(const DrawList& list, std::span<const DrawRun> runs, const Letterbox& fit);
+  bool SuitsOurPainter(const Repaint& repaint, const Letterbox& fit) const;
+  void DriverFailed();
   void KeepInUse(std::span<const DrawRun> runs, Picture::CacheClock::time_point now);
-  void PrepareTextures(const Repaint& repaint);
-  void Fill(std::span<const Rect> areas, Color color, const Letterbox& fit);
-  void DrawStroke(const DrawList& list, const Repaint::Stroke& stroke, const Letterbox& fit);
-  SDL_Texture* TextureFor(const std::shared_ptr<Picture>& picture, Rendition rendition);
-  Texture Upload(int width, int height, const void* pixels);
   void DropUnusedSince(Picture::CacheClock::time_point oldest);
+
+  // renderer_output.cpp: whole frames presented by the window's renderer.
+  FrameOutcome PresentWhole(const DrawList& list, std::span<const DrawRun> runs, const Letterbox& fit);
+  FrameOutcome PresentOurPainting(const DrawList& list, const Letterbox& fit);
+
+  // kept_frame_output.cpp: the driver's kept frame, copied into the window's surface where it changed.
+  /// `whole` where the window needs all of its picture again.
+  FrameOutcome ShowKeptFrame(const DrawList& list, std::span<const DrawRun> runs, const Repaint& shown,
+                             const Letterbox& fit, bool whole);
+  bool AimAtKeptFrame(glm::ivec2 size);
+  bool CopyToSurface(std::span<const Rect> areas, const Letterbox& fit);
+  bool ShowPaintedAhead(const DrawList& list);
+
+  // surface_painting.cpp: our own painter, straight into the window's surface.
+  FrameOutcome PaintIntoSurface(const DrawList& list, const Repaint& repaint, const Letterbox& fit,
+                                bool whole);
+
+  // driver_strokes.cpp: the driver's painting, and the textures it paints with.
+  bool Paint(const DrawList& list, const Repaint& repaint, const Letterbox& fit);
+  void PrepareTextures(const Repaint& repaint);
+  bool Fill(std::span<const Rect> areas, Color color, const Letterbox& fit);
+  bool DrawStroke(const DrawList& list, const Repaint::Stroke& stroke, const Letterbox& fit);
+  /// Null where the driver could not take the picture.
+  SDL_Texture* TextureFor(const std::shared_ptr<Picture>& picture, Rendition rendition);
+  /// None where the driver could not make the texture or fill it.
+  Texture Upload(int width, int height, const void* pixels);
 
   Rect screen_;
   SDL_Window* window_;
   FramePath path_;
-  /// On the surface's path, a window that is never shown, for the renderer to paint in.
+  /// On the surface's path, a window that is never shown, for the renderer to keep its frame in: its own
+  /// picture, which is as large as the window's and follows it.
   WindowHandle painter_window_{nullptr, SDL_DestroyWindow};
   /// None on the surface's path where our own painter paints, as there is no driver that blends as we draw.
   RendererHandle renderer_{nullptr, SDL_DestroyRenderer};
   Painter painter_ = Painter::Driver;
-  /// Holds the last frame. None where the driver cannot draw into a texture.
-  Texture canvas_;
-  glm::ivec2 canvas_size_{};
-  /// Of the frame last painted.
+  /// Of the frame last shown.
   glm::ivec2 painted_size_{};
-  /// The window needs the whole of the kept frame again.
+  /// Of the driver's kept frame; none until it holds one.
+  glm::ivec2 kept_size_{};
+  /// The window needs the whole of its picture again.
   bool stale_ = false;
+  /// Frames in a row that the driver failed to paint.
+  int failed_frames_ = 0;
   std::vector<SDL_Rect> changed_pixels_;
-  RepaintPlan plan_;
+  /// What the window shows, and what the driver's kept frame holds, which our own painter leaves behind.
+  RepaintPlan shown_plan_;
+  RepaintPlan kept_plan_;
   std::map<std::pair<std::uint64_t, Rendition>, CachedTexture> textures_;
   std::vector<SDL_Vertex> vertices_;
   std::optional<PaintedFrame> ahead_;

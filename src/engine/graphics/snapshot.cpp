@@ -7,6 +7,7 @@
 
 #include "engine/core/parallel.h"
 #include "engine/graphics/draw_runs.h"
+#include "engine/graphics/frame_tunables.h"
 
 namespace nestwell {
 namespace {
@@ -16,8 +17,8 @@ namespace {
 using GridPoint = glm::vec<2, std::int64_t>;
 constexpr std::int64_t kGrid = 256;
 constexpr float kFarthest = 1 << 20;
-/// Past this many, threads cost more to start than they save.
-constexpr int kMostPainters = 8;
+/// Each band of rows is painted whole by one thread.
+constexpr int kRowsPerBand = 16;
 
 GridPoint Snap(Vec2 point) {
   const auto snap = [](float value) {
@@ -77,19 +78,30 @@ void FillTriangle(Texels& canvas, const Brush& brush, Rect rows, Vertex a, Verte
   const glm::vec4 tint_to_b = Texels::Premultiplied(b.color) - tint;
   const glm::vec4 tint_to_c = Texels::Premultiplied(c.color) - tint;
   const glm::ivec2 first(bounds.min + 0.5f), end(bounds.max + 0.5f);
+  // Along a row, each edge's side changes by the same whole number from one pixel to the next, and the
+  // pixels inside a triangle are one stretch: the row ends where that stretch does.
+  std::array<std::int64_t, 3> owns{}, step{};
+  for (std::size_t e = 0; e < edges.size(); ++e) {
+    owns[e] = edges[e].OwnsItsPixels();
+    step[e] = -(edges[e].to.y - edges[e].from.y) * kGrid;
+  }
   for (int y = first.y; y < end.y; ++y) {
-    for (int x = first.x; x < end.x; ++x) {
-      const GridPoint centre = CentreOf(x, y);
-      const auto excludes = [&](const Edge& edge) { return edge.Side(centre) + edge.OwnsItsPixels() <= 0; };
-      if (excludes(edges[0]) || excludes(edges[1]) || excludes(edges[2])) continue;
-
-      const float to_b = static_cast<float>(edges[1].Side(centre)) / area;
-      const float to_c = static_cast<float>(edges[2].Side(centre)) / area;
+    const GridPoint start = CentreOf(first.x, y);
+    std::array<std::int64_t, 3> side{edges[0].Side(start), edges[1].Side(start), edges[2].Side(start)};
+    Texels::Texel* const row = &canvas.At(0, canvas.height - 1 - y);
+    bool entered = false;
+    for (int x = first.x; x < end.x; ++x, side[0] += step[0], side[1] += step[1], side[2] += step[2]) {
+      if (side[0] + owns[0] <= 0 || side[1] + owns[1] <= 0 || side[2] + owns[2] <= 0) {
+        if (entered) break;
+        continue;
+      }
+      entered = true;
+      const float to_b = static_cast<float>(side[1]) / area;
+      const float to_c = static_cast<float>(side[2]) / area;
       const Vec2 uv = a.uv + (b.uv - a.uv) * to_b + (c.uv - a.uv) * to_c;
       const glm::vec4 texel = brush.texels ? brush.texels->Sample(uv) : glm::vec4(Texels::kFull);
       if (texel.a == 0) continue;
-      BlendInto(canvas.At(x, canvas.height - 1 - y), texel * (tint + tint_to_b * to_b + tint_to_c * to_c),
-                brush.blend);
+      BlendInto(row[x], texel * (tint + tint_to_b * to_b + tint_to_c * to_c), brush.blend);
     }
   }
 }
@@ -118,22 +130,69 @@ Bitmap Snapshot(const DrawList& list, int width, int height) {
   }
   // Bands of rows are painted on several threads at once, each band whole by one. A pixel depends on
   // nothing outside it, so they give the pixels that painting the whole at once would.
-  constexpr int kRowsPerBand = 16;
   Bitmap shot{width, height, std::vector<std::uint8_t>(canvas.values.size() * sizeof(Texels::Texel))};
-  InParallel((height + kRowsPerBand - 1) / kRowsPerBand, CoresUpTo(kMostPainters), [&](int band) {
+  InParallel((height + kRowsPerBand - 1) / kRowsPerBand, CoresUpTo(FrameTunables::kMostPainters),
+             [&](int band) {
+               const int first_row = band * kRowsPerBand;
+               const Rect rows{{0, first_row}, {width, std::min(height, first_row + kRowsPerBand)}};
+               for (std::size_t run = 0; run < runs.size(); ++run) {
+                 if (!brushes[run] || brushes[run]->clip.Intersection(rows).IsEmpty()) continue;
+                 const auto& indices = runs[run].indices;
+                 for (std::size_t i = 0; i < indices.size(); i += 3) {
+                   FillTriangle(canvas, *brushes[run], rows, vertices[indices[i]], vertices[indices[i + 1]],
+                                vertices[indices[i + 2]]);
+                 }
+               }
+               canvas.CopyRows(height - static_cast<int>(rows.max.y), height - first_row, shot);
+             });
+  return shot;
+}
+
+Texels PaintArea(const DrawList& list, std::span<const Repaint::Stroke> strokes, const Letterbox& fit,
+                 const PixelRect& area, int threads) {
+  const glm::vec4 background = Texels::Premultiplied(list.Background().WithAlpha(1)) * Texels::kFull;
+  Texels canvas = Texels::Filled(area.w, area.h, Texels::Round(background));
+  // The canvas's own pixels, from its bottom left, as the painter counts them.
+  const auto to_canvas = [&](Vertex vertex) {
+    const Vec2 point = fit.ToArea(vertex.position);
+    vertex.position = {point.x - static_cast<float>(area.x), static_cast<float>(area.y + area.h) - point.y};
+    return vertex;
+  };
+  struct Job {
+    Brush brush;
+    std::vector<Vertex> corners;
+  };
+  std::vector<Job> jobs;
+  for (const Repaint::Stroke& stroke : strokes) {
+    const PixelRect pixels = fit.ToPixels(stroke.clip).Intersection(area);
+    if (pixels.IsEmpty()) continue;
+    Job job{{Rect{Vec2(pixels.x - area.x, area.y + area.h - (pixels.y + pixels.h)),
+                  Vec2(pixels.x + pixels.w - area.x, area.y + area.h - pixels.y)},
+             stroke.paint.blend, nullptr},
+            {}};
+    job.corners.reserve(stroke.indices.size());
+    for (const int index : stroke.indices) job.corners.push_back(to_canvas(list.Vertices()[index]));
+    bool paints = false;
+    for (std::size_t i = 0; i + 2 < job.corners.size() && !paints; i += 3) {
+      paints = MayPaint(job.brush.clip, job.corners[i], job.corners[i + 1], job.corners[i + 2]);
+    }
+    if (!paints) continue;
+    if (const auto& picture = stroke.paint.sprite.GetPicture()) {
+      job.brush.texels = picture->GetTexels(stroke.rendition);
+    }
+    jobs.push_back(std::move(job));
+  }
+  InParallel((area.h + kRowsPerBand - 1) / kRowsPerBand, threads, [&](int band) {
     const int first_row = band * kRowsPerBand;
-    const Rect rows{{0, first_row}, {width, std::min(height, first_row + kRowsPerBand)}};
-    for (std::size_t run = 0; run < runs.size(); ++run) {
-      if (!brushes[run] || brushes[run]->clip.Intersection(rows).IsEmpty()) continue;
-      const auto& indices = runs[run].indices;
-      for (std::size_t i = 0; i < indices.size(); i += 3) {
-        FillTriangle(canvas, *brushes[run], rows, vertices[indices[i]], vertices[indices[i + 1]],
-                     vertices[indices[i + 2]]);
+    const Rect rows{{0, first_row}, {area.w, std::min(area.h, first_row + kRowsPerBand)}};
+    for (const Job& job : jobs) {
+      if (job.brush.clip.Intersection(rows).IsEmpty()) continue;
+      for (std::size_t i = 0; i + 2 < job.corners.size(); i += 3) {
+        FillTriangle(canvas, job.brush, rows, job.corners[i], job.corners[i + 1], job.corners[i + 2]);
       }
     }
-    canvas.CopyRows(height - static_cast<int>(rows.max.y), height - first_row, shot);
   });
-  return shot;
+  return canvas;
 }
 
 }  // namespace nestwell

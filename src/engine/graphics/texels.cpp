@@ -10,8 +10,6 @@ namespace {
 
 constexpr glm::vec4 kLuminance{0.30f, 0.59f, 0.11f, 0};
 
-glm::vec4 Mix(glm::vec4 from, glm::vec4 to, float amount) { return from + (to - from) * amount; }
-
 void Premultiply(std::span<Texels::Texel> texels) {
   for (Texels::Texel& texel : texels) {
     if (texel.a == Texels::kFull) continue;
@@ -89,26 +87,8 @@ void Texels::CopyRows(int first, int end, Bitmap& bitmap) const {
   }
 }
 
-Texels::Texel Texels::Round(glm::vec4 channels) {
-  const auto round = [](float value) { return std::clamp(value + 0.5f, 0.0f, kFull); };
-  return {round(channels.r), round(channels.g), round(channels.b), round(channels.a)};
-}
-
 glm::vec4 Texels::Premultiplied(Color color) {
   return glm::vec4(Clamp01(color.r), Clamp01(color.g), Clamp01(color.b), 1) * Clamp01(color.a);
-}
-
-glm::vec4 Texels::Sample(Vec2 uv) const {
-  const Vec2 size(width, height);
-  const float x = std::clamp(uv.x * size.x - 0.5f, 0.0f, size.x - 1);
-  const float y = std::clamp((1 - uv.y) * size.y - 0.5f, 0.0f, size.y - 1);
-  const int left = static_cast<int>(x);
-  const int top = static_cast<int>(y);
-  const int right = std::min(left + 1, width - 1);
-  const int bottom = std::min(top + 1, height - 1);
-  const Vec2 between = Vec2(x, y) - Vec2(left, top);
-  return Mix(Mix(At(left, top), At(right, top), between.x),
-             Mix(At(left, bottom), At(right, bottom), between.x), between.y);
 }
 
 Texels Texels::Halved(int times) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -79,5 +80,26 @@ class HalvingRows {
   int added_ = 0;
   int next_ = 0;
 };
+
+// Inline, as painters call these for every pixel.
+
+inline Texels::Texel Texels::Round(glm::vec4 channels) {
+  const auto round = [](float value) { return std::clamp(value + 0.5f, 0.0f, kFull); };
+  return {round(channels.r), round(channels.g), round(channels.b), round(channels.a)};
+}
+
+inline glm::vec4 Texels::Sample(Vec2 uv) const {
+  const auto mix = [](glm::vec4 from, glm::vec4 to, float amount) { return from + (to - from) * amount; };
+  const Vec2 size(width, height);
+  const float x = std::clamp(uv.x * size.x - 0.5f, 0.0f, size.x - 1);
+  const float y = std::clamp((1 - uv.y) * size.y - 0.5f, 0.0f, size.y - 1);
+  const int left = static_cast<int>(x);
+  const int top = static_cast<int>(y);
+  const int right = std::min(left + 1, width - 1);
+  const int bottom = std::min(top + 1, height - 1);
+  const Vec2 between = Vec2(x, y) - Vec2(left, top);
+  return mix(mix(At(left, top), At(right, top), between.x),
+             mix(At(left, bottom), At(right, bottom), between.x), between.y);
+}
 
 }  // namespace nestwell

@@ -10,6 +10,8 @@
 
 #include <SDL.h>
 #include <malloc.h>
+#include <sched.h>
+#include <unistd.h>
 
 #include "engine/graphics/screen_renderer.h"
 #include "engine/graphics/snapshot.h"
@@ -96,29 +98,36 @@ WindowHandle OpenWindow(const std::string& title, glm::ivec2 size, bool fullscre
   return window;
 }
 
-/// Mesa's CPU drivers paint with a thread for each core, and wake every one of them for each frame, however
-/// little of it has changed. Beyond this many, a whole frame comes little sooner, while each small change,
-/// such as a glint's step, costs up to twice what it would: waking the threads outweighs the painting.
-constexpr int kMostDriverThreads = 6;
-/// Read as the driver starts; a number the player has set stands.
+/// Read as Mesa's CPU drivers start; a number the player has set stands.
 constexpr const char* kDriverThreadsVariable = "LP_NUM_THREADS";
 
-/// Holds the CPU driver's threads to `kMostDriverThreads` while the window and its renderer are made, before
-/// any thread of the window's own runs, and gives the programs that the game opens later the environment
-/// it was given.
-class DriverThreadsHeld {
+/// The cores that this process may run on, which may be fewer than the machine's.
+int CoresOfThisProcess() {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  if (sched_getaffinity(0, sizeof(cores), &cores) != 0)
+    return static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
+  return std::max(CPU_COUNT(&cores), 1);
+}
+
+/// Mesa's CPU drivers paint with a thread for each core of the machine, and wake every one of them for each
+/// frame. Only large changes reach the driver, as our own painter paints the small ones, so it is given all
+/// the cores that the process may run on, and no more, while the window and its renderer are made: before
+/// any thread of the window's own runs. The programs that the game opens later get the environment it was
+/// given.
+class DriverThreadsSet {
  public:
-  DriverThreadsHeld() : held_(std::getenv(kDriverThreadsVariable) == nullptr) {
-    if (held_) setenv(kDriverThreadsVariable, std::to_string(kMostDriverThreads).c_str(), 0);
+  DriverThreadsSet() : set_(std::getenv(kDriverThreadsVariable) == nullptr) {
+    if (set_) setenv(kDriverThreadsVariable, std::to_string(CoresOfThisProcess()).c_str(), 0);
   }
-  ~DriverThreadsHeld() {
-    if (held_) unsetenv(kDriverThreadsVariable);
+  ~DriverThreadsSet() {
+    if (set_) unsetenv(kDriverThreadsVariable);
   }
-  DriverThreadsHeld(const DriverThreadsHeld&) = delete;
-  DriverThreadsHeld& operator=(const DriverThreadsHeld&) = delete;
+  DriverThreadsSet(const DriverThreadsSet&) = delete;
+  DriverThreadsSet& operator=(const DriverThreadsSet&) = delete;
 
  private:
-  bool held_;
+  bool set_;
 };
 
 enum class WindowKey { None, Fullscreen, Close };
@@ -250,7 +259,7 @@ struct Window::Native {
 
 Window::Window(const std::string& title, int width, int height, const Sprite& icon,
                const std::function<DrawList()>& meanwhile, const WindowShape& shape) {
-  const DriverThreadsHeld threads;
+  const DriverThreadsSet threads;
   native_ = std::make_unique<Native>(title, glm::ivec2(width, height), shape, [&] {
     PaintedFrame frame{meanwhile()};
     if (!frame.list.Vertices().empty()) frame.picture = Snapshot(frame.list, width, height);
@@ -261,13 +270,12 @@ Window::Window(const std::string& title, int width, int height, const Sprite& ic
 
 Window::~Window() = default;
 
-Presented Window::Present(const DrawList& list) {
-  const auto shown = native_->renderer.Present(list);
+FrameOutcome Window::Present(const DrawList& list) {
+  const FrameOutcome outcome = native_->renderer.Present(list);
   if (std::exchange(native_->shownFirst, true) && native_->icon) {
     SetIcon(native_->window.get(), std::exchange(native_->icon, {}).GetPicture()->GetTexels()->ToBitmap());
   }
-  if (shown == ScreenRenderer::Shown::Not) return Presented::Not;
-  return shown == ScreenRenderer::Shown::Paced && HasVsync() ? Presented::Paced : Presented::Shown;
+  return outcome == FrameOutcome::Paced && !HasVsync() ? FrameOutcome::Shown : outcome;
 }
 
 void Window::WaitForEvent(double seconds) {

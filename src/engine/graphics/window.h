@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/frame_outcome.h"
 
 namespace nestwell {
 
@@ -19,9 +20,6 @@ struct WindowEvent {
   std::string text;
   bool repeat = false;  ///< the key was already held
 };
-
-/// How a frame went out: not at all, as nothing had changed; shown; or shown and held to the display.
-enum class Presented { Not, Shown, Paced };
 
 /// How large the window opens, and whether on the whole screen.
 struct WindowShape {
@@ -54,8 +52,8 @@ class Window {
       const std::function<DrawList()>& meanwhile = [] { return DrawList(); }, const WindowShape& shape = {});
   ~Window();
 
-  /// Shows what changed since the last frame, if anything did.
-  Presented Present(const DrawList& list);
+  /// Shows what changed since the last frame, if anything did. `Paced` only where the display holds it.
+  FrameOutcome Present(const DrawList& list);
   /// Also notes what makes the window need its picture again: being uncovered, shown or resized.
   std::vector<WindowEvent> PollEvents();
   /// Returns as soon as an event waits to be polled, or after so many seconds.

@@ -45,6 +45,18 @@ TEST_F(Stillness, WakesForWaitsForTimeAndInvocationsAtTheGamesPace) {
   EXPECT_THAT(Engine::SecondsToChange(), Optional(DoubleNear(1, 1e-3)));
 }
 
+// Timers started a frame or two apart, as a screen's once-a-second ones are, wake the window once for all.
+TEST_F(Stillness, TimersThatComeDueCloseTogetherAreRunInOneFrame) {
+  const auto owner = NewProbe("Owner");
+  owner->Invoke("First", 1, [] {});
+  owner->Invoke("Second", 1 + 2 * kFrame, [] {});
+  owner->StartTask(Wait(Seconds(1 + kFrame)));
+  owner->Invoke("Later", 2, [] {});
+  EXPECT_THAT(Engine::SecondsToChange(), Optional(DoubleNear(1, 1e-3)));
+  EXPECT_THAT(Engine::SecondsToChange(0.06), Optional(DoubleNear(1 + 2 * kFrame, 1e-3)));
+  EXPECT_THAT(Engine::SecondsToChange(0.001), Optional(DoubleNear(1, 1e-3)));
+}
+
 TEST_F(Stillness, AnythingThatMovesKeepsItAwake) {
   const auto owner = NewProbe("Owner");
   Tween::Fade(owner->GetNode().Add<Image>(), 0, 1);

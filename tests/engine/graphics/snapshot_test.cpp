@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/graphics/draw_runs.h"
+#include "engine/graphics/repaint_plan.h"
+
 namespace nestwell {
 namespace {
 
@@ -93,6 +96,43 @@ TEST(Snapshot, AShrunkPictureNeitherShimmersNorDarkens) {
     list.Clear({1, 0, 0, 1});
     list.AddQuad({{.origin = {shift, 0}}}, paint, kScreen);
     EXPECT_EQ(ColorsOf(list), (std::set<Rgb>{{255, 64, 64}})) << shift;
+  }
+}
+
+// What the window's surface is given for a small change is what painting the whole would give there: the
+// plan's strokes for the changed tiles, over the background, in any part of the screen and in a window of
+// twice its size.
+TEST(Snapshot, AnAreaIsPaintedAsTheWholeFrameWouldBe) {
+  constexpr int kWidth = 120, kHeight = 80;
+  const Sprite stripes =
+      Sprite::FromBitmap({2, 2, {200, 0, 0, 255, 0, 200, 0, 128, 0, 0, 200, 255, 90, 90, 0, 0}});
+  DrawList list;
+  list.Clear({0.2f, 0.3f, 0.4f, 1});
+  list.AddQuad({}, {stripes}, {{5, 3}, {70, 61}});
+  list.AddQuad({.toScreen = {Direction(20), -Direction(110), {60, 40}}}, {stripes, Blend::Add},
+               {{-30, -20}, {30, 20}}, kWhite.WithAlpha(0.6f));
+  list.AddQuad({.clip = Rect{{50, 10}, {100, 70}}}, {}, {{40, 0}, {kWidth, 50}}, {1, 0.8f, 0, 0.5f});
+  for (const int zoom : {1, 2}) {
+    const Bitmap whole = Snapshot(list, kWidth, kHeight);
+    const Letterbox fit({kWidth, kHeight}, Vec2(kWidth, kHeight) * float(zoom));
+    const auto runs = SplitIntoRuns(list, fit.zoom);
+    const Repaint repaint = RepaintPlan({kWidth, kHeight}).Next(list, runs);
+    const Texels scaled = PaintArea(list, repaint.strokes, fit, {0, 0, kWidth * zoom, kHeight * zoom}, 1);
+    for (const PixelRect area : {PixelRect{0, 0, kWidth, kHeight}, PixelRect{33, 17, 41, 29}}) {
+      const PixelRect pixels{area.x * zoom, area.y * zoom, area.w * zoom, area.h * zoom};
+      const Texels part = PaintArea(list, repaint.strokes, fit, pixels, 2);
+      int differing = 0;
+      for (int y = 0; y < pixels.h; ++y) {
+        for (int x = 0; x < pixels.w; ++x) {
+          const Texels::Texel texel = part.At(x, y);
+          EXPECT_EQ(texel, scaled.At(pixels.x + x, pixels.y + y)) << x << "," << y;
+          if (zoom > 1) continue;
+          const auto* pixel = &whole.pixels[((area.y + y) * kWidth + area.x + x) * 4];
+          differing += Rgb{texel.r, texel.g, texel.b} != Rgb{pixel[0], pixel[1], pixel[2]};
+        }
+      }
+      EXPECT_EQ(differing, 0) << zoom;
+    }
   }
 }
 
