@@ -57,6 +57,7 @@ bool Run(const std::string& command, const std::vector<std::string>& words, cons
 
   if (command == "rate") return WithGame([&] { return RateLevels(levels, options); });
   if (command == "soak") return WithGame([&] { return Soak(levels, options); });
+  if (command == "plot") return Plot(levels, options.lines);
   if (command == "refit") return WithGame([&] { return Refit(levels, options); });
   if (command == "curve") return WithGame([&] { return Curve(levels, options); });
   const bool holds_together = !words.empty() || Report("the campaign", CampaignProblems(levels));
@@ -78,8 +79,8 @@ int Program(int argc, char** argv) {
   CLI::App line("Builds, shows and plays the sources under assets/levels.", "nestwell-levels");
   line.add_option("command", command, "What to do")
       ->required()
-      ->check(
-          CLI::IsMember({"build", "show", "play", "rate", "verify", "soak", "generate", "curve", "refit"}));
+      ->check(CLI::IsMember(
+          {"build", "show", "play", "rate", "verify", "soak", "generate", "curve", "refit", "plot"}));
   line.add_option("levels", levels,
                   "12, 1-100, gift_box, showcase, showcase/NAME, random/1-50 or FILE.level; all if left out");
   line.add_option("--jobs", options.jobs, "Games at a time; one on each core if left out")
@@ -96,7 +97,8 @@ int Program(int argc, char** argv) {
   line.add_flag("--stars-only", options.starsOnly, "rate: keep each level's moves, and find only its stars");
   line.add_option("--player", player, "rate, curve, verify: bot, greedy or casual")
       ->check(CLI::IsMember({"bot", "greedy", "casual"}));
-  line.add_option("--lines", options.lines, "rate, curve: where to write a line for each game")
+  line.add_option("--lines", options.lines,
+                  "rate, refit, curve: where to write a line for each game; plot: where to read them")
       ->type_name("FILE");
   line.add_option("--sources", nestwell::Levels::SourceFolder(), "In place of assets/levels")
       ->check(CLI::ExistingDirectory);

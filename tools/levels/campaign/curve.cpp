@@ -1,6 +1,8 @@
 #include "levels/campaign/curve.h"
 
+#include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include <fmt/core.h>
@@ -10,6 +12,8 @@
 #include "levels/campaign/curve_picture.h"
 #include "levels/game_lines.h"
 #include "levels/report.h"
+#include "platform/files.h"
+#include "platform/text/strings.h"
 
 namespace nestwell::Levels {
 namespace {
@@ -106,7 +110,44 @@ std::vector<Band> Bands(const Measured& measured) {
   return bands;
 }
 
+bool Draw(const Measured& measured, const std::vector<Band>& bands) {
+  std::vector<LevelRates> rates;
+  for (std::size_t index = 0; index < measured.levels.size(); ++index)
+    rates.push_back({*measured.levels[index], Aims::For(*measured.levels[index]), measured.casual[index],
+                     measured.bot.empty() ? 0 : measured.bot[index]});
+  return Update(SourceFolder() / "../../docs/win_rates.svg", Picture(rates, bands));
+}
+
 }  // namespace
+
+bool Plot(const std::vector<Entry>& levels, const std::filesystem::path& lines) {
+  const auto text = Files::Read(lines);
+  if (!text) return Report(lines.string(), {"cannot read it"});
+  // Wins and games of each level, for the casual player and the bot.
+  std::map<std::string, std::array<int, 4>, std::less<>> tally;
+  for (const std::string& line : Strings::Split(*text, '\n')) {
+    const auto cells = Strings::Split(line, '\t');
+    if (cells.size() < 4 || cells[0] == "level") continue;
+    const int player = cells[2] == Bot::NameOf(Bot::Skill::Casual) ? 0
+                       : cells[2] == Bot::NameOf(Bot::Skill::Bot)  ? 2
+                                                                   : -1;
+    if (player < 0) continue;
+    std::array<int, 4>& counts = tally[cells[0]];
+    counts[player] += cells[3] == "1";
+    ++counts[player + 1];
+  }
+  Measured measured;
+  for (const Entry& level : levels) {
+    const auto counts = tally.find(level.name);
+    if (counts == tally.end() || counts->second[1] == 0 || counts->second[3] == 0) continue;
+    measured.levels.push_back(&level);
+    measured.casual.push_back(static_cast<double>(counts->second[0]) / counts->second[1]);
+    measured.bot.push_back(static_cast<double>(counts->second[2]) / counts->second[3]);
+  }
+  if (measured.levels.empty())
+    return Report(lines.string(), {"it has no games of both players on these levels"});
+  return Draw(measured, Bands(measured));
+}
 
 bool Curve(const std::vector<Entry>& levels, const Options& options) {
   Measured measured;
@@ -139,13 +180,7 @@ bool Curve(const std::vector<Entry>& levels, const Options& options) {
     sound &= within;
   }
   if (!options.lines.empty()) sound &= Update(options.lines, casual_lines.Text() + bot_lines.Rows());
-  if (options.write && !bands.empty()) {
-    std::vector<LevelRates> rates;
-    for (std::size_t index = 0; index < measured.levels.size(); ++index)
-      rates.push_back({*measured.levels[index], Aims::For(*measured.levels[index]), measured.casual[index],
-                       measured.bot[index]});
-    sound &= Update(SourceFolder() / "../../docs/win_rates.svg", Picture(rates, bands));
-  }
+  if (options.write && !bands.empty()) sound &= Draw(measured, bands);
   return sound;
 }
 

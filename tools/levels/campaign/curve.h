@@ -10,4 +10,8 @@ namespace nestwell::Levels {
 /// on the same seeds, and both are drawn into `docs/win_rates.svg`.
 bool Curve(const std::vector<Entry>& levels, const Options& options);
 
+/// Draws `docs/win_rates.svg` from the per-game lines that `curve --write --lines` wrote: the levels among
+/// those given that both the casual player and the bot played.
+bool Plot(const std::vector<Entry>& levels, const std::filesystem::path& lines);
+
 }  // namespace nestwell::Levels

@@ -111,11 +111,11 @@ std::string Picture(const std::vector<LevelRates>& levels, const std::vector<Ban
       "<svg xmlns='http://www.w3.org/2000/svg' width='{}' height='{}' font-family='sans-serif' "
       "font-size='12'>\n"
       "<rect width='100%' height='100%' fill='#fff'/>\n"
-      "<text x='{}' y='16' fill='{}' text-anchor='end'>casual player</text>"
-      "<text x='{}' y='30' fill='{}' text-anchor='end'>bot</text>"
-      "<text x='{}' y='44' fill='{}' text-anchor='end'>casual player's aim (dashed)</text>\n{}{}{}</svg>\n",
-      Chart::kWidth, 3 * Chart::kHeight, Chart::kWidth - 10, kCasualColour, Chart::kWidth - 10, kBotColour,
-      Chart::kWidth - 10, kAimColour, close_up.Svg(), whole.Svg(), gift_box.Svg());
+      "<text x='{}' y='14' text-anchor='end'><tspan fill='{}'>casual player</tspan> · "
+      "<tspan fill='{}'>bot</tspan> · <tspan fill='{}'>casual player's aim (dashed)</tspan></text>\n"
+      "{}{}{}</svg>\n",
+      Chart::kWidth, 3 * Chart::kHeight, Chart::kWidth - 10, kCasualColour, kBotColour, kAimColour,
+      close_up.Svg(), whole.Svg(), gift_box.Svg());
 }
 
 }  // namespace nestwell::Levels
