@@ -37,7 +37,7 @@ TEST(Campaign, TheSeedsStillMeanWhatWasRated) {
   for (const auto& [number, row] : ParseTable(ReadSource(kTableFile))) {
     if (number % 10 == 0) sources += Recipe::Named(row.recipe).Expand(row.seed);
   }
-  EXPECT_EQ(Utils::CheckSumText(sources), "25700074736985")
+  EXPECT_EQ(Utils::CheckSumText(sources), "25700059259242")
       << "generate the changed levels again, then update this sum";
 }
 
@@ -93,27 +93,30 @@ class CampaignGamesLongRun : public BoardTest {
   const std::filesystem::path sources_ = SourceFolder();
 };
 
-/// A spread of the levels that were refitted for the casual player.
-std::vector<Entry> RefittedSpread(int every) {
+/// About so many of the levels that were refitted for the casual player, spread over them; all if 0.
+std::vector<Entry> RefittedSpread(int wanted = 0) {
   const std::string refitted = ReadSource(kRefittedFile);
-  int count = 0;
-  return Utils::Where(Catalogue(), [&](const Entry& level) {
-    return Strings::Contains(refitted, fmt::format("\n{} ", level.name)) && count++ % every == 0;
+  std::vector<Entry> levels = Utils::Where(Catalogue(), [&](const Entry& level) {
+    return Strings::Contains(refitted, fmt::format("\n{} ", level.name));
   });
+  const std::size_t every = wanted > 0 ? std::max<std::size_t>(levels.size() / wanted, 1) : 1;
+  std::vector<Entry> spread;
+  for (std::size_t index = 0; index < levels.size(); index += every) spread.push_back(levels[index]);
+  return spread;
 }
 
 TEST_F(CampaignGamesLongRun, TheHandMadeLevelsAndASpreadOfTheOthersAreWon) {
   constexpr int kEvery = 31;
   Trials::Prepare();
   const auto is_chosen = [](const Entry& level) { return !level.file.empty() || level.number % kEvery == 0; };
-  std::vector<Entry> chosen = Utils::Where(RefittedSpread(1), is_chosen);
+  std::vector<Entry> chosen = Utils::Where(RefittedSpread(), is_chosen);
   EXPECT_TRUE(Verify(chosen, {.jobs = 4}));
 }
 
 // Fixed seeds, so that a fault in the curve shows as one, and not as bad luck.
 TEST_F(CampaignGamesLongRun, ASpreadOfTheRefittedLevelsMeetsItsAims) {
   Trials::Prepare();
-  EXPECT_TRUE(Curve(RefittedSpread(12), {.jobs = 4, .games = 80}));
+  EXPECT_TRUE(Curve(RefittedSpread(20), {.jobs = 4, .games = 80}));
 }
 
 TEST_F(CampaignGamesLongRun, RefittingWritesEachLevelOnceAndTakesUpWhereItStopped) {

@@ -55,8 +55,6 @@ double For(const Entry& level) {
   return ForCampaign(level.number);
 }
 
-bool IsPeak(const Entry& level) {
-  return level.set == kCampaign && level.number > kLastGentleLevel && level.number % kWave == 0;
-}
+bool IsGentle(const Entry& level) { return level.set == kCampaign && level.number <= kLastGentleLevel; }
 
 }  // namespace nestwell::Levels::Aims

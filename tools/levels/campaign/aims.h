@@ -18,7 +18,7 @@ double For(const Entry& level);
 /// The aim of that main level.
 double ForCampaign(int number);
 
-/// Whether the level is the peak of its wave, a designed hard level.
-bool IsPeak(const Entry& level);
+/// Whether the level is one of the first, which teach: for them the aim is a floor.
+bool IsGentle(const Entry& level);
 
 }  // namespace nestwell::Levels::Aims

@@ -70,10 +70,10 @@ std::size_t Misses(const Measured& measured) {
     const Entry& level = *measured.levels[index];
     const double aim = Aims::For(level);
     const double rate = measured.casual[index];
-    if (std::abs(rate - aim) <= Aims::kTolerance + 1e-9 && rate >= Aims::kHardest) continue;
+    if (std::abs(rate - aim) <= Aims::kTolerance + 1e-9 && rate + 1e-9 >= Aims::kHardest) continue;
     ++misses;
     fmt::print("{:<16} {:3.0f}% against an aim of {:.0f}%{}\n", level.name, rate * 100, aim * 100,
-               rate < Aims::kHardest ? ", under the least" : "");
+               rate + 1e-9 < Aims::kHardest ? ", under the least" : "");
   }
   return misses;
 }

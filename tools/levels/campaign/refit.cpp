@@ -42,22 +42,25 @@ struct Fit {
   LevelDesign design;
   /// For a generated level.
   std::optional<TableRow> row;
+  /// As written, before the games were given more.
+  int ownMoves = 0;
   int regrades = 0;
   std::vector<LevelPlayer::Outcome> games{};
 };
 
+Rating RatingAt(const LevelDesign& design, std::span<const LevelPlayer::Outcome> games, int moves) {
+  const auto wins =
+      std::ranges::count_if(games, [moves](const auto& game) { return game.won && game.movesUsed <= moves; });
+  return {moves, StarsFor(design, games, moves),
+          static_cast<double>(wins) / static_cast<double>(games.size())};
+}
+
 /// The limit whose win rate lies nearest the aim, the fewer moves of two as near.
 Rating Nearest(const LevelDesign& design, std::span<const LevelPlayer::Outcome> games, double aim) {
-  Rating best;
-  double miss = 2;
-  for (int moves = kFewestMoves; moves <= kMostMoves; ++moves) {
-    const auto wins = std::ranges::count_if(
-        games, [moves](const auto& game) { return game.won && game.movesUsed <= moves; });
-    const double rate = static_cast<double>(wins) / static_cast<double>(games.size());
-    if (std::abs(rate - aim) + 1e-9 < miss) {
-      miss = std::abs(rate - aim);
-      best = {moves, StarsFor(design, games, moves), rate};
-    }
+  Rating best = RatingAt(design, games, kFewestMoves);
+  for (int moves = kFewestMoves + 1; moves <= kMostMoves; ++moves) {
+    const Rating rating = RatingAt(design, games, moves);
+    if (std::abs(rating.winRate - aim) + 1e-9 < std::abs(best.winRate - aim)) best = rating;
   }
   return best;
 }
@@ -116,7 +119,7 @@ class Refitter {
   void Open(const Entry& level) {
     Fit& fit = open_.emplace_back(Fit{&level, level.Design(), std::nullopt});
     if (level.set == kCampaign && level.file.empty()) fit.row = table_.at(level.number);
-    fit.design.movesCount = kRatingMoves;
+    fit.ownMoves = std::exchange(fit.design.movesCount, kRatingMoves);
   }
 
   int GamesPerLevel() const { return std::max(options_.games, kLeastGames); }
@@ -142,7 +145,11 @@ class Refitter {
   /// Whether the level is settled.
   bool Judge(Fit& fit) {
     const double aim = Aims::For(*fit.level);
-    const Rating rating = Nearest(fit.design, fit.games, aim);
+    Rating rating = Nearest(fit.design, fit.games, aim);
+    // A first level that a new player already wins often enough keeps its moves: the aim is a floor there,
+    // and its tips count on them.
+    if (Aims::IsGentle(*fit.level) && RatingAt(fit.design, fit.games, fit.ownMoves).winRate >= aim)
+      rating = RatingAt(fit.design, fit.games, fit.ownMoves);
     const double miss = rating.winRate - aim;
     const bool long_winded = rating.moves > kMostUsualMoves;
     const int step = std::abs(miss) > kWideMiss ? 2 : 1;
