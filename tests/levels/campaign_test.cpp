@@ -37,7 +37,7 @@ TEST(Campaign, TheSeedsStillMeanWhatWasRated) {
   for (const auto& [number, row] : ParseTable(ReadSource(kTableFile))) {
     if (number % 10 == 0) sources += Recipe::Named(row.recipe).Expand(row.seed);
   }
-  EXPECT_EQ(Utils::CheckSumText(sources), "25700059259242")
+  EXPECT_EQ(Utils::CheckSumText(sources), "25700058425535")
       << "generate the changed levels again, then update this sum";
 }
 
@@ -116,7 +116,7 @@ TEST_F(CampaignGamesLongRun, TheHandMadeLevelsAndASpreadOfTheOthersAreWon) {
 // Fixed seeds, so that a fault in the curve shows as one, and not as bad luck.
 TEST_F(CampaignGamesLongRun, ASpreadOfTheRefittedLevelsMeetsItsAims) {
   Trials::Prepare();
-  EXPECT_TRUE(Curve(RefittedSpread(20), {.jobs = 4, .games = 80}));
+  EXPECT_TRUE(Curve(RefittedSpread(20), {.jobs = 4, .games = 160}));
 }
 
 TEST_F(CampaignGamesLongRun, RefittingWritesEachLevelOnceAndTakesUpWhereItStopped) {

@@ -9,7 +9,10 @@ namespace {
 
 constexpr int kCloseUpLevels = 140;
 constexpr int kCloseUpTick = 20;
-constexpr int kWholeTick = 500;
+/// Ticks on the whole campaign: by the hundred up to a thousand levels, and by the five hundred beyond.
+constexpr int kFewLevels = 1000;
+constexpr int kShortTick = 100;
+constexpr int kLongTick = 500;
 constexpr const char* kCasualColour = "#f0604d";
 constexpr const char* kBotColour = "#22b1ae";
 constexpr const char* kAimColour = "#45264a";
@@ -95,7 +98,8 @@ std::string Picture(const std::vector<LevelRates>& levels, const std::vector<Ban
   Chart close_up(
       0, std::min(last, kCloseUpLevels), kCloseUpTick,
       "First tries won on fresh seeds: the first levels, one by one, against the casual player's aim");
-  Chart whole(1, last, kWholeTick, "The whole campaign: each band's mean, within its bounds");
+  Chart whole(1, last, last <= kFewLevels ? kShortTick : kLongTick,
+              "The whole campaign: each band's mean, within its bounds");
   Chart gift_box(2, 15, 1, "The gift box");
   for (const Band& band : bands) {
     if (band.set == kCampaign) {

@@ -195,7 +195,8 @@ class Refitter {
     refitted_[level.name] = fmt::format("{:<16} {:.2f} {}", level.name, rating.winRate, fit.games.size());
     for (std::size_t game = 0; game < fit.games.size(); ++game)
       lines_.Add(level, kFirstSeed + options_.seed + game, rating.moves, fit.games[game]);
-    const bool near = std::abs(rating.winRate - aim) <= kNearEnough;
+    const bool near =
+        std::abs(rating.winRate - aim) <= kNearEnough || (Aims::IsGentle(level) && rating.winRate >= aim);
     fmt::print("{:<16} moves {} wins {:.0f}% aim {:.0f}%{}\n", level.name, rating.moves, rating.winRate * 100,
                aim * 100, near ? "" : " (as near as it goes)");
   }
