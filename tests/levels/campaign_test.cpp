@@ -3,7 +3,11 @@
 #include "bot/trials.h"
 #include "gamecore/text_utils.h"
 #include "gamecore/utils.h"
+#include "levels/campaign/aims.h"
+#include "levels/campaign/curve.h"
 #include "levels/campaign/generator.h"
+#include "levels/campaign/recipe.h"
+#include "levels/campaign/refit.h"
 #include "levels/campaign/table.h"
 #include "levels/campaign/variety.h"
 #include "levels/level_check.h"
@@ -11,6 +15,7 @@
 #include "match3/design/level_design.h"
 #include "platform/files.h"
 #include "platform/temporary_folder.h"
+#include "platform/text/strings.h"
 #include "shell/game_constants.h"
 #include "support/board_test.h"
 
@@ -30,10 +35,37 @@ TEST(CampaignLongRun, EveryLevelIsSoundAndTheWholeHoldsTogether) {
 TEST(Campaign, TheSeedsStillMeanWhatWasRated) {
   std::string sources;
   for (const auto& [number, row] : ParseTable(ReadSource(kTableFile))) {
-    if (number % 10 == 0) sources += row.Source();
+    if (number % 10 == 0) sources += Recipe::Named(row.recipe).Expand(row.seed);
   }
-  EXPECT_EQ(Utils::CheckSumText(sources), "37696875903901")
+  EXPECT_EQ(Utils::CheckSumText(sources), "25700058425535")
       << "generate the changed levels again, then update this sum";
+}
+
+// The curve that players of the genre expect: see docs/levels.md.
+TEST(Campaign, TheAimsFollowTheCurve) {
+  const auto mean = [](int first, int last) {
+    double sum = 0;
+    for (int number = first; number <= last; ++number) sum += Aims::ForCampaign(number);
+    return sum / (last - first + 1);
+  };
+  EXPECT_GE(mean(1, 20), 0.85);
+  EXPECT_GE(mean(21, 100), 0.55);
+  EXPECT_GT(mean(21, 50), mean(71, 100));
+  double before = 1;
+  for (int first = 101; first < GameConstants::maxNumberOfMatch3Levels; first += 700) {
+    const double band = mean(first, first + 99);
+    EXPECT_GE(band, 0.30) << first;
+    EXPECT_LE(band, 0.45) << first;
+    EXPECT_LT(band, before - 0.01) << first << ": it is flat";
+    before = band;
+  }
+  for (int number = 21; number <= GameConstants::maxNumberOfMatch3Levels; ++number) {
+    const double aim = Aims::ForCampaign(number);
+    EXPECT_GE(aim, Aims::kHardest) << number;
+    if (number % Aims::kWave != 0) continue;
+    EXPECT_THAT(aim, testing::AllOf(testing::Ge(0.12), testing::Le(0.20))) << number << " is a peak";
+    EXPECT_GT(Aims::ForCampaign(number + 1), aim + 0.3) << "an easy level follows peak " << number;
+  }
 }
 
 TEST(Campaign, VarietyRefusesTwinsAndLookAlikeNeighbours) {
@@ -49,13 +81,60 @@ TEST(Campaign, VarietyRefusesTwinsAndLookAlikeNeighbours) {
   EXPECT_EQ(variety.Admit(3, level("glass", ". G .")), std::nullopt);
 }
 
-class CampaignGamesLongRun : public BoardTest {};
+class CampaignGamesLongRun : public BoardTest {
+ protected:
+  // Some tests work on a copy of the sources.
+  void TearDown() override {
+    SourceFolder() = sources_;
+    BoardTest::TearDown();
+  }
+
+ private:
+  const std::filesystem::path sources_ = SourceFolder();
+};
+
+/// About so many of the levels that were refitted for the casual player, spread over them; all if 0.
+std::vector<Entry> RefittedSpread(int wanted = 0) {
+  const std::string refitted = ReadSource(kRefittedFile);
+  std::vector<Entry> levels = Utils::Where(Catalogue(), [&](const Entry& level) {
+    return Strings::Contains(refitted, fmt::format("\n{} ", level.name));
+  });
+  const std::size_t every = wanted > 0 ? std::max<std::size_t>(levels.size() / wanted, 1) : 1;
+  std::vector<Entry> spread;
+  for (std::size_t index = 0; index < levels.size(); index += every) spread.push_back(levels[index]);
+  return spread;
+}
 
 TEST_F(CampaignGamesLongRun, TheHandMadeLevelsAndASpreadOfTheOthersAreWon) {
   constexpr int kEvery = 31;
   Trials::Prepare();
   const auto is_chosen = [](const Entry& level) { return !level.file.empty() || level.number % kEvery == 0; };
-  EXPECT_TRUE(Verify(Utils::Where(Catalogue(), is_chosen), {.jobs = 4}));
+  std::vector<Entry> chosen = Utils::Where(RefittedSpread(), is_chosen);
+  EXPECT_TRUE(Verify(chosen, {.jobs = 4}));
+}
+
+// Fixed seeds, so that a fault in the curve shows as one, and not as bad luck.
+TEST_F(CampaignGamesLongRun, ASpreadOfTheRefittedLevelsMeetsItsAims) {
+  Trials::Prepare();
+  EXPECT_TRUE(Curve(RefittedSpread(20), {.jobs = 4, .games = 160}));
+}
+
+TEST_F(CampaignGamesLongRun, RefittingWritesEachLevelOnceAndTakesUpWhereItStopped) {
+  const TemporaryFolder copy;
+  std::filesystem::copy(SourceFolder(), copy.Path(), std::filesystem::copy_options::recursive);
+  SourceFolder() = copy.Path();
+  ASSERT_EQ(Files::Write(copy.Path() / kRefittedFile, "campaign/45 0.50 80\n"), std::nullopt);
+  const std::string before = ReadSource(kTableFile);
+
+  Trials::Prepare();
+  ASSERT_TRUE(Refit(Select({"45-46"}), {.jobs = 2}));
+  EXPECT_EQ(ReadSource(kTableFile), before) << "level 45 was refitted already";
+  EXPECT_THAT(ReadSource(kRefittedFile),
+              testing::MatchesRegex("#[^\n]*\ncampaign/45 .*\ncampaign/46 +0\\.[0-9]+ 80\n"));
+  const std::string walls = ReadSource("campaign/0046_walls.level");
+  EXPECT_THAT(walls, HasSubstr(fmt::format("moves {}\n", Select({"46"}).front().Design().movesCount)));
+  ASSERT_TRUE(Refit(Select({"45-46"}), {.jobs = 2}));
+  EXPECT_EQ(ReadSource("campaign/0046_walls.level"), walls);
 }
 
 TEST_F(CampaignGamesLongRun, GeneratingFillsTheGapsAndKeepsTheRest) {

@@ -65,18 +65,28 @@ class Game {
   Outcome Play() {
     while (!IsDecided() && outcome_.movesUsed < manner_.mostMoves) {
       if (Time::Now() - last_move_ > kHangSeconds) throw Player::Stuck(WhyHung());
-      if (!Listen() && IsAwaitingMove()) Move();
+      if (!Listen() && IsAwaitingMove()) {
+        if (outcome_.movesUsed == manner_.judgedAt) Judge();
+        Move();
+      }
       Player::RunFrames();
       CountMoves();
       if (manner_.watchful && ILiveContent::Contains<IChip>(IsLost))
         throw Player::Stuck("a chip is lost\n" + BoardText());
     }
+    if (outcome_.movesUsed < manner_.judgedAt) Judge();
     outcome_.score = session_->score;
     outcome_.seconds = Time::Now() - start_;
     return outcome_;
   }
 
  private:
+  /// The goals go with the rule once the level is over.
+  void Judge() {
+    outcome_.goalsLeft = static_cast<int>(
+        Utils::Count(session_->goals, [](const auto& goal) { return goal && !goal->IsComplete(); }));
+  }
+
   bool IsDecided() {
     if (!session_->rule) return true;
     const PlayingMode mode = session_->rule->GetMode();
@@ -108,7 +118,7 @@ class Game {
                         [](const auto& goal) { return goal->Name() == Levels::kTimerGoal; })) {
       Player::RunSeconds(kThinkingSeconds);
     }
-    const auto stroke = IsAwaitingMove() ? Bot::ChooseMove() : std::nullopt;
+    const auto stroke = IsAwaitingMove() ? Bot::ChooseMove(manner_.skill) : std::nullopt;
     if (stroke) manner_.likeAPerson ? Touch(*stroke) : Perform(*stroke);
   }
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "bot/bot.h"
+#include "bot/players.h"
 #include "platform/failure.h"
 
 namespace nestwell {
@@ -43,12 +43,17 @@ struct Outcome {
   int movesUsed = 0;
   int score = 0;
   double seconds = 0;
+  /// The goals still open when the manner's `judgedAt` moves had been made, or when the level was decided.
+  int goalsLeft = 0;
 };
 
 struct Manner {
   /// Through the pointer, and on to the end screen; otherwise only until the level is decided.
   bool likeAPerson = false;
+  Bot::Skill skill = Bot::Skill::Bot;
   int mostMoves = INT_MAX;
+  /// The move limit that the outcome's `goalsLeft` speaks of, which may be below the one played with.
+  int judgedAt = INT_MAX;
   /// Called at each wait for a move.
   std::function<void()> observer{};
   /// Also looks, on every frame, for a chip that has lost its cell and is about to vanish.

@@ -92,16 +92,20 @@ LevelPlayer::Outcome PlayOne(const Trial& trial) {
   URandom::main() = URandom(static_cast<std::int64_t>(trial.seed));
   Random::SeedAll(trial.seed);
   Project::DrawRandomSeed();
+  Bot::SeedChoices(trial.seed);
   LevelDesign::selected = std::make_shared<LevelDesign>(trial.design);
   LevelDesign::selected->number = LevelPlayer::kWorkbenchLevel;
   SessionAssistant::main->save_sessions = trial.killAfter.has_value();
   StartLevelButton::ins->OnClick();
   if (!SessionInfo::current) throw Player::Stuck("the level did not start");
-  if (!trial.killAfter) return LevelPlayer::Autoplay();
+  const int judged_at = trial.judgedAt.value_or(trial.design.movesCount);
+  if (!trial.killAfter) return LevelPlayer::Autoplay({.skill = trial.skill, .judgedAt = judged_at});
 
-  const int moves_before = LevelPlayer::Autoplay({.mostMoves = *trial.killAfter, .watchful = true}).movesUsed;
+  const int moves_before =
+      LevelPlayer::Autoplay({.skill = trial.skill, .mostMoves = *trial.killAfter, .watchful = true})
+          .movesUsed;
   KillAndResume(trial.design);
-  LevelPlayer::Outcome outcome = LevelPlayer::Autoplay({.watchful = true});
+  LevelPlayer::Outcome outcome = LevelPlayer::Autoplay({.skill = trial.skill, .watchful = true});
   outcome.movesUsed += moves_before;
   return outcome;
 }

@@ -19,6 +19,9 @@ struct Trial {
   /// After so many moves the scene is left as by a kill, and must resume the same board. Other games are not
   /// saved.
   std::optional<int> killAfter{};
+  Bot::Skill skill = Bot::Skill::Bot;
+  /// The move limit that the outcome's `goalsLeft` speaks of; the design's own if left out.
+  std::optional<int> judgedAt{};
 };
 
 struct Result {

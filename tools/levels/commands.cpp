@@ -11,6 +11,7 @@
 #include "levels/campaign/generator.h"
 #include "levels/campaign/table.h"
 #include "levels/flow.h"
+#include "levels/game_lines.h"
 #include "levels/level_check.h"
 #include "levels/rating.h"
 #include "levels/report.h"
@@ -20,7 +21,9 @@ namespace {
 
 /// Rating's seeds lie far below.
 constexpr std::uint64_t kFirstVerifyingSeed = 1'000'000;
-constexpr int kVerifyingAttempts = 100;
+/// The bot has to win each level within so many tries, and the casual player within so many.
+constexpr int kBotAttempts = 100;
+constexpr int kCasualAttempts = 200;
 constexpr int kLatestKill = 8;
 
 void RemoveAllBut(const std::set<std::filesystem::path>& kept, const std::filesystem::path& folder) {
@@ -84,6 +87,33 @@ Rating PrintRating(const Entry& level, const std::vector<LevelPlayer::Outcome>& 
   return rating;
 }
 
+/// Those of the levels that the player did not win within so many tries, each on its own seed.
+std::vector<const Entry*> Unwon(std::vector<const Entry*> open, Bot::Skill skill, int attempts,
+                                const Options& options) {
+  std::vector<const Entry*> faulty;
+  for (int attempt = 0; attempt < attempts && !open.empty(); ++attempt) {
+    const std::uint64_t seed = kFirstVerifyingSeed + options.seed + attempt;
+    const auto trial = [&](std::size_t index) {
+      return Trials::Trial{.design = open[index]->Design(), .seed = seed, .skill = skill};
+    };
+    const auto results = Trials::Play(open.size(), trial, options.jobs);
+    std::vector<const Entry*> lost;
+    for (std::size_t index = 0; index < open.size(); ++index) {
+      // A fault is reported and ends the level's tries, but it is not won.
+      if (!IsSound(open[index]->name, seed, results[index])) {
+        faulty.push_back(open[index]);
+      } else if (!results[index].outcome.won) {
+        lost.push_back(open[index]);
+      }
+    }
+    open = std::move(lost);
+  }
+  for (const Entry* level : open)
+    Report(level->name, {fmt::format("the {} player lost {} times in a row", Bot::NameOf(skill), attempts)});
+  open.insert(open.end(), faulty.begin(), faulty.end());
+  return open;
+}
+
 }  // namespace
 
 bool Build(const std::vector<Entry>& levels, const std::filesystem::path& resources) {
@@ -114,7 +144,9 @@ bool RateLevels(const std::vector<Entry>& levels, const Options& options) {
   const std::size_t games = options.games;
   const auto trial = [&](std::size_t index) {
     Trials::Trial made{levels[index / games].Design(), options.seed + index % games};
+    made.judgedAt = made.design.movesCount;
     made.design.movesCount = kRatingMoves;
+    made.skill = options.skill;
     return made;
   };
   const auto results = Trials::Play(levels.size() * games, trial, options.jobs);
@@ -123,11 +155,14 @@ bool RateLevels(const std::vector<Entry>& levels, const Options& options) {
   Table table = ParseTable(ReadSource(kTableFile));
   auto result = results.begin();
   StarTally as_written;
+  GameLines lines(options.skill);
   for (const Entry& level : levels) {
     std::vector<LevelPlayer::Outcome> outcomes;
+    const int limit = level.Design().movesCount;
     for (std::size_t game = 0; game < games; ++game, ++result) {
       sound &= IsSound(level.name, options.seed + game, *result);
       outcomes.push_back(result->outcome);
+      lines.Add(level, options.seed + game, limit, result->outcome);
     }
     as_written.Add(level.Design(), outcomes);
     const Rating rating = PrintRating(level, outcomes, options);
@@ -140,7 +175,7 @@ bool RateLevels(const std::vector<Entry>& levels, const Options& options) {
   }
   if (options.write) sound &= Update(SourceFolder() / kTableFile, TableText(table));
   fmt::print("As written: {}\n", as_written.Text());
-  return sound;
+  return lines.Write(options.lines) && sound;
 }
 
 bool Verify(const std::vector<Entry>& levels, const Options& options) {
@@ -150,24 +185,16 @@ bool Verify(const std::vector<Entry>& levels, const Options& options) {
     if (Report(level.name, Problems(design)) && Report(level.name, RegistryProblems(design)))
       open.push_back(&level);
   }
-
-  std::size_t won = 0;
-  for (int attempt = 0; attempt < kVerifyingAttempts && !open.empty(); ++attempt) {
-    const std::uint64_t seed = kFirstVerifyingSeed + options.seed + attempt;
-    const auto trial = [&](std::size_t index) { return Trials::Trial{open[index]->Design(), seed}; };
-    const auto results = Trials::Play(open.size(), trial, options.jobs);
-    std::vector<const Entry*> lost;
-    for (std::size_t index = 0; index < open.size(); ++index) {
-      if (!IsSound(open[index]->name, seed, results[index])) continue;
-      won += results[index].outcome.won;
-      if (!results[index].outcome.won) lost.push_back(open[index]);
-    }
-    open = std::move(lost);
-  }
-  for (const Entry* level : open)
-    Report(level->name, {fmt::format("lost {} times in a row", kVerifyingAttempts)});
-  fmt::print("{} of {} levels won\n", won, levels.size());
-  return won == levels.size();
+  const std::size_t sound = open.size();
+  std::vector<const Entry*> by_both = Unwon(open, Bot::Skill::Bot, kBotAttempts, options);
+  // Only a campaign level has to be within a person's reach; the showcase's need not.
+  std::erase_if(open, [&by_both](const Entry* level) {
+    return (level->set != kCampaign && level->set != kGiftBox) || Utils::Contains(by_both, level);
+  });
+  for (const Entry* level : Unwon(open, Bot::Skill::Casual, kCasualAttempts, options))
+    by_both.push_back(level);
+  fmt::print("{} of {} levels won\n", sound - by_both.size(), levels.size());
+  return by_both.empty() && sound == levels.size();
 }
 
 bool Soak(const std::vector<Entry>& levels, const Options& options) {

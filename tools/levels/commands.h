@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "bot/players.h"
 #include "levels/catalogue.h"
 
 /// What `nestwell-levels` does. Each command prints its findings and says whether all was well. Those that
@@ -23,6 +24,10 @@ struct Options {
   bool write = false;
   /// Whether rating keeps each level's moves, and finds only its stars.
   bool starsOnly = false;
+  /// Who plays the games that rate, curve and verify go by.
+  Bot::Skill skill = Bot::Skill::Bot;
+  /// Where rate and curve write a line for each game; nowhere if empty.
+  std::filesystem::path lines{};
 };
 
 /// Writes the levels' files under `resources`, touching only those that changed, and removes any others.

@@ -10,6 +10,7 @@
 #include "bot/trials.h"
 #include "levels/campaign/curve.h"
 #include "levels/campaign/generator.h"
+#include "levels/campaign/refit.h"
 #include "levels/campaign/variety.h"
 #include "levels/commands.h"
 #include "levels/report.h"
@@ -56,6 +57,8 @@ bool Run(const std::string& command, const std::vector<std::string>& words, cons
 
   if (command == "rate") return WithGame([&] { return RateLevels(levels, options); });
   if (command == "soak") return WithGame([&] { return Soak(levels, options); });
+  if (command == "plot") return Plot(levels, options.lines);
+  if (command == "refit") return WithGame([&] { return Refit(levels, options); });
   if (command == "curve") return WithGame([&] { return Curve(levels, options); });
   const bool holds_together = !words.empty() || Report("the campaign", CampaignProblems(levels));
   return WithGame([&] { return Verify(levels, options); }) && holds_together;
@@ -69,13 +72,15 @@ namespace {
 int Program(int argc, char** argv) {
   nestwell::Levels::Options options;
   std::string command;
+  std::string player = "bot";
   std::vector<std::string> levels;
   // Not CLI::PositiveNumber, whose message gives the largest double as the upper bound.
   const auto at_least_one = CLI::Range(1, std::numeric_limits<int>::max()).description("");
   CLI::App line("Builds, shows and plays the sources under assets/levels.", "nestwell-levels");
   line.add_option("command", command, "What to do")
       ->required()
-      ->check(CLI::IsMember({"build", "show", "play", "rate", "verify", "soak", "generate", "curve"}));
+      ->check(CLI::IsMember(
+          {"build", "show", "play", "rate", "verify", "soak", "generate", "curve", "refit", "plot"}));
   line.add_option("levels", levels,
                   "12, 1-100, gift_box, showcase, showcase/NAME, random/1-50 or FILE.level; all if left out");
   line.add_option("--jobs", options.jobs, "Games at a time; one on each core if left out")
@@ -90,9 +95,15 @@ int Program(int argc, char** argv) {
   line.add_flag("--write", options.write,
                 "rate: put the moves and stars into the source files; curve: draw the plot");
   line.add_flag("--stars-only", options.starsOnly, "rate: keep each level's moves, and find only its stars");
+  line.add_option("--player", player, "rate, curve, verify: bot, greedy or casual")
+      ->check(CLI::IsMember({"bot", "greedy", "casual"}));
+  line.add_option("--lines", options.lines,
+                  "rate, refit, curve: where to write a line for each game; plot: where to read them")
+      ->type_name("FILE");
   line.add_option("--sources", nestwell::Levels::SourceFolder(), "In place of assets/levels")
       ->check(CLI::ExistingDirectory);
   if (const auto status = nestwell::App::ReadCommandLine(line, argc, argv)) return *status;
+  options.skill = *nestwell::Bot::SkillNamed(player);
 
   return nestwell::Levels::Run(command, levels, options) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

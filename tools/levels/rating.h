@@ -10,7 +10,7 @@
 namespace nestwell::Levels {
 
 constexpr int kFewestMoves = 12;
-constexpr int kMostMoves = 40;
+constexpr int kMostMoves = 50;
 /// How many moves the bot gets in the games that a level is rated by. Its play does not depend on the limit,
 /// so these games tell how it would fare under any.
 constexpr int kRatingMoves = kMostMoves;

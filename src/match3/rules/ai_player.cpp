@@ -19,7 +19,9 @@ constexpr int kBestMove = 0;
 constexpr int kAnyMove = 1;
 constexpr double kSecondsPerMove = 1;
 
-int Worth(const Move& move, const SessionInfo& session) {
+}  // namespace
+
+int MatchThreeSwapAIPlayer::Worth(const Move& move, const SessionInfo& session) {
   int worth = move.solution.potential;
   for (const auto& goal : session.goals) {
     if (goal->IsComplete()) continue;
@@ -27,8 +29,6 @@ int Worth(const Move& move, const SessionInfo& session) {
   }
   return worth;
 }
-
-}  // namespace
 
 std::shared_ptr<AIPlayer> AIPlayer::Create(const SessionInfo& session) {
   for (const auto& type : Utils::FindInheritorTypes<AIPlayer>()) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/task.h"
+#include "match3/rules/swap/match_three_swap_rule.h"
 
 namespace nestwell {
 
@@ -25,6 +26,9 @@ class AIPlayer {
 /// Asks how to choose, then makes a swap a second: the one that does most for the goals at once, or any.
 class MatchThreeSwapAIPlayer final : public AIPlayer {
  public:
+  /// What the best-move selector sees in a move: its match, and what its pieces do for the open goals.
+  static int Worth(const MatchThreeSwapRule::Move& move, const SessionInfo& session);
+
   bool IsSuitableFor(const SessionInfo& session) const override;
   Task Work(std::shared_ptr<SessionInfo> session) override;
 };

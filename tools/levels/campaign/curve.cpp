@@ -1,148 +1,186 @@
 #include "levels/campaign/curve.h"
 
-#include <algorithm>
+#include <array>
+#include <cmath>
 #include <map>
+#include <numbers>
 
 #include <fmt/core.h>
 
-#include "levels/campaign/generator.h"
+#include "bot/trials.h"
+#include "levels/campaign/aims.h"
+#include "levels/campaign/curve_picture.h"
+#include "levels/game_lines.h"
 #include "levels/report.h"
+#include "platform/files.h"
+#include "platform/text/strings.h"
 
 namespace nestwell::Levels {
 namespace {
 
 constexpr std::uint64_t kFirstSeed = 2'000'000;
 constexpr int kBand = 100;
-/// These are drawn one by one, so each is played often enough to say something by itself.
-constexpr int kCloseUpLevels = 140;
-constexpr int kCloseUpGames = 40;
+constexpr int kLastGentleLevel = 20;
+/// The games that refitting rates a level by, which have a sampling error of their own.
+constexpr double kRatingGames = 200;
+/// How far above the misses that chance explains the count may go, in standard deviations.
+constexpr double kMostSurplus = 2;
+/// A band is judged by a wave's worth of its levels at least, which spans its hard and its easy ones.
+constexpr int kLeastInBand = 7;
 
-/// By level.
-using WinRates = std::map<int, double>;
-
-struct Band {
-  int first;
-  int last;
-  double least;
-  double most;
-  double winRate = 0;
-};
-
-Band BandOf(int number) {
-  if (number <= kLastGentleLevel) return {1, kLastGentleLevel, 0.85, 1};
-  if (number <= kBand) return {kLastGentleLevel + 1, kBand, 0.6, 0.85};
+Band BandOf(const Entry& level) {
+  if (level.set == kGiftBox)
+    return {.set = std::string(kGiftBox), .first = 1, .last = 15, .least = 0.3, .most = 0.65};
+  const int number = level.number;
+  if (number <= kLastGentleLevel) return {.first = 1, .last = kLastGentleLevel, .least = 0.85, .most = 1};
+  if (number <= kBand) return {.first = kLastGentleLevel + 1, .last = kBand, .least = 0.55, .most = 0.8};
   const int first = (number - 1) / kBand * kBand + 1;
-  return {first, first + kBand - 1, 0.35, 0.65};
+  return {.first = first, .last = first + kBand - 1, .least = 0.3, .most = 0.45};
 }
 
-std::vector<Band> Bands(const WinRates& rates) {
+/// The casual player's, and the bot's if it played, by level.
+struct Measured {
+  std::vector<const Entry*> levels;
+  std::vector<double> casual;
+  std::vector<double> bot;
+};
+
+std::vector<double> WinRates(const std::vector<const Entry*>& levels, Bot::Skill skill,
+                             const Options& options, GameLines& lines, bool& sound) {
+  const std::size_t games = options.games;
+  const auto seed = [&](std::size_t game) { return kFirstSeed + options.seed + game % games; };
+  const auto trial = [&](std::size_t game) {
+    return Trials::Trial{.design = levels[game / games]->Design(), .seed = seed(game), .skill = skill};
+  };
+  const auto results = Trials::Play(levels.size() * games, trial, options.jobs);
+  std::vector<double> rates(levels.size());
+  for (std::size_t game = 0; game < results.size(); ++game) {
+    const Entry& level = *levels[game / games];
+    sound &= IsSound(level.name, seed(game), results[game]);
+    rates[game / games] += results[game].outcome.won ? 1.0 / static_cast<double>(games) : 0;
+    lines.Add(level, seed(game), level.Design().movesCount, results[game].outcome);
+  }
+  return rates;
+}
+
+/// Prints the levels that miss their aim, and says how many do.
+std::size_t Misses(const Measured& measured) {
+  std::size_t misses = 0;
+  for (std::size_t index = 0; index < measured.levels.size(); ++index) {
+    const Entry& level = *measured.levels[index];
+    const double aim = Aims::For(level);
+    const double rate = measured.casual[index];
+    if (std::abs(rate - aim) <= Aims::kTolerance + 1e-9 && rate + 1e-9 >= Aims::kHardest) continue;
+    ++misses;
+    fmt::print("{:<16} {:3.0f}% against an aim of {:.0f}%{}\n", level.name, rate * 100, aim * 100,
+               rate + 1e-9 < Aims::kHardest ? ", under the least" : "");
+  }
+  return misses;
+}
+
+/// Even a level whose true rate is its aim lies 10 points off now and then, by the errors of the rating and
+/// of this measure, most often near 50%. So many misses, and a few more, are chance.
+double AllowedMisses(const Measured& measured, int games) {
+  double expected = 0;
+  for (const Entry* level : measured.levels) {
+    const double aim = Aims::For(*level);
+    const double error = std::sqrt(aim * (1 - aim) * (1 / kRatingGames + 1.0 / games));
+    expected += std::erfc(Aims::kTolerance / (error * std::numbers::sqrt2));
+  }
+  return expected + kMostSurplus * std::sqrt(expected);
+}
+
+std::vector<Band> Bands(const Measured& measured) {
   std::vector<Band> bands;
-  for (auto level = rates.begin(); level != rates.end();) {
-    Band& band = bands.emplace_back(BandOf(level->first));
-    int count = 0;
-    for (; level != rates.end() && level->first <= band.last; ++level, ++count) band.winRate += level->second;
-    band.winRate /= count;
-    band.last = std::prev(level)->first;
+  for (std::size_t index = 0; index < measured.levels.size(); ++index) {
+    const Band band = BandOf(*measured.levels[index]);
+    if (bands.empty() || bands.back().set != band.set || bands.back().first != band.first) {
+      bands.push_back(band);
+      bands.back().last = 0;
+    }
+    bands.back().winRate += measured.casual[index];
+    if (!measured.bot.empty()) bands.back().botWinRate += measured.bot[index];
+    bands.back().last = std::max(bands.back().last, measured.levels[index]->number);
+    ++bands.back().count;
+  }
+  for (Band& band : bands) {
+    band.winRate /= band.count;
+    band.botWinRate /= band.count;
   }
   return bands;
 }
 
-/// One chart of the picture: levels across, win rate up.
-class Chart {
- public:
-  static constexpr int kWidth = 900;
-  static constexpr int kHeight = 260;
-
-  Chart(int row, int levels, int tick, std::string_view title)
-      : top_(row * kHeight + kMargin), levels_(levels) {
-    svg_ = fmt::format("<text x='{}' y='{}' font-size='15'>{}</text>\n", kMargin, top_ - 14, title);
-    for (const double rate : {0.0, 0.25, 0.5, 0.75, 1.0}) {
-      svg_ +=
-          fmt::format("<path d='M{} {:.0f}H{:.0f}' stroke='#ddd'/><text x='6' y='{:.0f}'>{:.0f}%</text>\n",
-                      kMargin, Y(rate), X(levels), Y(rate) + 4, rate * 100);
-    }
-    for (int level = tick; level <= levels; level += tick) {
-      svg_ += fmt::format("<text x='{:.0f}' y='{:.0f}' text-anchor='middle'>{}</text>\n", X(level), Y(0) + 16,
-                          level);
-    }
-  }
-
-  void Add(const Band& band) {
-    if (band.first > levels_) return;
-    const double left = X(band.first - 1);
-    const double width = X(std::min(band.last, levels_)) - left;
-    svg_ += fmt::format(
-        "<rect x='{:.1f}' y='{:.0f}' width='{:.1f}' height='{:.0f}' fill='#22b1ae' opacity='0.18'/>", left,
-        Y(band.most), width, Y(band.least) - Y(band.most));
-    svg_ += fmt::format("<path d='M{:.1f} {:.1f}h{:.1f}' stroke='#45264a' stroke-width='2.5'/>\n", left,
-                        Y(band.winRate), width);
-  }
-
-  void Add(const WinRates& rates) {
-    svg_ += "<polyline fill='none' stroke='#f0604d' points='";
-    for (const auto& [level, rate] : rates) {
-      if (level <= levels_) svg_ += fmt::format("{:.0f},{:.0f} ", X(level - 0.5), Y(rate));
-    }
-    svg_ += "'/>\n";
-  }
-
-  const std::string& Svg() const { return svg_; }
-
- private:
-  static constexpr int kMargin = 44;
-
-  double X(double level) const { return kMargin + (kWidth - 1.5 * kMargin) * level / levels_; }
-  double Y(double rate) const { return top_ + (kHeight - 1.6 * kMargin) * (1 - rate); }
-
-  int top_;
-  int levels_;
-  std::string svg_;
-};
-
-std::string Picture(const WinRates& rates, const std::vector<Band>& bands) {
-  Chart close_up(0, kCloseUpLevels, kLastGentleLevel,
-                 "The bot's win rate on fresh seeds: the first levels, one by one");
-  Chart whole(1, bands.back().last, 5 * kBand, "The whole campaign: each band's mean, within its bounds");
-  for (const Band& band : bands) {
-    close_up.Add(band);
-    whole.Add(band);
-  }
-  close_up.Add(rates);
-  return fmt::format(
-      "<svg xmlns='http://www.w3.org/2000/svg' width='{}' height='{}' font-family='sans-serif' "
-      "font-size='12'>\n"
-      "<rect width='100%' height='100%' fill='#fff'/>\n{}{}</svg>\n",
-      Chart::kWidth, 2 * Chart::kHeight, close_up.Svg(), whole.Svg());
+bool Draw(const Measured& measured, const std::vector<Band>& bands) {
+  std::vector<LevelRates> rates;
+  for (std::size_t index = 0; index < measured.levels.size(); ++index)
+    rates.push_back({*measured.levels[index], Aims::For(*measured.levels[index]), measured.casual[index],
+                     measured.bot.empty() ? 0 : measured.bot[index]});
+  return Update(SourceFolder() / "../../docs/win_rates.svg", Picture(rates, bands));
 }
 
 }  // namespace
 
-bool Curve(const std::vector<Entry>& levels, const Options& options) {
-  const auto games_of = [&options](const Entry& level) {
-    return level.number <= kCloseUpLevels ? kCloseUpGames : options.games;
-  };
-  std::vector<const Entry*> games;
-  for (const Entry& level : levels)
-    games.insert(games.end(), level.set == kCampaign ? games_of(level) : 0, &level);
-  const auto seed = [&options](std::size_t game) { return kFirstSeed + options.seed + game; };
-  const auto trial = [&](std::size_t game) { return Trials::Trial{games[game]->Design(), seed(game)}; };
-  const auto results = Trials::Play(games.size(), trial, options.jobs);
-
-  bool sound = !games.empty();
-  WinRates rates;
-  for (std::size_t game = 0; game < games.size(); ++game) {
-    sound &= IsSound(games[game]->name, seed(game), results[game]);
-    rates[games[game]->number] += results[game].outcome.won ? 1.0 / games_of(*games[game]) : 0;
+bool Plot(const std::vector<Entry>& levels, const std::filesystem::path& lines) {
+  const auto text = Files::Read(lines);
+  if (!text) return Report(lines.string(), {"cannot read it"});
+  // Wins and games of each level, for the casual player and the bot.
+  std::map<std::string, std::array<int, 4>, std::less<>> tally;
+  for (const std::string& line : Strings::Split(*text, '\n')) {
+    const auto cells = Strings::Split(line, '\t');
+    if (cells.size() < 4 || cells[0] == "level") continue;
+    const int player = cells[2] == Bot::NameOf(Bot::Skill::Casual) ? 0
+                       : cells[2] == Bot::NameOf(Bot::Skill::Bot)  ? 2
+                                                                   : -1;
+    if (player < 0) continue;
+    std::array<int, 4>& counts = tally[cells[0]];
+    counts[player] += cells[3] == "1";
+    ++counts[player + 1];
   }
-  const std::vector<Band> bands = Bands(rates);
+  Measured measured;
+  for (const Entry& level : levels) {
+    const auto counts = tally.find(level.name);
+    if (counts == tally.end() || counts->second[1] == 0 || counts->second[3] == 0) continue;
+    measured.levels.push_back(&level);
+    measured.casual.push_back(static_cast<double>(counts->second[0]) / counts->second[1]);
+    measured.bot.push_back(static_cast<double>(counts->second[2]) / counts->second[3]);
+  }
+  if (measured.levels.empty())
+    return Report(lines.string(), {"it has no games of both players on these levels"});
+  return Draw(measured, Bands(measured));
+}
+
+bool Curve(const std::vector<Entry>& levels, const Options& options) {
+  Measured measured;
+  for (const Entry& level : levels) {
+    if (level.set == kCampaign || level.set == kGiftBox) measured.levels.push_back(&level);
+  }
+  bool sound = !measured.levels.empty();
+  GameLines casual_lines(Bot::Skill::Casual);
+  GameLines bot_lines(Bot::Skill::Bot);
+  measured.casual = WinRates(measured.levels, Bot::Skill::Casual, options, casual_lines, sound);
+  if (options.write) measured.bot = WinRates(measured.levels, Bot::Skill::Bot, options, bot_lines, sound);
+
+  const std::size_t misses = Misses(measured);
+  const double allowed = AllowedMisses(measured, options.games);
+  const bool few_misses = static_cast<double>(misses) <= allowed;
+  fmt::print("{} of {} levels within {:.0f} points of their aim, {} off where chance explains {:.1f}{}\n",
+             measured.levels.size() - misses, measured.levels.size(), Aims::kTolerance * 100, misses, allowed,
+             few_misses ? "" : ": too many");
+  sound &= few_misses;
+  const std::vector<Band> bands = Bands(measured);
   for (const Band& band : bands) {
-    const bool within = band.winRate >= band.least && band.winRate <= band.most + 1e-9;
-    fmt::print("{:>4}-{:<4} {:3.0f}%{}\n", band.first, band.last, band.winRate * 100,
-               within ? "" : " out of bounds");
+    const bool judged = band.count >= kLeastInBand;
+    const bool within = !judged || (band.winRate >= band.least - 1e-9 && band.winRate <= band.most + 1e-9);
+    const std::string bot =
+        measured.bot.empty() ? "" : fmt::format(", the bot {:.0f}%", band.botWinRate * 100);
+    fmt::print("{:<9}{:>4}-{:<4} {:3.0f}%{}{}\n", band.set, band.first, band.last, band.winRate * 100, bot,
+               !judged  ? " (too few levels to judge)"
+               : within ? ""
+                        : " out of bounds");
     sound &= within;
   }
-  if (options.write && !bands.empty())
-    sound &= Update(SourceFolder() / "../../docs/win_rates.svg", Picture(rates, bands));
+  if (!options.lines.empty()) sound &= Update(options.lines, casual_lines.Text() + bot_lines.Rows());
+  if (options.write && !bands.empty()) sound &= Draw(measured, bands);
   return sound;
 }
 

@@ -4,9 +4,14 @@
 
 namespace nestwell::Levels {
 
-/// Plays the campaign's levels as they stand, on seeds that neither rating nor verifying uses, and says
-/// whether each band's win rate is within its bounds. With `write` it also draws them into
-/// `docs/win_rates.svg`.
+/// Plays the campaign's and the gift box's levels as they stand, with the casual player, on seeds that
+/// neither rating nor verifying uses. It holds each level to its aim and each band's mean to its bounds, and
+/// fails when more levels miss than chance explains, or any band is out. With `write` the bot plays them too,
+/// on the same seeds, and both are drawn into `docs/win_rates.svg`.
 bool Curve(const std::vector<Entry>& levels, const Options& options);
+
+/// Draws `docs/win_rates.svg` from the per-game lines that `curve --write --lines` wrote: the levels among
+/// those given that both the casual player and the bot played.
+bool Plot(const std::vector<Entry>& levels, const std::filesystem::path& lines);
 
 }  // namespace nestwell::Levels
