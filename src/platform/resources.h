@@ -12,7 +12,8 @@
 
 /// Read-only files by relative name, such as "art/ui/coin.png": those baked into `res/`, and those of the
 /// mounted bundles. A name that is absolute or holds ".." names nothing. `res/` lies beside the program in a
-/// build tree; installed, it lies in the game's data folder (share/games/nestwell beside the program's games/).
+/// build tree; installed, it lies in the game's data folder (share/games/nestwell beside the program's
+/// games/).
 namespace nestwell::Resources {
 
 /// The bytes of a bundle's files, by name.
