@@ -53,9 +53,7 @@ for variable in CPPFLAGS CXXFLAGS LDFLAGS; do
     grep -qF -- " $flag" "$build/build.ninja" || fail "the build lacks $flag"
   done
 done
-# Every ELF file of either package is stripped and hardened. hardening-check cannot see fortified functions in
-# a binary whose every call to them the compiler has proved safe, and so calls unchecked: the server's library,
-# which reads into arrays of a fixed size, is such a one.
+# Every ELF file of either package is stripped and hardened.
 elves=$(/usr/bin/python3 - nestwell nestwell-data <<'PYTHON'
 import os, sys
 for top in sys.argv[1:]:
@@ -68,9 +66,7 @@ PYTHON
 [[ $elves == *games/nestwell* && $elves == *libnestwell-listener.so* ]] || fail "the binaries are missing: $elves"
 for elf in $elves; do
   ! readelf -S "$elf" | grep -q '\.symtab' || fail "$elf is not stripped"
-  unchecked=()
-  [[ $elf != *libnestwell-listener.so ]] || unchecked=(--nofortify)
-  hardening-check --quiet "${unchecked[@]}" "$elf" || fail "$elf is not hardened"
+  hardening-check --quiet "$elf" || fail "$elf is not hardened"
 done
 ! grep -rqF "$build" nestwell nestwell-data || fail "a package holds the build folder's path"
 
