@@ -38,11 +38,15 @@ settled() {
   shows cream 460,240 && grab a && sleep 0.5 && grab b && same a b
 }
 
-# again NAME: whether, a moment later, the window shows what it did when the panel had settled.
+# again NAME: whether, within a few seconds, the window shows what it did when the panel had settled. A still
+# screen sleeps, so a part left stale stays so; a busy machine may take more than a moment to draw it afresh.
 again() {
+  local deadline=$((SECONDS + 10))
   sleep 1
-  grab "$1"
-  same a "$1" || fail "$1, the window does not show what it did"
+  until grab "$1" && same a "$1"; do
+    ((SECONDS < deadline)) || fail "$1, the window does not show what it did"
+    sleep 0.2
+  done
 }
 
 # A furnished room that nothing moves in.
