@@ -51,7 +51,7 @@ void KeepPrivate(const fs::path& folder) {
 
 Failure OpenDataFolder(const Options& options) {
   if (options.dataFolder.empty() && options.savesInMemory) return std::nullopt;
-  const fs::path folder = options.dataFolder.empty() ? UserDataFolder() : options.dataFolder;
+  const fs::path folder = DataFolderFor(options);
   if (folder.empty()) return "there is no home folder to save in; name a folder with --data";
 
   if (const int error = Files::MakePrivateFolder(folder)) {

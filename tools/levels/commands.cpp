@@ -15,12 +15,11 @@
 #include "levels/level_check.h"
 #include "levels/rating.h"
 #include "levels/report.h"
+#include "levels/seed_ranges.h"
 
 namespace nestwell::Levels {
 namespace {
 
-/// Rating's seeds lie far below.
-constexpr std::uint64_t kFirstVerifyingSeed = 1'000'000;
 /// The bot has to win each level within so many tries, and the casual player within so many.
 constexpr int kBotAttempts = 100;
 constexpr int kCasualAttempts = 200;
@@ -92,7 +91,7 @@ std::vector<const Entry*> Unwon(std::vector<const Entry*> open, Bot::Skill skill
                                 const Options& options) {
   std::vector<const Entry*> faulty;
   for (int attempt = 0; attempt < attempts && !open.empty(); ++attempt) {
-    const std::uint64_t seed = kFirstVerifyingSeed + options.seed + attempt;
+    const std::uint64_t seed = SeedRanges::kVerifying + options.seed + attempt;
     const auto trial = [&](std::size_t index) {
       return Trials::Trial{.design = open[index]->Design(), .seed = seed, .skill = skill};
     };

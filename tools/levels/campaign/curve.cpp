@@ -12,13 +12,13 @@
 #include "levels/campaign/curve_picture.h"
 #include "levels/game_lines.h"
 #include "levels/report.h"
+#include "levels/seed_ranges.h"
 #include "platform/files.h"
 #include "platform/text/strings.h"
 
 namespace nestwell::Levels {
 namespace {
 
-constexpr std::uint64_t kFirstSeed = 2'000'000;
 constexpr int kBand = 100;
 constexpr int kLastGentleLevel = 20;
 /// The games that refitting rates a level by, which have a sampling error of their own.
@@ -48,7 +48,7 @@ struct Measured {
 std::vector<double> WinRates(const std::vector<const Entry*>& levels, Bot::Skill skill,
                              const Options& options, GameLines& lines, bool& sound) {
   const std::size_t games = options.games;
-  const auto seed = [&](std::size_t game) { return kFirstSeed + options.seed + game % games; };
+  const auto seed = [&](std::size_t game) { return SeedRanges::kCurve + options.seed + game % games; };
   const auto trial = [&](std::size_t game) {
     return Trials::Trial{.design = levels[game / games]->Design(), .seed = seed(game), .skill = skill};
   };

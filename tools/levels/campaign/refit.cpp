@@ -19,13 +19,12 @@
 #include "levels/level_source.h"
 #include "levels/rating.h"
 #include "levels/report.h"
+#include "levels/seed_ranges.h"
 #include "levels/source_line.h"
 
 namespace nestwell::Levels {
 namespace {
 
-/// Apart from generating's, which start at 0, verifying's and the curve's.
-constexpr std::uint64_t kFirstSeed = 500'000;
 constexpr int kLeastGames = 80;
 /// A level this near its aim is settled; farther, a generated one is regraded.
 constexpr double kNearEnough = 0.05;
@@ -128,7 +127,9 @@ class Refitter {
     std::vector<Fit*> games;
     for (Fit& fit : open_) games.insert(games.end(), GamesPerLevel() - fit.games.size(), &fit);
     std::vector<std::size_t> first(games.size());
-    const auto seed = [&](std::size_t index) { return kFirstSeed + options_.seed + index - first[index]; };
+    const auto seed = [&](std::size_t index) {
+      return SeedRanges::kRefitting + options_.seed + index - first[index];
+    };
     for (std::size_t index = 1; index < games.size(); ++index)
       first[index] = games[index] == games[index - 1] ? first[index - 1] : index;
     const auto trial = [&](std::size_t index) {
@@ -194,7 +195,7 @@ class Refitter {
     }
     refitted_[level.name] = fmt::format("{:<16} {:.2f} {}", level.name, rating.winRate, fit.games.size());
     for (std::size_t game = 0; game < fit.games.size(); ++game)
-      lines_.Add(level, kFirstSeed + options_.seed + game, rating.moves, fit.games[game]);
+      lines_.Add(level, SeedRanges::kRefitting + options_.seed + game, rating.moves, fit.games[game]);
     const bool near =
         std::abs(rating.winRate - aim) <= kNearEnough || (Aims::IsGentle(level) && rating.winRate >= aim);
     fmt::print("{:<16} moves {} wins {:.0f}% aim {:.0f}%{}\n", level.name, rating.moves, rating.winRate * 100,
