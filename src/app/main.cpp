@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/command_line.h"
+#include "app/tunables.h"
 #include "platform/log.h"
 #include "platform/saves/prefs.h"
 #include "server/window_forward.h"
@@ -18,6 +19,7 @@ int Program(int argc, char** argv) {
   App::AddFlags(command, options);
   command.footer("Keys: Escape is the back key, F11 or Alt+Enter toggles fullscreen, and Ctrl+Q quits.");
   if (const auto status = App::ReadCommandLine(command, argc, argv)) return *status;
+  if (options.platform.dev) App::PrintTunables();
 
   Failure failure = App::Start(options);
   // The saves' lock refuses a second start on the same data folder. A game that answers on that folder's

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/component_types.h"
 #include "engine/engine.h"
+#include "engine/ui/back_key.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
@@ -23,6 +24,8 @@ void Engine::RegisterComponents() {
   using ComponentTypes::Register;
   Register<Animator>();
   Register<AudioSource>();
+  Register<BackButtonHelper>();
+  Register<BackKeyCloses>();
   Register<BackKeyPresses>();
   Register<Button>();
   Register<Camera>();

@@ -38,8 +38,6 @@ void RegisterLevelComponents() {
   // In alphabetical order.
   Register<AndroidBackButton>();
   Register<AnimationSpeed>();
-  Register<BackButtonHelper>();
-  Register<BackKeyCloses>();
   Register<BoosterButton>();
   Register<BoosterMenu>();
   Register<BoosterPanel>();

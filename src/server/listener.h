@@ -4,10 +4,12 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <sys/types.h>
 
 #include "platform/failure.h"
+#include "platform/tunable.h"
 #include "server/content_server.h"
 
 /// The embedded server's HTTP, in a library of its own that is loaded when the server first starts, so that
@@ -17,28 +19,43 @@ namespace nestwell::ContentServer {
 /// What a stranger's connection may hold. The game's own requests arrive whole within a millisecond, and it
 /// never has more than a dozen under way, each of which passes the gate at once.
 struct ListenerLimits {
-  std::size_t workers = 2;
-  std::size_t maxBody = 4 << 20;
+  using Milliseconds = std::chrono::milliseconds;
+
+  Tunable<std::size_t> workers{"listener.workers", 2, "threads that answer requests that passed the gate"};
+  Tunable<std::size_t> maxBody{"listener.max_body", 4 << 20, "bytes in a request's body"};
   /// The game's heads are under 300 bytes.
-  std::size_t maxHead = 16 << 10;
+  Tunable<std::size_t> maxHead{"listener.max_head", 16 << 10, "bytes in a request's head"};
+  /// Far more than the game sends (five), and few enough that a head is read in no time.
+  Tunable<std::size_t> maxHeaders{"listener.max_headers", 64, "headers in a request's head"};
   /// For a request's head and body, and for a pause without a byte.
-  std::chrono::milliseconds requestTime{5000};
-  std::chrono::milliseconds idleTime{2000};
+  Tunable<Milliseconds> requestTime{"listener.request_time", Milliseconds{5000}, "for a request's head and body"};
+  Tunable<Milliseconds> idleTime{"listener.idle_time", Milliseconds{2000}, "for a pause without a byte"};
   /// For the answer to leave, and then for what the client still sends after it to be read and dropped
   /// (closing on unread bytes would reset the connection and could lose the answer on the way).
-  std::chrono::milliseconds sendIdleTime{10000};
-  std::chrono::milliseconds lingerTime{1000};
+  Tunable<Milliseconds> sendIdleTime{"listener.send_idle_time", Milliseconds{10000},
+                                     "for a pause while the answer leaves"};
+  Tunable<Milliseconds> lingerTime{"listener.linger_time", Milliseconds{1000},
+                                   "for what the client sends after the answer"};
   /// Connections at once, and from one process, that have not yet sent a request that passed the gate.
-  std::size_t maxWaiting = 64;
-  std::size_t maxWaitingPerPeer = 32;
+  Tunable<std::size_t> maxWaiting{"listener.max_waiting", 64, "connections at once without a request yet"};
+  Tunable<std::size_t> maxWaitingPerPeer{"listener.max_waiting_per_peer", 32,
+                                         "connections from one process without a request yet"};
   /// However many connections come, one is given so long to send its head before a newer one may take its
   /// place: the game's own sends it in its next frame.
-  std::chrono::milliseconds grace{250};
+  Tunable<Milliseconds> grace{"listener.grace", Milliseconds{250},
+                              "for a connection's head before a newer one may take its place"};
   /// New connections taken before those already open are read again, so that a flood of them cannot push
   /// out a request that has already arrived.
-  int acceptsAtOnce = 8;
+  Tunable<int> acceptsAtOnce{"listener.accepts_at_once", 8, "new connections taken before the open are read"};
   /// When the process has no file left to give, how long to leave the queue of new connections alone.
-  std::chrono::milliseconds fullPause{100};
+  Tunable<Milliseconds> fullPause{"listener.full_pause", Milliseconds{100},
+                                  "for the queue of new connections when no file is left"};
+
+  /// Every one of them, in the order above.
+  std::vector<TunableEntry> Entries() const {
+    return EntriesOf(workers, maxBody, maxHead, maxHeaders, requestTime, idleTime, sendIdleTime, lingerTime,
+                     maxWaiting, maxWaitingPerPeer, grace, acceptsAtOnce, fullPause);
+  }
 };
 
 /// Where and for whom a listener answers.

@@ -10,6 +10,7 @@
 #include "engine/core/schema.h"
 #include "engine/core/world.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/back_key.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/gui_script.h"
@@ -68,6 +69,12 @@ void Store::OnStart() {
   for (const auto& tag : allUnlockButtons) tag->SetActive(false);
   if (GenericIAPManager::instance && !GenericIAPManager::isInitialized)
     GenericIAPManager::instance->Register();
+}
+
+// The level's popups under the store leave the back key to it.
+void Store::OnCreate() {
+  instance = this;
+  BackKeyCloses::Cover(*this);
 }
 
 void Store::OnBack() {

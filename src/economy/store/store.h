@@ -57,7 +57,7 @@ class Store : public Component {
   void Describe(Schema& schema) override;
 
  private:
-  void OnCreate() override { instance = this; }
+  void OnCreate() override;
   void OnEnable() override;
   void OnStart() override;
   void OnBack() override;

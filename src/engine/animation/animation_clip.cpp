@@ -39,15 +39,6 @@ T Attribute(pugi::xml_node element, const char* name, T fallback = {}) {
   return attribute ? ParseField<T>(attribute.value()) : fallback;
 }
 
-ClipData::Pace PaceOf(const std::string& ambient) {
-  using enum ClipData::Pace;
-  if (ambient.empty() || ambient == "false") return EveryFrame;
-  if (ambient == "true") return Ambient;
-  if (ambient == "slow") return Slow;
-  if (ambient == "brisk") return Brisk;
-  RejectField(ambient, "\"true\", \"false\", \"slow\" or \"brisk\" for ambient");
-}
-
 void AllowOnly(pugi::xml_node element, std::initializer_list<std::string_view> names) {
   for (const pugi::xml_attribute attribute : element.attributes()) {
     if (std::ranges::count(names, attribute.name()) > 0) continue;
@@ -80,13 +71,13 @@ class FileReader {
   ClipData ReadClip(pugi::xml_node element) {
     MoveTo(element);
     if (std::string_view(element.name()) != "clip") RejectField(element.name(), "a <clip>");
-    AllowOnly(element, {"name", "length", "loop", "next", "ambient"});
+    AllowOnly(element, {"name", "length", "loop", "next", "pace"});
     ClipData clip{origin_,
                   Attribute<std::string>(element, "name"),
                   Attribute<float>(element, "length"),
                   Attribute<bool>(element, "loop"),
                   Attribute<std::string>(element, "next"),
-                  PaceOf(Attribute<std::string>(element, "ambient"))};
+                  Attribute<Pace>(element, "pace", Pace::EveryFrame)};
     if (clip.name.empty()) RejectField("", "a name for a clip");
 
     for (const pugi::xml_node child : element.children()) ReadChild(child, clip);

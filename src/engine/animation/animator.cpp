@@ -62,14 +62,14 @@ void Animator::Advance(float seconds) {
   }
   const bool ended = !clip.loop && time_ >= clip.length - kTolerance;
   if (ended) time_ = clip.length;
-  if (ended || Time::IsShown(clip.ambient)) Pose();
+  if (ended || Time::IsShown(clip.pace)) Pose();
   if (take == take_ && RunCues() && ended) Finish();
 }
 
 std::optional<double> Animator::SecondsToChange() const {
   if (!playing_) return std::nullopt;
   const ClipData& clip = current_.Data();
-  const double step = Time::SecondsToStep(clip.ambient);
+  const double step = Time::SecondsToStep(clip.pace);
   // While the pose last shown holds, nothing is due until the clip moves again, cues or ends.
   if (posed_at_ < 0 || posed_at_ > time_ || !clip.HoldsBetween(posed_at_, time_)) return step;
   float next = clip.NextMotion(time_);

@@ -42,9 +42,8 @@ struct ClipData {
   float length = 0;
   bool loop = false;
   std::string next;
-  using Pace = nestwell::Pace;
   /// How often it is shown while it runs on every frame.
-  Pace ambient = Pace::EveryFrame;
+  Pace pace = Pace::EveryFrame;
   std::vector<Track> tracks;
   std::vector<Cue> cues;  ///< in order of time
 

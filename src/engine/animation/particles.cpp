@@ -56,9 +56,9 @@ void Particles::OnDisable() {
 void Particles::OnUpdate() {
   if (!IsAlive()) return;
   const float delta = unscaled ? Time::UnscaledDelta() : Time::Delta();
-  const bool shown = Time::IsShown(ambient ? Pace::Ambient : Pace::EveryFrame);
+  const bool shown = Time::IsShown(pace);
   for (Particle& particle : particles_) particle.age += delta;
-  // Those of an ambient emitter leave the screen, as they move on it, only on its steps.
+  // Those of a slower emitter leave the screen, as they move on it, only on its steps.
   if (shown)
     std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
   if (emitting_) RunEmission(delta);
@@ -84,7 +84,7 @@ void Particles::Spawn(int count, float age) {
   for (int i = 0; i < count && Count() < kMaxParticles; ++i) {
     // Each takes its own slice of the spread; left to chance, a small burst comes out lopsided.
     const float fan = (static_cast<float>(i) + random_.Value()) / static_cast<float>(count);
-    particles_.push_back({random_.Next(), fan, Within(life, random_), age, ambient ? -1 : age, birthplace});
+    particles_.push_back({random_.Next(), fan, Within(life, random_), age, pace == Pace::EveryFrame ? age : -1, birthplace});
   }
 }
 
@@ -163,7 +163,7 @@ void Particles::Describe(Schema& schema) {
   schema.Field("sizeOverLife", sizeOverLife);
   schema.Field("colorOverLife", colorOverLife);
   schema.Field("additive", additive);
-  schema.Field("ambient", ambient);
+  schema.Field("pace", pace);
   schema.Action("Play", this, &Particles::Play);
   schema.Action("Stop", this, &Particles::Stop);
   schema.Action("Clear", this, &Particles::Clear);

@@ -58,9 +58,9 @@ class Particles : public Drawable {
   std::vector<float> sizeOverLife;
   std::vector<Color> colorOverLife;
   bool additive = false;
-  /// Shown only on the frames of `Time::IsAmbientStep`, as they are on that frame, though they fly on every
-  /// frame: for a slow drift across a screen that otherwise moves only on those frames.
-  bool ambient = false;
+  /// Shown only on the frames of that pace, as they are on that frame, though they fly on every frame: for a
+  /// slow drift across a screen that otherwise moves only on those frames.
+  Pace pace = Pace::EveryFrame;
 
   /// Starts emitting from the beginning; particles in flight fly on.
   void Play();
@@ -76,7 +76,7 @@ class Particles : public Drawable {
   int Count() const { return static_cast<int>(particles_.size()); }
   std::optional<double> SecondsToChange() const override {
     if (!IsAlive()) return std::nullopt;
-    return Time::SecondsToStep(ambient ? Pace::Ambient : Pace::EveryFrame);
+    return Time::SecondsToStep(pace);
   }
 
   void Draw(DrawList& list, const Placement& placement, const ViewState& state) const override;

@@ -97,7 +97,7 @@ bool ScreenRenderer::CopyToSurface(std::span<const Rect> areas, const Letterbox&
   for (const SDL_Rect& pixels : changed_pixels_) {
     for (int top = pixels.y; top < pixels.y + pixels.h; top += FrameTunables::kRowsReadAtOnce) {
       const SDL_Rect band{pixels.x, top, pixels.w,
-                          std::min(FrameTunables::kRowsReadAtOnce, pixels.y + pixels.h - top)};
+                          std::min<int>(FrameTunables::kRowsReadAtOnce, pixels.y + pixels.h - top)};
       auto* const at = static_cast<std::uint8_t*>(surface->pixels) + band.y * surface->pitch +
                        band.x * surface->format->BytesPerPixel;
       if (SDL_RenderReadPixels(renderer_.get(), &band, surface->format->format, at, surface->pitch) != 0) {

@@ -45,10 +45,6 @@ void Button::Describe(Schema& schema) {
   schema.Field("onClick", onClick);
 }
 
-void BackKeyPresses::OnBack() {
-  if (const auto button = Get<Button>(); button && button->interactable) button->onClick.Emit();
-}
-
 void Toggle::SetOn(bool on) {
   if (on == on_) return;
   SetOnQuietly(on);

@@ -36,13 +36,6 @@ class Button : public Pressable {
   void Describe(Schema& schema) override;
 };
 
-/// Lets the back key press the button on its node, for a screen whose one way on is that button, as a
-/// dialogue's "go on". It answers only while the button is shown and can be pressed.
-class BackKeyPresses final : public Component {
- private:
-  void OnBack() override;
-};
-
 /// A switch that a click flips. It shows one node while on and another while off.
 class Toggle : public Pressable {
  public:

@@ -1,5 +1,6 @@
 #include "engine/view/view.h"
 
+#include <algorithm>
 #include <limits>
 #include <tuple>
 #include <typeindex>
@@ -13,7 +14,13 @@
 namespace nestwell::View {
 namespace {
 
-enum class Purpose { Drawing, Hitting };
+enum class Purpose { Drawing, Hitting, Ranking };
+
+/// What a walk over the scenes gathers; for ranking, the components to rank, shown or not.
+struct Walk {
+  Purpose purpose;
+  std::span<const Component* const> ranked;
+};
 
 /// A component with all that its node inherits.
 struct Item {
@@ -72,9 +79,18 @@ Transform Squashed(const Node& node, float squash) {
   return {{squash, 0}, {0, squash}, node.LocalRect().Centre() * (1 - squash)};
 }
 
-void CollectComponents(const Node& node, const Transform& to_world, ViewState state, Purpose purpose,
+bool IsWanted(const Walk& walk, const Component& component, const Roles& roles, const ViewState& state) {
+  switch (walk.purpose) {
+    case Purpose::Drawing: return roles.drawn && state.opacity > 0;
+    case Purpose::Hitting: return state.takesHits && roles.hit;
+    case Purpose::Ranking: return std::ranges::find(walk.ranked, &component) != walk.ranked.end();
+  }
+  return false;
+}
+
+void CollectComponents(const Node& node, const Transform& to_world, ViewState state, const Walk& walk,
                        std::vector<Item>& items) {
-  if (!state.overlay && state.camera == nullptr) return;
+  if (!state.overlay && state.camera == nullptr && walk.purpose != Purpose::Ranking) return;
   for (const auto& component : node.Components()) {
     if (!component->IsEnabled()) continue;
     const Roles& roles = RolesOf(*component);
@@ -83,27 +99,27 @@ void CollectComponents(const Node& node, const Transform& to_world, ViewState st
       state.sortingLayer = drawable->sortingLayer;
       state.order = drawable->order;
     }
-    const bool wanted =
-        purpose == Purpose::Drawing ? drawable != nullptr && state.opacity > 0 : state.takesHits && roles.hit;
-    if (wanted) items.push_back({component.get(), to_world, state});
+    if (IsWanted(walk, *component, roles, state)) items.push_back({component.get(), to_world, state});
   }
 }
 
-void Collect(const Node& node, const Transform& outer, ViewState state, Purpose purpose,
+// A popup that is hidden or scaled to nothing for a moment, as it opens, keeps its rank.
+void Collect(const Node& node, const Transform& outer, ViewState state, const Walk& walk,
              std::vector<Item>& items) {
   if (!node.IsActive()) return;
   Enter(node, state);
   Transform to_world = outer * node.ToParent();
-  if (!state.visible || to_world.Determinant() == 0) return;
-  if (purpose == Purpose::Drawing && state.squash != 1) to_world = to_world * Squashed(node, state.squash);
+  const bool shown = state.visible && to_world.Determinant() != 0;
+  if (!shown && walk.purpose != Purpose::Ranking) return;
+  if (walk.purpose == Purpose::Drawing && state.squash != 1) to_world = to_world * Squashed(node, state.squash);
 
-  CollectComponents(node, to_world, state, purpose, items);
-  for (const auto& child : node.OwnedChildren()) Collect(*child, to_world, state, purpose, items);
+  CollectComponents(node, to_world, state, walk, items);
+  for (const auto& child : node.OwnedChildren()) Collect(*child, to_world, state, walk, items);
 }
 
-std::vector<Item> BackToFront(Purpose purpose) {
+std::vector<Item> BackToFront(const Walk& walk) {
   std::vector<Item> items;
-  for (const auto& scene : World::SceneRoots()) Collect(*scene, {}, TopState(), purpose, items);
+  for (const auto& scene : World::SceneRoots()) Collect(*scene, {}, TopState(), walk, items);
   std::stable_sort(items.begin(), items.end(),
                    [](const Item& a, const Item& b) { return a.Rank() < b.Rank(); });
   return items;
@@ -114,7 +130,7 @@ std::vector<Item> BackToFront(Purpose purpose) {
 void Draw(DrawList& list) {
   const auto camera = Camera::Main();
   list.Clear(camera ? camera->background : kBlack);
-  for (const Item& item : BackToFront(Purpose::Drawing)) {
+  for (const Item& item : BackToFront({Purpose::Drawing})) {
     const Transform to_screen = ToScreen(item.state);
     Placement placement{to_screen * item.toWorld, kWhite.WithAlpha(item.state.opacity)};
     if (item.state.clip) placement.clip = to_screen.Bounds(*item.state.clip);
@@ -126,7 +142,7 @@ void Draw(DrawList& list) {
 Ref<Node> HitAt(Vec2 screen_point) { return HitsAt({&screen_point, 1}).front(); }
 
 std::vector<Ref<Node>> HitsAt(std::span<const Vec2> screen_points) {
-  const auto items = BackToFront(Purpose::Hitting);
+  const auto items = BackToFront({Purpose::Hitting});
   std::vector<Ref<Node>> hits;
   for (const Vec2 screen_point : screen_points) {
     Ref<Node>& hit = hits.emplace_back();
@@ -138,6 +154,17 @@ std::vector<Ref<Node>> HitsAt(std::span<const Vec2> screen_points) {
     }
   }
   return hits;
+}
+
+Ref<Component> Frontmost(const std::vector<Ref<Component>>& components) {
+  std::vector<const Component*> ranked;
+  for (const auto& component : components) {
+    if (component) ranked.push_back(component.Get());
+  }
+  if (ranked.empty()) return {};
+  const auto items = BackToFront({Purpose::Ranking, ranked});
+  if (items.empty()) return {};
+  return *std::ranges::find(components, items.back().component, &Ref<Component>::Get);
 }
 
 Transform WorldToScreen(const Node& node) { return ToScreen(StateOf(node)); }

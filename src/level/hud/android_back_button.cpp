@@ -1,8 +1,8 @@
 #include "level/hud/android_back_button.h"
 
 #include "economy/store/store.h"
-#include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/ui/back_key.h"
 #include "engine/ui/button.h"
 #include "level/boosters/booster_button.h"
 #include "level/boosters/buy_booster.h"
@@ -23,22 +23,5 @@ void AndroidBackButton::OnBack() {
   Get<Button>()->onClick.Emit();
   for (const auto& booster : World::FindAll<BoosterButton>()) booster->HideBuyPanel();
 }
-
-// A popup may lie over a panel that has a way out too, such as the offer of a life over the loss: only the
-// one drawn on top answers. Listeners hear the key in the order that they are drawn, so the top one answers
-// last, once every one under it has held back.
-void BackKeyCloses::OnBack() {
-  if (Store::instance || Top().Get() != this) return;
-  answered_ = Time::Frame();
-  Get<Button>()->onClick.Emit();
-}
-
-Ref<BackKeyCloses> BackKeyCloses::Top() {
-  auto open = World::FindAll<BackKeyCloses>();
-  std::erase_if(open, [](const auto& each) { return !each->IsLive(); });
-  return open.empty() ? Ref<BackKeyCloses>() : open.back();
-}
-
-bool BackKeyCloses::IsAnswering() { return answered_ == Time::Frame() || Top(); }
 
 }  // namespace nestwell

@@ -40,7 +40,8 @@ void HttpListener::ReadHead(Connection& connection) {
   }
   if (end > limits_.maxHead) return Answer(connection, Refused(431));
   RequestHead head;
-  if (const int status = ContentServer::ReadHead(std::string_view(connection.received).substr(0, end), head))
+  const std::string_view text = std::string_view(connection.received).substr(0, end);
+  if (const int status = ContentServer::ReadHead(text, head, limits_.maxHeaders))
     return Answer(connection, Refused(status));
   if (const int status = Refusal(head, gate_, connection.body_bytes))
     return Answer(connection, Refused(status));

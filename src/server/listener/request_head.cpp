@@ -6,9 +6,6 @@
 namespace nestwell::ContentServer {
 namespace {
 
-/// Far more than the game sends (five), and few enough that a head is read in no time.
-constexpr std::size_t kMaxHeaders = 64;
-
 bool IsTokenCharacter(unsigned char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
          std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
@@ -61,7 +58,7 @@ bool Decode(std::string_view text, bool plus_is_space, std::string& decoded) {
 
 }  // namespace
 
-int ReadHead(std::string_view text, RequestHead& head) {
+int ReadHead(std::string_view text, RequestHead& head, std::size_t most_headers) {
   std::size_t end = text.find("\r\n");
   const std::string_view request_line = text.substr(0, end);
   const std::size_t first = request_line.find(' ');
@@ -90,7 +87,7 @@ int ReadHead(std::string_view text, RequestHead& head) {
     if (!std::ranges::all_of(name, IsTokenCharacter)) return 400;
     if (std::ranges::any_of(value, [](unsigned char c) { return (c < ' ' && c != '\t') || c == 0x7f; }))
       return 400;
-    if (head.headers.size() == kMaxHeaders) return 431;
+    if (head.headers.size() == most_headers) return 431;
     if (!head.headers.emplace(Lower(name), value).second) return 400;  // two of one header: which counts?
   }
   return 0;

@@ -25,8 +25,9 @@ struct Gate {
   std::string openPath;
 };
 
-/// An HTTP status of 400 or above, where the head cannot be read, or 0. `text` ends before the blank line.
-int ReadHead(std::string_view text, RequestHead& head);
+/// An HTTP status of 400 or above, where the head cannot be read or has more headers than `most_headers`, or
+/// 0. `text` ends before the blank line.
+int ReadHead(std::string_view text, RequestHead& head, std::size_t most_headers);
 
 /// An HTTP status of 400 or above where the head is not one that the game sends, or else 0 with the length of
 /// the body to come.

@@ -30,19 +30,19 @@ constexpr std::string_view kClips = R"xml(<clips>
     <track offset="0: 0 0, 0.1: 0 12, 0.2: 0 0"/>
     <event time="0.2" do="Note(i)"/>
   </clip>
-  <clip name="test_drift" ambient="true">
+  <clip name="test_drift" pace="Ambient">
     <track offset="0: 0 0, 1: 0 60"/>
     <event time="0.05" do="Note(e)"/>
   </clip>
-  <clip name="test_float" ambient="slow">
+  <clip name="test_float" pace="Slow">
     <track offset="0: 0 0, 1: 0 60"/>
     <event time="0.05" do="Note(e)"/>
   </clip>
-  <clip name="test_hop" ambient="brisk">
+  <clip name="test_hop" pace="Brisk">
     <track offset="0: 0 0, 1: 0 60"/>
     <event time="0.05" do="Note(e)"/>
   </clip>
-  <clip name="test_beckon" loop="true" length="1.5" ambient="brisk">
+  <clip name="test_beckon" loop="true" length="1.5" pace="Brisk">
     <track scale="0: 1, 0.1: 1, 0.3: 2, 0.5: 1"/>
     <event time="1" do="Note(c)"/>
   </clip>

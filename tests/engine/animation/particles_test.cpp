@@ -75,7 +75,7 @@ TEST_F(ParticlesTest, AParticleFallsAndInWorldSpaceStaysBehind) {
 
 TEST_F(ParticlesTest, AmbientParticlesFlyAndEndEveryFrameButAreShownOnlyOnTheSharedSteps) {
   constexpr int kLastFrame = 10;
-  particles->ambient = true;
+  particles->pace = Pace::Ambient;
   particles->direction = particles->spread = 0;
   particles->speed = Vec2(60);
   particles->life = Vec2((kLastFrame + 0.5f) / 60);  // it ends between two frames, step or not
