@@ -104,8 +104,9 @@ void RunInWindow(Window& window, double seconds) {
       ++unexplained;
     }
     // A frame that was not shown, or not held to the display, leaves nothing else to wait for the next.
-    const auto next = began + std::chrono::duration_cast<Steady::duration>(
-                                  period - (outcome == FrameOutcome::Paced ? kPacingSlack.Value() : Duration()));
+    const auto next =
+        began + std::chrono::duration_cast<Steady::duration>(
+                    period - (outcome == FrameOutcome::Paced ? kPacingSlack.Value() : Duration()));
     const auto now = Steady::now();
     const auto due = DueAt(now);
     foretold = due && *due <= next + period / 2;

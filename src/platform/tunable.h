@@ -61,7 +61,8 @@ class Tunable<std::chrono::duration<Rep, Period>> : public std::chrono::duration
   constexpr Duration Value() const { return *this; }
 
   TunableEntry Entry() const {
-    return {name_, detail::TunableText(double(this->count()), detail::UnitOf(Period::num, Period::den)), help_};
+    return {name_, detail::TunableText(double(this->count()), detail::UnitOf(Period::num, Period::den)),
+            help_};
   }
 
  private:

@@ -28,7 +28,8 @@ struct ListenerLimits {
   /// Far more than the game sends (five), and few enough that a head is read in no time.
   Tunable<std::size_t> maxHeaders{"listener.max_headers", 64, "headers in a request's head"};
   /// For a request's head and body, and for a pause without a byte.
-  Tunable<Milliseconds> requestTime{"listener.request_time", Milliseconds{5000}, "for a request's head and body"};
+  Tunable<Milliseconds> requestTime{"listener.request_time", Milliseconds{5000},
+                                    "for a request's head and body"};
   Tunable<Milliseconds> idleTime{"listener.idle_time", Milliseconds{2000}, "for a pause without a byte"};
   /// For the answer to leave, and then for what the client still sends after it to be read and dropped
   /// (closing on unread bytes would reset the connection and could lose the answer on the way).

@@ -84,7 +84,8 @@ void Particles::Spawn(int count, float age) {
   for (int i = 0; i < count && Count() < kMaxParticles; ++i) {
     // Each takes its own slice of the spread; left to chance, a small burst comes out lopsided.
     const float fan = (static_cast<float>(i) + random_.Value()) / static_cast<float>(count);
-    particles_.push_back({random_.Next(), fan, Within(life, random_), age, pace == Pace::EveryFrame ? age : -1, birthplace});
+    particles_.push_back(
+        {random_.Next(), fan, Within(life, random_), age, pace == Pace::EveryFrame ? age : -1, birthplace});
   }
 }
 

@@ -111,7 +111,8 @@ void Collect(const Node& node, const Transform& outer, ViewState state, const Wa
   Transform to_world = outer * node.ToParent();
   const bool shown = state.visible && to_world.Determinant() != 0;
   if (!shown && walk.purpose != Purpose::Ranking) return;
-  if (walk.purpose == Purpose::Drawing && state.squash != 1) to_world = to_world * Squashed(node, state.squash);
+  if (walk.purpose == Purpose::Drawing && state.squash != 1)
+    to_world = to_world * Squashed(node, state.squash);
 
   CollectComponents(node, to_world, state, walk, items);
   for (const auto& child : node.OwnedChildren()) Collect(*child, to_world, state, walk, items);

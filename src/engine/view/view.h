@@ -17,7 +17,8 @@ Ref<Node> HitAt(Vec2 screen_point);
 std::vector<Ref<Node>> HitsAt(std::span<const Vec2> screen_points);
 
 /// Of these components, the one that the order above puts in front: by camera, sorting layer and order, then
-/// tree order. Each counts where it stands, shown or not, as long as its node is active; none for no component.
+/// tree order. Each counts where it stands, shown or not, as long as its node is active; none for no
+/// component.
 Ref<Component> Frontmost(const std::vector<Ref<Component>>& components);
 
 /// From the world that this node lives in (its camera's or its overlay's) to the screen.
