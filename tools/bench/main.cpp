@@ -112,12 +112,13 @@ bool Measure(const std::vector<Figure>& figures) {
   bool passed = true;
   for (std::size_t index = 0; index < figures.size(); ++index) {
     const bool taken = values[index].size() == figures[index].readings;
+    passed &= taken;
+    if (!taken) continue;
     // One below one is given to three places, so that a figure near an aim such as 0.03 tells which side it
     // lies on, and one below a hundredth to four, as the sound's share of such a figure is.
     const double middle = Bench::Percentile(values[index], 50);
     const int places = std::abs(middle) < 0.01 ? 4 : std::abs(middle) < 1 ? 3 : 2;
-    if (taken) fmt::print("{} {:.{}f}\n", figures[index].name, middle, places);
-    passed &= taken;
+    fmt::print("{} {:.{}f}\n", figures[index].name, middle, places);
   }
   return passed;
 }
