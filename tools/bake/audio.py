@@ -51,7 +51,7 @@ def _bake(source: Path, output: str) -> Outputs:
         _sox(shaped, "-C", "4", work / "out.ogg", "norm", str(recipe.peak))
         if recipe.loop:
             # The samples that the game once decoded as it played, decoded once: a piece of music costs a copy
-            # of them where it cost its decoding, and only the files it is read from grow, seven times.
+            # of them where it cost its decoding, four times as much, and only its file grows, twelve times.
             _sox("-D", work / "out.ogg", *PLAYED_SAMPLES, work / "out.wav")
             return {f"{output}.wav": (work / "out.wav").read_bytes()}
         return {f"{output}.ogg": (work / "out.ogg").read_bytes()}

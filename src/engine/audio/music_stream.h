@@ -13,7 +13,7 @@ namespace nestwell::Mixer {
 
 /// The music as the device plays it: 16-bit stereo samples at its rate, stored so and read from the file a
 /// block at a time as they are played, from the beginning again once they run out. Playing them costs a
-/// copy, where a compressed piece cost its decoding, a fifth of a core's hundredth, on every block.
+/// copy; decoded from a compressed file in every block, they kept the sound thread four times as busy.
 class MusicStream {
  public:
   /// The samples per second of every piece.
