@@ -110,10 +110,17 @@ TEST_F(MusicStreamTest, AnythingButStereoSamplesAtTheDeviceRateIsRefusedByName) 
 }
 
 TEST(MusicStream, ThePiecesOfTheGamePlayTheirFilesFromTheDisk) {
-  const Sound room = Sound::Find("music/room");
-  ASSERT_EQ(room.File(), "audio/music/room.wav");
-  EXPECT_EQ(Sound::Find("effects/confirm").File(), "audio/effects/confirm.ogg");
   std::string fault;
+  const std::vector<std::string> pieces = Resources::List("audio/music");
+  EXPECT_EQ(pieces.size(), 4u);
+  for (const std::string& piece : pieces) {
+    const std::string name = piece.substr(std::string_view("audio/").size(), piece.size() - 10);
+    EXPECT_EQ(Sound::Find(name).File(), piece);
+    EXPECT_TRUE(MusicStream::Open(Sound::Find(name), fault)) << piece << ": " << fault;
+  }
+  EXPECT_EQ(Sound::Find("effects/confirm").File(), "audio/effects/confirm.ogg");
+
+  const Sound room = Sound::Find("music/room");
   const auto stream = MusicStream::Open(room, fault);
   ASSERT_TRUE(stream);
   std::string block(4096, '\0');
