@@ -44,7 +44,8 @@ class BakeTest(unittest.TestCase):
         return (self.folders.build / name).read_bytes()
 
     def samples(self, name: str) -> array.array:
-        decoded = subprocess.check_output("sox -t ogg - -t f32 -c 1 -".split(), input=self.baked(name))
+        kind = Path(name).suffix[1:]
+        decoded = subprocess.check_output(f"sox -t {kind} - -t f32 -c 1 -".split(), input=self.baked(name))
         return array.array("f", decoded)
 
     def test_redoes_only_what_changed_and_removes_what_lost_its_source(self) -> None:
@@ -114,7 +115,8 @@ class BakeTest(unittest.TestCase):
 
     def test_a_loop_lasts_its_beats_and_its_last_note_rings_over_the_start(self) -> None:
         self.write("audio/a.abc", SCORE.format("%bake loop 4", "z3 c |"))
-        samples = self.samples("res/audio/a.ogg")
+        self.assertEqual(self.baked("res/audio/a.wav")[20:36], struct.pack("<HHIIHH", 1, 2, 44100, 44100 * 4, 4, 16))
+        samples = self.samples("res/audio/a.wav")
         self.assertEqual(len(samples), 2 * 44100)
         self.assertGreater(max(samples[:441]), max(samples[-441:]) / 2)
 

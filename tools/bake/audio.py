@@ -1,4 +1,5 @@
-"""Sounds: a score (X.abc) or a recipe (X.synth) in assets/audio becomes res/audio/X.ogg. See docs/assets.md."""
+"""Sounds: a score (X.abc) or a recipe (X.synth) in assets/audio becomes res/audio/X.ogg, or X.wav for a piece of
+music, which is played as it is stored. See docs/assets.md."""
 
 import re
 import tempfile
@@ -14,6 +15,7 @@ RATE = "44100"
 SCORE_DIRECTIVE = "%bake "
 FLOAT_STEREO = ("-r", RATE, "-c", "2", "-e", "float", "-b", "32")
 HEADROOM = "0.25"  # the gain of each layer in a mix, so that their sum cannot clip
+PLAYED_SAMPLES = ("-r", RATE, "-c", "2", "-e", "signed", "-b", "16")
 TRIM_SILENCE = ("silence", "1", "1s", "-60d")
 
 
@@ -29,10 +31,11 @@ class Recipe:
 
 def jobs(folders: Folders) -> Iterator[Job]:
     for source in folders.sources("audio"):
-        yield Job(source, partial(_bake, source, f"res/{folders.name(source)}.ogg"))
+        yield Job(source, partial(_bake, source, f"res/{folders.name(source)}"))
 
 
 def _bake(source: Path, output: str) -> Outputs:
+    """Makes `output` with the ending of its form."""
     if source.suffix not in (".abc", ".synth"):
         raise BakeError("a sound is an .abc score or a .synth recipe")
     is_score = source.suffix == ".abc"
@@ -46,7 +49,12 @@ def _bake(source: Path, output: str) -> Outputs:
         mix = _mix(tracks, work / "mix.wav")
         shaped = _fold_loop(mix, recipe.loop * 60 / _tempo(text)) if recipe.loop else _trim(mix, recipe.length)
         _sox(shaped, "-C", "4", work / "out.ogg", "norm", str(recipe.peak))
-        return {output: (work / "out.ogg").read_bytes()}
+        if recipe.loop:
+            # The samples that the game once decoded as it played, decoded once: a piece of music costs a copy
+            # of them where it cost its decoding, four times as much, and only its file grows, twelve times.
+            _sox("-D", work / "out.ogg", *PLAYED_SAMPLES, work / "out.wav")
+            return {f"{output}.wav": (work / "out.wav").read_bytes()}
+        return {f"{output}.ogg": (work / "out.ogg").read_bytes()}
 
 
 def _parse(text: str, prefix: str) -> Recipe:

@@ -49,6 +49,11 @@ double StillCpuCores();
 /// Cores kept busy by the main menu, with nothing but its own motion.
 double MenuCpuCores();
 
+// By the computing time of the sound device's thread, against the wall clock.
+
+/// Cores kept busy by the sound of a still screen: the room's music, with no effect over it.
+double MusicCpuCores();
+
 /// The flag with which the bench runs itself as the game, for `FirstFrameRatio`.
 constexpr std::string_view kFirstFrameFlag = "--first-frame";
 /// Starts the game as its own `main` does, and stops the process once the first frame is shown.

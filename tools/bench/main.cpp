@@ -42,6 +42,7 @@ constexpr Figure kFigures[] = {
     {"level_open_ms", [] { return Bench::LevelOpen(1); }, kManyReadings},
     {"level_open_last_ms", Bench::LastLevelOpen, kManyReadings},
     {"headless_speedup", Bench::HeadlessSpeedup},
+    {"music_cpu_cores", Bench::MusicCpuCores, 1, true},
     {"frame_p99_ms", Bench::FrameP99, 1, true},
     {"first_frame_ratio", Bench::FirstFrameRatio, kMostReadings},
     {"rss_over_window_mb", Bench::RssOverWindow},
@@ -111,11 +112,13 @@ bool Measure(const std::vector<Figure>& figures) {
   bool passed = true;
   for (std::size_t index = 0; index < figures.size(); ++index) {
     const bool taken = values[index].size() == figures[index].readings;
-    // One below one is given to three places, so that a figure near an aim such as 0.03 tells which side it
-    // lies on.
-    const double middle = Bench::Percentile(values[index], 50);
-    if (taken) fmt::print("{} {:.{}f}\n", figures[index].name, middle, std::abs(middle) < 1 ? 3 : 2);
     passed &= taken;
+    if (!taken) continue;
+    // One below one is given to three places, so that a figure near an aim such as 0.03 tells which side it
+    // lies on, and one below a hundredth to four, as the sound's share of such a figure is.
+    const double middle = Bench::Percentile(values[index], 50);
+    const int places = std::abs(middle) < 0.01 ? 4 : std::abs(middle) < 1 ? 3 : 2;
+    fmt::print("{} {:.{}f}\n", figures[index].name, middle, places);
   }
   return passed;
 }

@@ -1,6 +1,7 @@
 #include "engine/audio/mixer.h"
 
 #include <array>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/audio/music_stream.h"
 #include "engine/core/geometry.h"
 #include "platform/loaded_library.h"
 #include "platform/log.h"
@@ -17,8 +19,7 @@
 namespace nestwell::Mixer {
 namespace {
 
-constexpr int kSampleRate = 44100;
-/// Each block wakes the sound thread to decode the music and mix the effects: 2048 frames, 46 ms, cost about
+/// Each block wakes the sound thread to read the music and mix the effects: 2048 frames, 46 ms, cost about
 /// two thirds of what 1024 did on a still screen, and an effect starts no later than a frame or three after
 /// its cause.
 constexpr int kBufferFrames = 2048;
@@ -41,10 +42,7 @@ using Frame = glm::vec<2, Sint16>;
   X(Mix_Quit)                       \
   X(Mix_LoadWAV_RW)                 \
   X(Mix_FreeChunk)                  \
-  X(Mix_LoadMUS_RW)                 \
-  X(Mix_FreeMusic)                  \
-  X(Mix_PlayMusic)                  \
-  X(Mix_VolumeMusic)                \
+  X(Mix_HookMusic)                  \
   X(Mix_PlayChannelTimed)           \
   X(Mix_HaltChannel)                \
   X(Mix_GroupAvailable)             \
@@ -88,14 +86,15 @@ struct Voice {
 struct Output {
   std::map<std::string, Effect> effects;
   std::array<Voice, kVoices> voices;
-  std::string musicBytes;
-  std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream{nullptr, mix->Mix_FreeMusic};
+  std::unique_ptr<MusicStream> music;
 };
 
 std::unique_ptr<Output> output;
 std::vector<Recorder*> recorders;
 Sound music;
 float music_volume = 1;
+/// Read by the sound thread as it mixes.
+std::atomic<int> music_level = MusicStream::kFullLevel;
 
 int Level(float volume) { return static_cast<int>(std::lround(Clamp01(volume) * MIX_MAX_VOLUME)); }
 
@@ -146,13 +145,20 @@ void StartVoice(std::vector<Frame> frames, float volume) {
   mix->Mix_PlayChannelTimed(channel, &voice.chunk, 0, kForever);
 }
 
+/// On the sound thread, into a block of silence, before the effects are added.
+void MixMusic(void* stream, Uint8* block, int length) {
+  static_cast<MusicStream*>(stream)->Fill({block, static_cast<std::size_t>(length)}, music_level);
+}
+
 void RestartMusic() {
-  output->stream.reset();
+  mix->Mix_HookMusic(nullptr, nullptr);  // returns once the block being mixed is done
+  output->music.reset();
   if (!music) return;
-  output->musicBytes = Resources::Read(music.File()).value_or("");
-  output->stream.reset(mix->Mix_LoadMUS_RW(StreamOver(output->musicBytes), SDL_TRUE));
-  mix->Mix_VolumeMusic(Level(music_volume));
-  if (!output->stream || mix->Mix_PlayMusic(output->stream.get(), kForever) != 0) WarnUnplayable(music);
+  std::string fault;
+  output->music = MusicStream::Open(music, fault);
+  if (!output->music) return Log::Warning("Cannot play {}: {}", music.File(), fault);
+  music_level = Level(music_volume);
+  mix->Mix_HookMusic(MixMusic, output->music.get());
 }
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -175,7 +181,7 @@ Device::Device() {
   SilenceAlsa();
   mix = OpenLibrary();
   if (!mix || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      mix->Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, Frame::length(), kBufferFrames, nullptr, 0) != 0) {
+      mix->Mix_OpenAudioDevice(MusicStream::kRate, AUDIO_S16SYS, Frame::length(), kBufferFrames, nullptr, 0) != 0) {
     Log::Info("Playing without sound: {}", SDL_GetError());
     mix.reset();
     return;
@@ -188,6 +194,7 @@ Device::Device() {
 Device::~Device() {
   if (output) {
     mix->Mix_HaltChannel(-1);
+    mix->Mix_HookMusic(nullptr, nullptr);
     output.reset();
     mix->Mix_CloseAudio();
     mix->Mix_Quit();
@@ -219,7 +226,7 @@ void PlayMusic(const Sound& sound, float volume) {
 
 void SetMusicVolume(float volume) {
   music_volume = volume;
-  if (output) mix->Mix_VolumeMusic(Level(volume));
+  music_level = Level(volume);
 }
 
 const Sound& Music() { return music; }

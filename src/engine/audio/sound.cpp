@@ -3,13 +3,23 @@
 #include "platform/resources.h"
 
 namespace nestwell {
+namespace {
+
+constexpr std::string_view kCompressed = ".ogg";
+constexpr std::string_view kSamples = ".wav";
+
+}  // namespace
 
 Sound Sound::Find(std::string_view name) {
   Sound sound;
   sound.name_ = name;
-  return Resources::Exists(sound.File()) ? sound : Sound();
+  for (const std::string_view ending : {kCompressed, kSamples}) {
+    sound.ending_ = ending;
+    if (Resources::Exists(sound.File())) return sound;
+  }
+  return Sound();
 }
 
-std::string Sound::File() const { return "audio/" + name_ + ".ogg"; }
+std::string Sound::File() const { return "audio/" + name_ + std::string(ending_); }
 
 }  // namespace nestwell

@@ -10,7 +10,8 @@ class Sound {
  public:
   Sound() = default;
 
-  /// The resource "audio/<name>.ogg"; none when there is no such sound.
+  /// The resource "audio/<name>.ogg", or "audio/<name>.wav" for a piece of music, which is stored as it is
+  /// played; none when there is no such sound.
   static Sound Find(std::string_view name);
 
   explicit operator bool() const { return !name_.empty(); }
@@ -21,6 +22,7 @@ class Sound {
 
  private:
   std::string name_;
+  std::string_view ending_;
 };
 
 }  // namespace nestwell
