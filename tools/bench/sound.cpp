@@ -1,3 +1,5 @@
+#include "engine/audio/sound.h"
+
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -6,7 +8,6 @@
 
 #include "bench/figures.h"
 #include "engine/audio/mixer.h"
-#include "engine/audio/sound.h"
 
 namespace nestwell::Bench {
 namespace {

@@ -181,7 +181,8 @@ Device::Device() {
   SilenceAlsa();
   mix = OpenLibrary();
   if (!mix || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      mix->Mix_OpenAudioDevice(MusicStream::kRate, AUDIO_S16SYS, Frame::length(), kBufferFrames, nullptr, 0) != 0) {
+      mix->Mix_OpenAudioDevice(MusicStream::kRate, AUDIO_S16SYS, Frame::length(), kBufferFrames, nullptr,
+                               0) != 0) {
     Log::Info("Playing without sound: {}", SDL_GetError());
     mix.reset();
     return;

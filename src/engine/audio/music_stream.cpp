@@ -31,7 +31,9 @@ struct Layout {
   Sint64 end = -1;
 };
 
-bool Is(const std::array<char, 4>& id, const char* expected) { return std::memcmp(id.data(), expected, 4) == 0; }
+bool Is(const std::array<char, 4>& id, const char* expected) {
+  return std::memcmp(id.data(), expected, 4) == 0;
+}
 
 /// Walks the file's chunks. A short or foreign file leaves the layout incomplete.
 Layout ReadLayout(SDL_RWops* file) {
