@@ -20,6 +20,7 @@ BELOW = {
     "server": {"platform"},
     "engine": {"platform"},
     "gamecore": {"engine", "platform"},
+    "base": {"gamecore", "engine", "platform", "server"},
 }
 NATIVE_FOLDERS = {"platform", "server", "engine"}
 
@@ -30,9 +31,7 @@ SHARED = {
     "economy/profile/item_id.h",
     "economy/profile/user_match3.h",
     "economy/rewards.h",
-    "liveops/date_time_handler.h",
-    "liveops/kit_clock/scheduled_task.h",
-    "liveops/kit_clock/spin_tasks.h",
+    "liveops/spin/spin_tasks.h",
     "match3/board/big_object.h",
     "match3/board/capabilities.h",
     "match3/board/chip.h",
@@ -53,8 +52,6 @@ SHARED = {
     "match3/rules/playing_mode.h",
     "match3/rules/reaction.h",
     "match3/session/session_info.h",
-    "shell/analytics/events_helper.h",
-    "shell/game_constants.h",
 }
 
 

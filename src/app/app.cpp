@@ -13,7 +13,7 @@
 #include "server/account_routes.h"
 #include "server/content_server.h"
 #include "shell/dont_destroy.h"
-#include "shell/kest_player_prefs.h"
+#include "base/saves/kest_player_prefs.h"
 
 namespace nestwell {
 
@@ -41,6 +41,7 @@ void App::RegisterTypes() {
   RegisterRoomComponents();
   RegisterScreenComponents();
   RegisterLiveOpsComponents();
+  ConnectLayers();
 }
 
 Failure App::Start(const Options& options) {

@@ -13,7 +13,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/ui/text.h"
 #include "level/gui_script.h"
-#include "liveops/clock/internet_time.h"
+#include "base/time/internet_time.h"
 #include "liveops/quests/quest_manager.h"
 #include "platform/text/amounts.h"
 #include "platform/text/localization.h"
@@ -21,7 +21,7 @@
 #include "platform/time/lived_clock.h"
 #include "screens/room/ui_particle_handler.h"
 #include "screens/room/ui_story_canvas_handler.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 

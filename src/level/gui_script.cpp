@@ -18,10 +18,10 @@
 #include "match3/kit/localization_assistant.h"
 #include "match3/session/session_info.h"
 #include "platform/text/strings.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/audio/sound_switches.h"
+#include "base/audio/audio_manager.h"
+#include "base/audio/sound_switches.h"
 #include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -13,7 +13,7 @@
 #include "match3/session/session_info.h"
 #include "platform/log.h"
 #include "platform/text/strings.h"
-#include "shell/analytics/events_helper.h"
+#include "base/analytics/events_helper.h"
 
 namespace nestwell {
 namespace {

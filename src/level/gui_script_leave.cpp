@@ -12,12 +12,12 @@
 #include "match3/session/session_info.h"
 #include "screens/loaders/ui_loading_handler1.h"
 #include "screens/loaders/ui_loading_handler2.h"
-#include "shell/analytics/events_helper.h"
-#include "shell/audio/audio_manager.h"
+#include "base/analytics/events_helper.h"
+#include "base/audio/audio_manager.h"
 #include "shell/bundles/asset_bundle_gui.h"
 #include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
-#include "shell/kest_player_prefs.h"
+#include "base/saves/game_constants.h"
+#include "base/saves/kest_player_prefs.h"
 
 namespace nestwell {
 namespace {

@@ -12,9 +12,9 @@
 #include "liveops/quests/quest_manager.h"
 #include "match3/kit/item_counter.h"
 #include "match3/session/session_info.h"
-#include "shell/analytics/events_helper.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
+#include "base/analytics/events_helper.h"
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -9,8 +9,8 @@
 #include "liveops/quests/quest_manager.h"
 #include "match3/rules/level_rule.h"
 #include "match3/session/session_info.h"
-#include "shell/analytics/events_helper.h"
-#include "shell/game_constants.h"
+#include "base/analytics/events_helper.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -10,7 +10,7 @@
 #include "match3/rules/level_rule.h"
 #include "match3/session/session_info.h"
 #include "platform/log.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

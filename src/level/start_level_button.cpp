@@ -8,8 +8,8 @@
 #include "level/gui_script.h"
 #include "level/hud/android_back_button.h"
 #include "match3/session/session_assistant.h"
-#include "shell/analytics/events_helper.h"
-#include "shell/game_constants.h"
+#include "base/analytics/events_helper.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 

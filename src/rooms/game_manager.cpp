@@ -17,10 +17,10 @@
 #include "rooms/slots/images_library.h"
 #include "rooms/slots/scene_object.h"
 #include "rooms/slots/unlock_button.h"
-#include "shell/audio/audio_manager.h"
+#include "base/audio/audio_manager.h"
 #include "shell/bundles/asset_bundle_gui.h"
 #include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -20,8 +20,8 @@
 #include "screens/loaders/ui_loading_handler1.h"
 #include "screens/loaders/ui_loading_handler2.h"
 #include "server/content_server.h"
-#include "shell/game_constants.h"
-#include "shell/kest_player_prefs.h"
+#include "base/saves/game_constants.h"
+#include "base/saves/kest_player_prefs.h"
 
 namespace nestwell {
 namespace {

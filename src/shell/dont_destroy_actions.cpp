@@ -22,7 +22,7 @@
 #include "screens/room/ui_story_canvas_handler.h"
 #include "screens/room/ui_story_hud_handler.h"
 #include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 // What the developer panel's buttons do. An action that needs a level or a room does nothing elsewhere.
 namespace nestwell {

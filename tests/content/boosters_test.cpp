@@ -11,7 +11,7 @@
 #include "match3/board/slot.h"
 #include "match3/rules/level_rule.h"
 #include "match3/session/control_assistant.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 #include "support/board_test.h"
 
 namespace nestwell {

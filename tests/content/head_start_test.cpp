@@ -7,8 +7,8 @@
 #include "level/dialogue/dialogue.h"
 #include "level/gui_script.h"
 #include "levels/level_source.h"
-#include "liveops/clock/internet_time.h"
-#include "shell/game_constants.h"
+#include "base/time/internet_time.h"
+#include "base/saves/game_constants.h"
 #include "support/board_test.h"
 
 namespace nestwell {

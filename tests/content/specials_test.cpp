@@ -20,7 +20,7 @@
 #include "match3/rules/swap/match_three_swap_rule.h"
 #include "match3/session/project.h"
 #include "platform/saves/prefs.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 #include "support/board_test.h"
 #include "support/warnings.h"
 

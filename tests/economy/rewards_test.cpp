@@ -6,7 +6,7 @@
 
 #include "platform/services/journal.h"
 #include "platform/text/localization.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "economy/coin_wallet.h"
 #include "economy/gem_wallet.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 #include "support/warnings.h"
 
 namespace nestwell {

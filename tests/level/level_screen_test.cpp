@@ -20,7 +20,7 @@
 #include "platform/services/test_ads.h"
 #include "platform/settings.h"
 #include "platform/time/clock.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 #include "support/board_test.h"
 
 namespace nestwell {

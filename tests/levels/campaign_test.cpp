@@ -16,7 +16,7 @@
 #include "platform/files.h"
 #include "platform/temporary_folder.h"
 #include "platform/text/strings.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 #include "support/board_test.h"
 
 namespace nestwell::Levels {

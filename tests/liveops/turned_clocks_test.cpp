@@ -6,7 +6,7 @@
 #include "content/head_start/headstart_booster_timer.h"
 #include "economy/deals/special_deals.h"
 #include "economy/lives/energy_manager.h"
-#include "liveops/clock/internet_time.h"
+#include "base/time/internet_time.h"
 #include "liveops/events/dynamic_events.h"
 #include "liveops/gifts/return_users_gift.h"
 #include "liveops/liveops_test.h"

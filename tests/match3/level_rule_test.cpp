@@ -10,7 +10,7 @@
 #include "match3/board/slot.h"
 #include "match3/session/project.h"
 #include "platform/saves/prefs.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 #include "support/board_test.h"
 
 namespace nestwell {

@@ -14,7 +14,7 @@
 #include "match3/session/session_assistant.h"
 #include "platform/saves/prefs.h"
 #include "platform/text/strings.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 #include "support/board_test.h"
 
 namespace nestwell {

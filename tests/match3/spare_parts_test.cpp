@@ -25,11 +25,11 @@
 #include "match3/session/level_assistant.h"
 #include "match3/session/session_assistant.h"
 #include "platform/text/localization.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 #include "shell/online/leaderboard.h"
 #include "shell/online/online.h"
 #include "shell/promotion/service_assistant.h"
-#include "shell/sharing/general_sharing.h"
+#include "base/sharing/general_sharing.h"
 #include "support/board_test.h"
 
 namespace nestwell {

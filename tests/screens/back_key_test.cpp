@@ -20,7 +20,7 @@
 #include "rooms/hud/info_button.h"
 #include "screens/menu/menu_popups.h"
 #include "screens/menu/ui_menu_canvas_handler.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 #include "support/board_test.h"
 #include "support/menu_test.h"
 

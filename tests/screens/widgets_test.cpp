@@ -4,8 +4,8 @@
 #include "engine/view/group.h"
 #include "screens/widgets/ui_text_type_writer.h"
 #include "screens/widgets/ui_tweens.h"
-#include "shell/game_constants.h"
-#include "shell/language/text_anchor.h"
+#include "base/saves/game_constants.h"
+#include "base/language/text_anchor.h"
 #include "support/game_test.h"
 
 namespace nestwell {

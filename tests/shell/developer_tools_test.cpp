@@ -2,7 +2,7 @@
 
 #include "app/app.h"
 #include "shell/cheats.h"
-#include "shell/debug/debug_panel.h"
+#include "base/debug/debug_panel.h"
 #include "support/game_test.h"
 
 namespace nestwell {

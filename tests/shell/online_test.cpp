@@ -10,7 +10,7 @@
 #include "match3/design/level_design.h"
 #include "match3/session/level_assistant.h"
 #include "platform/device/device.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 #include "shell/online/leaderboard.h"
 #include "support/game_test.h"
 

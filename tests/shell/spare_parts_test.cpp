@@ -14,14 +14,14 @@
 #include "platform/settings.h"
 #include "screens/widgets/ui_gift_sprite_holder.h"
 #include "screens/widgets/ui_text_type_writer.h"
-#include "shell/audio/audio_manager.h"
+#include "base/audio/audio_manager.h"
 #include "shell/bundles/asset_bundle_gui.h"
 #include "shell/bundles/asset_bundle_manager.h"
 #include "shell/cheats.h"
 #include "shell/dont_destroy.h"
-#include "shell/fitting/screen_fitting.h"
-#include "shell/language/localized_text.h"
-#include "shell/sharing/general_sharing.h"
+#include "base/fitting/screen_fitting.h"
+#include "base/language/localized_text.h"
+#include "base/sharing/general_sharing.h"
 #include "support/menu_test.h"
 
 namespace nestwell {

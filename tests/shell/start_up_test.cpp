@@ -14,8 +14,8 @@
 #include "screens/loaders/ui_loading_handler2.h"
 #include "server/content_server.h"
 #include "shell/dont_destroy.h"
-#include "shell/kest_player_prefs.h"
-#include "shell/startup/loading.h"
+#include "base/saves/kest_player_prefs.h"
+#include "base/loading.h"
 #include "support/menu_test.h"
 
 namespace nestwell {

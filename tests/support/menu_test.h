@@ -4,7 +4,7 @@
 
 #include "platform/saves/prefs.h"
 #include "platform/services/journal.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 #include "support/game_test.h"
 
 namespace nestwell {

@@ -9,7 +9,7 @@
 #include "match3/session/session_assistant.h"
 #include "match3/session/session_info.h"
 #include "play/player.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell::Bench {
 namespace {

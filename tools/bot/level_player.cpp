@@ -27,7 +27,7 @@
 #include "match3/session/session_info.h"
 #include "platform/resources.h"
 #include "play/player.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell::LevelPlayer {
 namespace {

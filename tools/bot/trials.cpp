@@ -26,7 +26,7 @@
 #include "match3/session/session_info.h"
 #include "platform/log.h"
 #include "play/player.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell::Trials {
 namespace {

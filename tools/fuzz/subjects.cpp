@@ -38,8 +38,8 @@
 #include "rooms/rewards/furniture_reward_handler.h"
 #include "rooms/rewards/room_rewards_manager.h"
 #include "server/content_server.h"
-#include "shell/game_constants.h"
-#include "shell/legacy/old_saves.h"
+#include "base/saves/game_constants.h"
+#include "base/saves/old_saves.h"
 
 namespace nestwell::Fuzz {
 namespace {

@@ -14,7 +14,7 @@
 #include "levels/source_line.h"
 #include "platform/files.h"
 #include "platform/text/numbers.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell::Levels {
 namespace {

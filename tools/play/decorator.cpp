@@ -11,7 +11,7 @@
 #include "rooms/slots/scene_object.h"
 #include "shell/bundles/asset_bundle_gui.h"
 #include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell::Decorator {
 namespace {

@@ -10,8 +10,8 @@
 #include "match3/kit/item_counter.h"
 #include "match3/kit/ui_assistant.h"
 #include "platform/log.h"
-#include "shell/analytics/events_helper.h"
-#include "shell/analytics/glint_analytics.h"
+#include "base/analytics/events_helper.h"
+#include "base/analytics/glint_analytics.h"
 
 namespace nestwell {
 namespace {

@@ -13,7 +13,7 @@
 #include "match3/session/project.h"
 #include "match3/session/session_info.h"
 #include "platform/log.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -1,6 +1,6 @@
 #include "content/head_start/headstart_booster_timer.h"
 
-#include "liveops/clock/internet_time.h"
+#include "base/time/internet_time.h"
 #include "platform/log.h"
 #include "platform/saves/persisted.h"
 #include "platform/time/sane_time.h"

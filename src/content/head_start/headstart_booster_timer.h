@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
-#include "liveops/date_time_handler.h"
+#include "base/time/date_time_handler.h"
 #include "platform/time/date_time.h"
 
 namespace nestwell {

@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "platform/log.h"
 #include "platform/settings.h"
-#include "shell/audio/audio_manager.h"
+#include "base/audio/audio_manager.h"
 
 namespace nestwell {
 namespace {

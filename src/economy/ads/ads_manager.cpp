@@ -12,7 +12,7 @@
 #include "platform/settings.h"
 #include "platform/text/strings.h"
 #include "screens/menu/menu_popups.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

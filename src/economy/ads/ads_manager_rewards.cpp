@@ -16,8 +16,8 @@
 #include "rooms/rewards/furniture_reward_ui.h"
 #include "rooms/slots/scene_object.h"
 #include "screens/room/ui_reward_handler.h"
-#include "shell/analytics/events_helper.h"
-#include "shell/game_constants.h"
+#include "base/analytics/events_helper.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

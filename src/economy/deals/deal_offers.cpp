@@ -7,7 +7,7 @@
 #include "engine/core/node.h"
 #include "match3/kit/item_counter.h"
 #include "rooms/hud/ui_manager.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

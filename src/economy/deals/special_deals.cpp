@@ -13,7 +13,7 @@
 #include "platform/time/sane_time.h"
 #include "rooms/game_manager.h"
 #include "rooms/hud/ui_manager.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/core/schema.h"
 #include "level/panel.h"
 #include "match3/kit/ui_assistant.h"
-#include "shell/debug/debug_panel.h"
+#include "base/debug/debug_panel.h"
 
 namespace nestwell {
 namespace {

@@ -11,8 +11,8 @@
 #include "match3/kit/audio_assistant.h"
 #include "match3/kit/item_counter.h"
 #include "match3/kit/localization_assistant.h"
-#include "shell/analytics/glint_analytics.h"
-#include "shell/game_constants.h"
+#include "base/analytics/glint_analytics.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

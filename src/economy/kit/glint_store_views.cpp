@@ -8,7 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "match3/kit/item_counter.h"
-#include "shell/analytics/glint_analytics.h"
+#include "base/analytics/glint_analytics.h"
 
 namespace nestwell {
 namespace {

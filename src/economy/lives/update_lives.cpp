@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/gui_script.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

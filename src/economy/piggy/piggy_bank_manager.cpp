@@ -6,7 +6,7 @@
 #include "platform/log.h"
 #include "platform/time/clock.h"
 #include "platform/time/sane_time.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -10,8 +10,8 @@
 #include "engine/ui/text.h"
 #include "level/gui_script.h"
 #include "match3/session/session_info.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "economy/profile/item_id.h"
 #include "economy/profile/user_match3.h"
-#include "liveops/kit_clock/scheduled_task.h"
-#include "liveops/kit_clock/spin_tasks.h"
+#include "base/time/scheduled_task.h"
+#include "liveops/spin/spin_tasks.h"
 
 namespace nestwell {
 

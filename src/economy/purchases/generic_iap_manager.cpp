@@ -14,7 +14,7 @@
 #include "liveops/quests/quest_manager.h"
 #include "platform/device/device.h"
 #include "platform/log.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

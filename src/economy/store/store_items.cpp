@@ -4,7 +4,7 @@
 
 #include "economy/profile/current_user.h"
 #include "economy/rewards.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

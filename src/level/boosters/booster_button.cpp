@@ -15,8 +15,8 @@
 #include "match3/kit/item_counter.h"
 #include "match3/rules/swap/match_three_swap_rule.h"
 #include "match3/session/session_info.h"
-#include "shell/analytics/glint_analytics.h"
-#include "shell/audio/audio_manager.h"
+#include "base/analytics/glint_analytics.h"
+#include "base/audio/audio_manager.h"
 
 namespace nestwell {
 namespace {

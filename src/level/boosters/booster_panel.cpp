@@ -6,7 +6,7 @@
 #include "engine/core/schema.h"
 #include "gamecore/content.h"
 #include "level/boosters/booster_button.h"
-#include "shell/debug/debug_panel.h"
+#include "base/debug/debug_panel.h"
 
 namespace nestwell {
 

@@ -5,8 +5,8 @@
 #include "level/boosters/booster_offer.h"
 #include "level/gui_script.h"
 #include "liveops/quests/quest_manager.h"
-#include "shell/analytics/events_helper.h"
-#include "shell/audio/audio_manager.h"
+#include "base/analytics/events_helper.h"
+#include "base/audio/audio_manager.h"
 
 namespace nestwell {
 namespace {

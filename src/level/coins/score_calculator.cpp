@@ -10,7 +10,7 @@
 #include "engine/ui/text.h"
 #include "engine/view/canvas.h"
 #include "level/coins/coin_reward.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/ui/text.h"
 #include "match3/session/session_info.h"
 #include "platform/text/numbers.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

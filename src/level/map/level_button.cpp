@@ -9,7 +9,7 @@
 #include "level/start_level_button.h"
 #include "match3/session/level_assistant.h"
 #include "platform/log.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 #include "shell/online/user_avatar.h"
 
 namespace nestwell {

@@ -17,7 +17,7 @@
 #include "match3/session/level_assistant.h"
 #include "match3/session/session_info.h"
 #include "platform/log.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -12,7 +12,7 @@
 #include "match3/kit/reference.h"
 #include "platform/product.h"
 #include "platform/text/strings.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

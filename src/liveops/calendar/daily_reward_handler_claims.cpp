@@ -11,8 +11,8 @@
 #include "liveops/reminders/kest_notification_handler.h"
 #include "platform/device/device.h"
 #include "rooms/hud/ui_manager.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -17,7 +17,7 @@
 #include "liveops/gifts/gift_rewards_info.h"
 #include "platform/log.h"
 #include "rooms/hud/ui_manager.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

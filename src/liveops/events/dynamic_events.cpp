@@ -6,7 +6,7 @@
 #include "economy/lives/energy_manager.h"
 #include "engine/core/schema.h"
 #include "level/gui_script.h"
-#include "liveops/clock/server_time.h"
+#include "base/time/server_time.h"
 #include "liveops/events/events_manager.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -14,7 +14,7 @@
 #include "platform/time/clock.h"
 #include "platform/time/sane_time.h"
 #include "server/content_server.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

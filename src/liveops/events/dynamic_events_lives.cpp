@@ -3,7 +3,7 @@
 #include "liveops/events/dynamic_events.h"
 #include "platform/time/lived_clock.h"
 #include "platform/time/sane_time.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

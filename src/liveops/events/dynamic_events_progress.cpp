@@ -9,7 +9,7 @@
 #include "liveops/events/events_manager.h"
 #include "platform/log.h"
 #include "rooms/hud/ui_manager.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -5,7 +5,7 @@
 #include "liveops/events/dynamic_events.h"
 #include "liveops/events/event_kind.h"
 #include "platform/log.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 

@@ -7,9 +7,9 @@
 #include "liveops/events/dynamic_events.h"
 #include "match3/session/session_info.h"
 #include "screens/loaders/ui_loading_handler2.h"
-#include "shell/audio/audio_manager.h"
+#include "base/audio/audio_manager.h"
 #include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -9,9 +9,9 @@
 #include "engine/ui/button.h"
 #include "engine/view/canvas.h"
 #include "level/gui_script.h"
-#include "liveops/clock/internet_time.h"
-#include "liveops/clock/server_time.h"
-#include "liveops/date_time_handler.h"
+#include "base/time/internet_time.h"
+#include "base/time/server_time.h"
+#include "base/time/date_time_handler.h"
 #include "liveops/gifts/gift_details.h"
 #include "liveops/gifts/gifts.h"
 #include "liveops/quests/quest_manager.h"
@@ -21,8 +21,8 @@
 #include "platform/time/clock.h"
 #include "platform/time/sane_time.h"
 #include "rooms/hud/ui_manager.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

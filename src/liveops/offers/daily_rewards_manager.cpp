@@ -7,7 +7,7 @@
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
-#include "liveops/clock/server_time.h"
+#include "base/time/server_time.h"
 #include "liveops/offers/daily_rewards_ui.h"
 #include "platform/device/device.h"
 #include "platform/log.h"

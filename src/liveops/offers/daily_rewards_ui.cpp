@@ -18,8 +18,8 @@
 #include "liveops/quests/quest_manager.h"
 #include "platform/log.h"
 #include "rooms/hud/ui_manager.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

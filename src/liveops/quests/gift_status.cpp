@@ -9,7 +9,7 @@
 #include "engine/ui/image.h"
 #include "liveops/quests/quest_ui.h"
 #include "platform/log.h"
-#include "shell/audio/audio_manager.h"
+#include "base/audio/audio_manager.h"
 
 namespace nestwell {
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/ui/text.h"
 #include "liveops/quests/quest_ui.h"
 #include "rooms/hud/ui_manager.h"
-#include "shell/sharing/game_links.h"
-#include "shell/sharing/game_share.h"
+#include "base/sharing/game_links.h"
+#include "base/sharing/game_share.h"
 
 namespace nestwell {
 

@@ -12,7 +12,7 @@
 #include "engine/ui/text.h"
 #include "liveops/placeholder.h"
 #include "liveops/quests/quest_ui.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

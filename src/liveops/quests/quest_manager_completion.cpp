@@ -6,7 +6,7 @@
 #include "liveops/quests/quest_manager.h"
 #include "liveops/quests/quest_ui.h"
 #include "rooms/hud/ui_manager.h"
-#include "shell/analytics/events_helper.h"
+#include "base/analytics/events_helper.h"
 
 namespace nestwell {
 namespace {

@@ -14,7 +14,7 @@
 #include "liveops/room_popups.h"
 #include "platform/log.h"
 #include "rooms/hud/ui_manager.h"
-#include "shell/audio/audio_manager.h"
+#include "base/audio/audio_manager.h"
 
 namespace nestwell {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/text/json.h"
 #include "server/content_server.h"
 #include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

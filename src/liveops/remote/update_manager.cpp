@@ -15,8 +15,8 @@
 #include "platform/time/clock.h"
 #include "rooms/game_manager.h"
 #include "screens/menu/menu_manager.h"
-#include "shell/game_constants.h"
-#include "shell/sharing/game_links.h"
+#include "base/saves/game_constants.h"
+#include "base/sharing/game_links.h"
 
 namespace nestwell {
 namespace {

@@ -13,7 +13,7 @@
 #include "match3/kit/item_counter.h"
 #include "match3/kit/object_tag.h"
 #include "match3/presentation/content_sound.h"
-#include "shell/analytics/glint_analytics.h"
+#include "base/analytics/glint_analytics.h"
 
 namespace nestwell {
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/view/canvas.h"
 #include "rooms/game_manager.h"
 #include "rooms/hud/ui_manager.h"
-#include "shell/game_constants.h"
-#include "shell/startup/loading.h"
+#include "base/saves/game_constants.h"
+#include "base/loading.h"
 
 namespace nestwell {
 namespace {

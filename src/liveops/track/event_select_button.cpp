@@ -8,7 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 #include "shell/legacy/main_menu.h"
 
 namespace nestwell {

@@ -9,7 +9,7 @@
 #include "engine/core/time.h"
 #include "gamecore/utils.h"
 #include "match3/session/project.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

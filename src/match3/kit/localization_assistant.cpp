@@ -11,7 +11,7 @@
 #include "platform/resources.h"
 #include "platform/text/localization.h"
 #include "platform/text/xml.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 

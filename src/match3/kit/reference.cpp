@@ -6,7 +6,7 @@
 #include "economy/kit/advertising.h"
 #include "economy/profile/current_user.h"
 #include "engine/core/schema.h"
-#include "liveops/kit_clock/true_time.h"
+#include "base/time/true_time.h"
 
 namespace nestwell {
 namespace {

@@ -14,8 +14,8 @@
 #include "match3/kit/audio_assistant.h"
 #include "platform/log.h"
 #include "platform/text/strings.h"
-#include "shell/analytics/glint_analytics.h"
-#include "shell/game_constants.h"
+#include "base/analytics/glint_analytics.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -20,8 +20,8 @@
 #include "match3/session/session_assistant.h"
 #include "match3/session/session_info.h"
 #include "platform/log.h"
-#include "shell/debug/debug_panel.h"
-#include "shell/startup/loading.h"
+#include "base/debug/debug_panel.h"
+#include "base/loading.h"
 
 namespace nestwell {
 namespace {

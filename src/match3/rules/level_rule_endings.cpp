@@ -17,8 +17,8 @@
 #include "match3/session/session_info.h"
 #include "platform/log.h"
 #include "platform/services/ad_network.h"
-#include "shell/game_constants.h"
-#include "shell/kest_player_prefs.h"
+#include "base/saves/game_constants.h"
+#include "base/saves/kest_player_prefs.h"
 
 namespace nestwell {
 namespace {
@@ -45,7 +45,7 @@ void ChargeLife() {
                     GameConstants::HeartForeverTemporary == 1 || !gui_script::ins->setGameStarted ||
                     GameConstants::Level <= 1;
   if (!free && lives.energyCount > 0) lives.LoseEnergy();
-  Log::Info("lives here {}", GameConstants::lifes());
+  Log::Info("lives here {}", EnergyManager::Instance->energyCount);
 }
 
 Task FeedPiggyBank() {

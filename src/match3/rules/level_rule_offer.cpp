@@ -15,7 +15,7 @@
 #include "platform/text/localization.h"
 #include "platform/text/messages.h"
 #include "platform/text/strings.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

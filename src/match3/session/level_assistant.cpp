@@ -23,9 +23,9 @@
 #include "platform/resources.h"
 #include "platform/saves/prefs.h"
 #include "platform/text/numbers.h"
-#include "shell/debug/debug_panel.h"
-#include "shell/game_constants.h"
-#include "shell/startup/loading.h"
+#include "base/debug/debug_panel.h"
+#include "base/saves/game_constants.h"
+#include "base/loading.h"
 
 namespace nestwell {
 namespace {

@@ -15,9 +15,9 @@
 #include "match3/session/project.h"
 #include "match3/session/session_info.h"
 #include "platform/log.h"
-#include "shell/debug/debug_panel.h"
-#include "shell/game_constants.h"
-#include "shell/startup/loading.h"
+#include "base/debug/debug_panel.h"
+#include "base/saves/game_constants.h"
+#include "base/loading.h"
 
 namespace nestwell {
 namespace {

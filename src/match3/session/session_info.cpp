@@ -13,7 +13,7 @@
 #include "match3/presentation/game_camera.h"
 #include "match3/rules/goals/level_goal.h"
 #include "match3/session/project.h"
-#include "shell/analytics/glint_analytics.h"
+#include "base/analytics/glint_analytics.h"
 
 namespace nestwell {
 namespace {

@@ -14,7 +14,7 @@
 #include "match3/rules/level_rule.h"
 #include "match3/session/project.h"
 #include "match3/session/session_info.h"
-#include "shell/analytics/glint_analytics.h"
+#include "base/analytics/glint_analytics.h"
 
 namespace nestwell {
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/saves/prefs.h"
 #include "platform/text/strings.h"
 #include "platform/text/xml.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

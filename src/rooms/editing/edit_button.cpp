@@ -8,7 +8,7 @@
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/scene_object.h"
 #include "screens/room/ui_story_canvas_handler.h"
-#include "shell/audio/audio_manager.h"
+#include "base/audio/audio_manager.h"
 
 namespace nestwell {
 

@@ -5,8 +5,8 @@
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/ui/text.h"
-#include "shell/analytics/events_helper.h"
-#include "shell/game_constants.h"
+#include "base/analytics/events_helper.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

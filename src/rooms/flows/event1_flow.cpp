@@ -6,8 +6,8 @@
 #include "engine/view/group.h"
 #include "rooms/slots/pop_out_button.h"
 #include "rooms/slots/scene_object.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

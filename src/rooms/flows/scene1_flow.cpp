@@ -12,9 +12,9 @@
 #include "rooms/game_manager.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/scene_object.h"
-#include "shell/audio/audio_manager.h"
+#include "base/audio/audio_manager.h"
 #include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

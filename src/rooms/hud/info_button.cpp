@@ -6,7 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "liveops/events/dynamic_events.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -18,13 +18,13 @@
 #include "screens/loaders/ui_loading_handler2.h"
 #include "screens/room/ui_story_canvas_handler.h"
 #include "screens/room/ui_story_hud_handler.h"
-#include "shell/audio/audio_manager.h"
+#include "base/audio/audio_manager.h"
 #include "shell/cheats.h"
 #include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
-#include "shell/kest_player_prefs.h"
+#include "base/saves/game_constants.h"
+#include "base/saves/kest_player_prefs.h"
 #include "shell/sharing/screenshot_now.h"
-#include "shell/startup/loading.h"
+#include "base/loading.h"
 
 namespace nestwell {
 namespace {

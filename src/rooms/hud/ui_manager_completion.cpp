@@ -19,7 +19,7 @@
 #include "screens/room/ui_story_hud_handler.h"
 #include "screens/widgets/ui_text_type_writer.h"
 #include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -7,9 +7,9 @@
 #include "screens/room/ui_story_canvas_handler.h"
 #include "screens/room/ui_story_hud_handler.h"
 #include "screens/room/ui_story_selection_handler.h"
-#include "shell/analytics/events_helper.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
+#include "base/analytics/events_helper.h"
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

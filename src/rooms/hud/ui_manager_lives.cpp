@@ -10,8 +10,8 @@
 #include "engine/ui/text.h"
 #include "liveops/events/dynamic_events.h"
 #include "rooms/hud/ui_manager.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

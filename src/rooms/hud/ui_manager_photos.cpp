@@ -14,9 +14,9 @@
 #include "rooms/slots/unlock_button.h"
 #include "screens/room/ui_story_canvas_handler.h"
 #include "screens/room/ui_story_hud_handler.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
-#include "shell/sharing/game_share.h"
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
+#include "base/sharing/game_share.h"
 #include "shell/sharing/to_hide_for_screenshot.h"
 
 namespace nestwell {

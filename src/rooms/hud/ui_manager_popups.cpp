@@ -17,8 +17,8 @@
 #include "screens/room/ui_story_hud_handler.h"
 #include "screens/widgets/ui_text_type_writer.h"
 #include "screens/widgets/ui_tweens.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 #include "shell/legacy/settingss.h"
 
 namespace nestwell {

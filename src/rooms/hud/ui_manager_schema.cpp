@@ -10,7 +10,7 @@
 #include "screens/room/ui_particle_handler.h"
 #include "screens/room/ui_story_canvas_handler.h"
 #include "screens/widgets/ui_text_type_writer.h"
-#include "shell/legacy/leaderboard_manager.h"
+#include "base/sharing/leaderboard_manager.h"
 
 namespace nestwell {
 

@@ -7,7 +7,7 @@
 #include "platform/log.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/rewards/furniture_reward_ui.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 

@@ -9,10 +9,10 @@
 #include "rooms/rewards/furniture_reward_ui.h"
 #include "rooms/slots/scene_object.h"
 #include "rooms/slots/unlock_button.h"
-#include "shell/analytics/events_helper.h"
-#include "shell/audio/audio_manager.h"
+#include "base/analytics/events_helper.h"
+#include "base/audio/audio_manager.h"
 #include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -5,8 +5,8 @@
 #include "rooms/slots/scene_object.h"
 #include "screens/room/ui_story_canvas_handler.h"
 #include "screens/room/ui_story_selection_handler.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 

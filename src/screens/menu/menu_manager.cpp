@@ -9,7 +9,7 @@
 #include "screens/menu/ui_menu_handler.h"
 #include "screens/menu/ui_story_handler.h"
 #include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 

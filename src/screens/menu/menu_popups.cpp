@@ -9,7 +9,7 @@
 #include "screens/menu/ui_menu_canvas_handler.h"
 #include "screens/menu/ui_menu_handler.h"
 #include "screens/menu/ui_story_handler.h"
-#include "shell/sharing/game_links.h"
+#include "base/sharing/game_links.h"
 
 namespace nestwell {
 

@@ -9,7 +9,7 @@
 #include "screens/menu/menu_manager.h"
 #include "screens/menu/menu_popups.h"
 #include "screens/menu/ui_menu_canvas_handler.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -9,13 +9,13 @@
 #include "screens/menu/menu_popups.h"
 #include "screens/menu/ui_menu_canvas_handler.h"
 #include "screens/menu/ui_story_handler.h"
-#include "shell/analytics/events_helper.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
-#include "shell/kest_player_prefs.h"
-#include "shell/legacy/leaderboard_manager.h"
-#include "shell/sharing/game_links.h"
-#include "shell/sharing/game_share.h"
+#include "base/analytics/events_helper.h"
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
+#include "base/saves/kest_player_prefs.h"
+#include "base/sharing/leaderboard_manager.h"
+#include "base/sharing/game_links.h"
+#include "base/sharing/game_share.h"
 
 namespace nestwell {
 namespace {

@@ -13,11 +13,11 @@
 #include "screens/menu/menu_manager.h"
 #include "screens/menu/ui_menu_canvas_handler.h"
 #include "screens/menu/ui_story_handler.h"
-#include "shell/audio/audio_manager.h"
+#include "base/audio/audio_manager.h"
 #include "shell/bundles/asset_bundle_gui.h"
 #include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
-#include "shell/kest_player_prefs.h"
+#include "base/saves/game_constants.h"
+#include "base/saves/kest_player_prefs.h"
 
 namespace nestwell {
 namespace {

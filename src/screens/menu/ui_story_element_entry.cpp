@@ -8,10 +8,10 @@
 #include "screens/menu/ui_menu_canvas_handler.h"
 #include "screens/menu/ui_story_element.h"
 #include "screens/menu/ui_story_handler.h"
-#include "shell/audio/audio_manager.h"
+#include "base/audio/audio_manager.h"
 #include "shell/bundles/asset_bundle_gui.h"
 #include "shell/bundles/asset_bundle_manager.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 // Entering a card's room, and following its download.
 namespace nestwell {

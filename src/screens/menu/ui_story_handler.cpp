@@ -19,7 +19,7 @@
 #include "shell/bundles/asset_bundle_manager.h"
 #include "shell/cheats.h"
 #include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -7,8 +7,8 @@
 #include "platform/log.h"
 #include "rooms/hud/ui_manager.h"
 #include "screens/room/ui_particle.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

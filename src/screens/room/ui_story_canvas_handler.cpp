@@ -11,7 +11,7 @@
 #include "screens/settings/language_screens.h"
 #include "screens/settings/more_games_screens.h"
 #include "screens/settings/ui_story_settings_handler.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 

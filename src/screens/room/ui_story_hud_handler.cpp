@@ -22,9 +22,9 @@
 #include "screens/room/ui_story_selection_handler.h"
 #include "screens/room/ui_tutorial_handler.h"
 #include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
-#include "shell/kest_player_prefs.h"
-#include "shell/legacy/leaderboard_manager.h"
+#include "base/saves/game_constants.h"
+#include "base/saves/kest_player_prefs.h"
+#include "base/sharing/leaderboard_manager.h"
 
 namespace nestwell {
 namespace {

@@ -11,7 +11,7 @@
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/unlock_button.h"
 #include "screens/room/ui_story_hud_handler.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -8,7 +8,7 @@
 #include "rooms/hud/ui_manager.h"
 #include "screens/room/ui_story_hud_handler.h"
 #include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

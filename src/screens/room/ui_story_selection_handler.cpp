@@ -5,7 +5,7 @@
 #include "rooms/hud/ui_manager.h"
 #include "screens/room/ui_story_canvas_handler.h"
 #include "screens/room/ui_tutorial_handler.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 

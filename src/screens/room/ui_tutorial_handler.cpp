@@ -7,8 +7,8 @@
 #include "rooms/hud/ui_manager.h"
 #include "screens/room/ui_story_canvas_handler.h"
 #include "screens/room/ui_story_hud_handler.h"
-#include "shell/analytics/events_helper.h"
-#include "shell/game_constants.h"
+#include "base/analytics/events_helper.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 

@@ -14,8 +14,8 @@
 #include "screens/room/ui_story_canvas_handler.h"
 #include "screens/settings/ui_settings_handler.h"
 #include "screens/settings/ui_story_settings_handler.h"
-#include "shell/game_constants.h"
-#include "shell/language/language_choice.h"
+#include "base/saves/game_constants.h"
+#include "base/language/language_choice.h"
 
 namespace nestwell {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/scene/scenes.h"
 #include "screens/room/ui_story_canvas_handler.h"
 #include "screens/settings/ui_story_settings_handler.h"
-#include "shell/game_constants.h"
-#include "shell/sharing/game_links.h"
+#include "base/saves/game_constants.h"
+#include "base/sharing/game_links.h"
 
 namespace nestwell {
 

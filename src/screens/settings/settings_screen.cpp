@@ -2,11 +2,11 @@
 
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/audio/sound_switches.h"
-#include "shell/game_constants.h"
-#include "shell/legacy/leaderboard_manager.h"
-#include "shell/sharing/game_links.h"
+#include "base/audio/audio_manager.h"
+#include "base/audio/sound_switches.h"
+#include "base/saves/game_constants.h"
+#include "base/sharing/leaderboard_manager.h"
+#include "base/sharing/game_links.h"
 
 namespace nestwell {
 namespace {

@@ -13,11 +13,11 @@
 #include "screens/room/ui_story_canvas_handler.h"
 #include "screens/room/ui_story_hud_handler.h"
 #include "screens/settings/more_games_screens.h"
-#include "shell/audio/audio_manager.h"
+#include "base/audio/audio_manager.h"
 #include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
-#include "shell/sharing/game_links.h"
-#include "shell/sharing/game_share.h"
+#include "base/saves/game_constants.h"
+#include "base/sharing/game_links.h"
+#include "base/sharing/game_share.h"
 
 namespace nestwell {
 namespace {

@@ -6,9 +6,9 @@
 #include "screens/room/ui_story_hud_handler.h"
 #include "screens/settings/language_screens.h"
 #include "screens/settings/more_games_screens.h"
-#include "shell/kest_player_prefs.h"
-#include "shell/sharing/game_links.h"
-#include "shell/sharing/game_share.h"
+#include "base/saves/kest_player_prefs.h"
+#include "base/sharing/game_links.h"
+#include "base/sharing/game_share.h"
 
 namespace nestwell {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/core/schema.h"
 #include "engine/ui/text.h"
 #include "platform/text/strings.h"
-#include "shell/game_constants.h"
-#include "shell/language/text_anchor.h"
+#include "base/saves/game_constants.h"
+#include "base/language/text_anchor.h"
 
 namespace nestwell {
 namespace {

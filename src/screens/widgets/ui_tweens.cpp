@@ -6,7 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "engine/view/group.h"
-#include "shell/audio/audio_manager.h"
+#include "base/audio/audio_manager.h"
 
 namespace nestwell {
 namespace {

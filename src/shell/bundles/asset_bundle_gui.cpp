@@ -18,7 +18,7 @@
 #include "screens/menu/menu_manager.h"
 #include "shell/bundles/asset_bundle_manager.h"
 #include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

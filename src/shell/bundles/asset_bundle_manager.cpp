@@ -9,13 +9,13 @@
 #include "platform/text/numbers.h"
 #include "screens/loaders/ui_loading_handler1.h"
 #include "screens/menu/ui_story_element.h"
-#include "shell/analytics/events_helper.h"
+#include "base/analytics/events_helper.h"
 #include "shell/bundles/asset_bundle_gui.h"
 #include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 #include "shell/legacy/level_select.h"
 #include "shell/startup/common_assets.h"
-#include "shell/startup/loading.h"
+#include "base/loading.h"
 
 namespace nestwell {
 namespace {

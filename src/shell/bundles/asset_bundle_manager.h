@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "shell/bundles/asset_bundle_info.h"
+#include "base/bundles/asset_bundle_info.h"
 
 namespace nestwell {
 

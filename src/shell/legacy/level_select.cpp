@@ -12,11 +12,11 @@
 #include "platform/log.h"
 #include "platform/net/bundles.h"
 #include "screens/widgets/ui_text_type_writer.h"
-#include "shell/audio/audio_manager.h"
+#include "base/audio/audio_manager.h"
 #include "shell/bundles/asset_bundle_gui.h"
-#include "shell/game_constants.h"
-#include "shell/kest_player_prefs.h"
-#include "shell/startup/loading.h"
+#include "base/saves/game_constants.h"
+#include "base/saves/kest_player_prefs.h"
+#include "base/loading.h"
 
 namespace nestwell {
 namespace {

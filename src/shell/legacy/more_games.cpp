@@ -5,7 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "platform/log.h"
 #include "shell/legacy/settingss.h"
-#include "shell/sharing/game_links.h"
+#include "base/sharing/game_links.h"
 
 namespace nestwell {
 

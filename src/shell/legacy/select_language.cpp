@@ -8,9 +8,9 @@
 #include "engine/ui/button.h"
 #include "platform/log.h"
 #include "platform/text/localization.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
-#include "shell/language/language_choice.h"
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
+#include "base/language/language_choice.h"
 #include "shell/legacy/main_menu.h"
 #include "shell/legacy/settingss.h"
 

@@ -9,7 +9,7 @@
 #include "gamecore/scene_utils.h"
 #include "gamecore/utils.h"
 #include "match3/design/level_design.h"
-#include "shell/analytics/glint_analytics.h"
+#include "base/analytics/glint_analytics.h"
 #include "shell/online/online.h"
 #include "shell/online/user_avatar.h"
 

@@ -2,7 +2,7 @@
 
 #include "economy/profile/current_user.h"
 #include "level/question.h"
-#include "liveops/kit_clock/true_time.h"
+#include "base/time/true_time.h"
 #include "match3/kit/localization_assistant.h"
 #include "platform/text/cases.h"
 #include "platform/text/localization.h"

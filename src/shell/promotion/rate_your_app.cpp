@@ -6,9 +6,9 @@
 #include "liveops/quests/quest_manager.h"
 #include "platform/product.h"
 #include "rooms/hud/ui_manager.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
-#include "shell/sharing/game_links.h"
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
+#include "base/sharing/game_links.h"
 
 namespace nestwell {
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/text/numbers.h"
 #include "platform/time/clock.h"
 #include "platform/time/sane_time.h"
-#include "shell/analytics/glint_analytics.h"
+#include "base/analytics/glint_analytics.h"
 
 namespace nestwell {
 namespace {

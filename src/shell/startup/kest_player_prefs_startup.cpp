@@ -8,8 +8,8 @@
 #include "platform/services/analytics.h"
 #include "screens/loaders/ui_loading_handler2.h"
 #include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
-#include "shell/kest_player_prefs.h"
+#include "base/saves/game_constants.h"
+#include "base/saves/kest_player_prefs.h"
 
 namespace nestwell {
 namespace {

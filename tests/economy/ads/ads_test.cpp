@@ -3,7 +3,7 @@
 #include "platform/services/test_ads.h"
 #include "rooms/game_manager.h"
 #include "rooms/rewards/furniture_reward_ui.h"
-#include "shell/audio/audio_manager.h"
+#include "base/audio/audio_manager.h"
 #include "support/shop_test.h"
 
 namespace nestwell {

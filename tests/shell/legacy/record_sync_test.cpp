@@ -7,7 +7,7 @@
 #include "platform/services/accounts.h"
 #include "platform/settings.h"
 #include "server/content_server.h"
-#include "shell/kest_player_prefs.h"
+#include "base/saves/kest_player_prefs.h"
 #include "support/menu_test.h"
 #include "support/warnings.h"
 

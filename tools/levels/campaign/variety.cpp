@@ -10,7 +10,7 @@
 #include "levels/notation.h"
 #include "levels/rating.h"
 #include "platform/text/strings.h"
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell::Levels {
 namespace {

@@ -12,7 +12,7 @@
 #include "match3/kit/score_effect.h"
 #include "match3/rules/gathering.h"
 #include "match3/session/session_info.h"
-#include "shell/fitting/sprite_helper.h"
+#include "base/fitting/sprite_helper.h"
 
 namespace nestwell {
 namespace {
