@@ -27,8 +27,6 @@ NATIVE_FOLDERS = {"platform", "server", "engine"}
 # The game's headers name another game folder's class by forward declaration, except for what other folders are
 # built on: base classes, enumerations and values held by value, which a forward declaration cannot give.
 SHARED = {
-    "content/effects/animation_effect.h",
-    "economy/profile/item_id.h",
     "economy/profile/user_match3.h",
     "economy/rewards.h",
     "liveops/spin/spin_tasks.h",

@@ -9,10 +9,10 @@
 #include "liveops/events/event_rota.h"
 #include "liveops/remote/remote_config.h"
 #include "platform/services/accounts.h"
-#include "screens/menu/ui_loading_bar_handler.h"
+#include "rooms/menu/ui_loading_bar_handler.h"
 #include "server/account_routes.h"
 #include "server/content_server.h"
-#include "shell/dont_destroy.h"
+#include "base/dont_destroy.h"
 #include "base/saves/kest_player_prefs.h"
 
 namespace nestwell {

@@ -7,7 +7,7 @@
 
 #include <fmt/core.h>
 
-#include "content/head_start/headstart_booster_timer.h"
+#include "match3/content/head_start/headstart_booster_timer.h"
 #include "economy/lives/energy_manager.h"
 #include "engine/core/schema.h"
 #include "engine/graphics/sprite.h"
@@ -19,8 +19,8 @@
 #include "platform/text/localization.h"
 #include "platform/time/date_time.h"
 #include "platform/time/lived_clock.h"
-#include "screens/room/ui_particle_handler.h"
-#include "screens/room/ui_story_canvas_handler.h"
+#include "rooms/story/ui_particle_handler.h"
+#include "rooms/story/ui_story_canvas_handler.h"
 #include "base/saves/game_constants.h"
 
 namespace nestwell {

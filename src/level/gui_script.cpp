@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/head_start/head_start_bomb.h"
+#include "match3/content/head_start/head_start_bomb.h"
 #include "economy/ads/ads_manager.h"
 #include "economy/lives/energy_manager.h"
 #include "economy/profile/current_user.h"
@@ -20,7 +20,7 @@
 #include "platform/text/strings.h"
 #include "base/audio/audio_manager.h"
 #include "base/audio/sound_switches.h"
-#include "shell/dont_destroy.h"
+#include "base/dont_destroy.h"
 #include "base/saves/game_constants.h"
 
 namespace nestwell {

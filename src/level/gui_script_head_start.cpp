@@ -1,10 +1,10 @@
 #include <algorithm>
 
-#include "content/bombs/area_bomb.h"
-#include "content/bombs/line_bomb.h"
-#include "content/bombs/node_bomb.h"
-#include "content/bombs/rocket_chip.h"
-#include "content/head_start/head_start_bomb.h"
+#include "match3/content/bombs/area_bomb.h"
+#include "match3/content/bombs/line_bomb.h"
+#include "match3/content/bombs/node_bomb.h"
+#include "match3/content/bombs/rocket_chip.h"
+#include "match3/content/head_start/head_start_bomb.h"
 #include "level/gui_script.h"
 #include "liveops/quests/quest_manager.h"
 #include "match3/board/field_assistant.h"

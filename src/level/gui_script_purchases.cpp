@@ -1,4 +1,4 @@
-#include "content/head_start/head_start_bomb.h"
+#include "match3/content/head_start/head_start_bomb.h"
 #include "economy/gem_wallet.h"
 #include "economy/lives/energy_manager.h"
 #include "economy/profile/current_user.h"

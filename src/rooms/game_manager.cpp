@@ -19,7 +19,7 @@
 #include "rooms/slots/unlock_button.h"
 #include "base/audio/audio_manager.h"
 #include "shell/bundles/asset_bundle_gui.h"
-#include "shell/dont_destroy.h"
+#include "base/dont_destroy.h"
 #include "base/saves/game_constants.h"
 
 namespace nestwell {

@@ -9,7 +9,7 @@
 #include "base/debug/debug_panel.h"
 #include "shell/debug/demo.h"
 #include "shell/debug/download_tests.h"
-#include "shell/dont_destroy.h"
+#include "base/dont_destroy.h"
 #include "shell/effects/interface_effects.h"
 #include "shell/effects/snow.h"
 #include "base/fitting/device_switches.h"

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "content/goals/color_collection_goal.h"
-#include "content/goals/flood_goal.h"
-#include "content/goals/ingredients_goal.h"
-#include "content/goals/timer_goal.h"
+#include "match3/content/goals/color_collection_goal.h"
+#include "match3/content/goals/flood_goal.h"
+#include "match3/content/goals/ingredients_goal.h"
+#include "match3/content/goals/timer_goal.h"
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
 #include "level/hud/target_counter.h"

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "content/bombs/line_bomb.h"
+#include "match3/content/bombs/line_bomb.h"
 #include "engine/core/time.h"
 #include "level/dialogue/dialogue_helper.h"
 #include "level/dialogue/slot_highlight.h"

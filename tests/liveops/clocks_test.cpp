@@ -1,4 +1,4 @@
-#include "content/head_start/headstart_booster_timer.h"
+#include "match3/content/head_start/headstart_booster_timer.h"
 #include "economy/lives/energy_manager.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <regex>
 
-#include "content/head_start/headstart_booster_timer.h"
+#include "match3/content/head_start/headstart_booster_timer.h"
 #include "economy/lives/energy_manager.h"
 #include "engine/core/names.h"
 #include "engine/engine.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "content/head_start/headstart_booster_timer.h"
+#include "match3/content/head_start/headstart_booster_timer.h"
 #include "economy/deals/special_deals.h"
 #include "economy/lives/energy_manager.h"
 #include "base/time/internet_time.h"

@@ -3,10 +3,10 @@
 
 #include <gmock/gmock.h>
 
-#include "content/boosters/booster.h"
-#include "content/boosters/booster_assistant.h"
-#include "content/chips/chip_animation_event.h"
-#include "content/generators/slot_generator.h"
+#include "match3/content/boosters/booster.h"
+#include "match3/content/boosters/booster_assistant.h"
+#include "match3/content/chips/chip_animation_event.h"
+#include "match3/content/generators/slot_generator.h"
 #include "economy/profile/profile_assistant.h"
 #include "engine/animation/animator.h"
 #include "gamecore/content.h"

@@ -6,7 +6,7 @@
 #include "platform/platform.h"
 #include "platform/text/localization.h"
 #include "server/content_server.h"
-#include "shell/dont_destroy.h"
+#include "base/dont_destroy.h"
 #include "base/saves/game_constants.h"
 #include "base/language/load_language_source.h"
 #include "support/game_test.h"

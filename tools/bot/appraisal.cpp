@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "content/modifiers/gummy_bear.h"
+#include "match3/content/modifiers/gummy_bear.h"
 #include "gamecore/utils.h"
 #include "levels/notation.h"
 #include "match3/board/slot.h"

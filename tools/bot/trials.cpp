@@ -13,8 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "content/blocks/ice.h"
-#include "content/chips/stone_chip.h"
+#include "match3/content/blocks/ice.h"
+#include "match3/content/chips/stone_chip.h"
 #include "engine/core/random.h"
 #include "gamecore/maths/urandom.h"
 #include "level/dialogue/dialogue.h"

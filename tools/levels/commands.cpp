@@ -6,7 +6,7 @@
 #include <fmt/core.h>
 
 #include "bot/trials.h"
-#include "content/slot_tags.h"
+#include "match3/content/slot_tags.h"
 #include "gamecore/utils.h"
 #include "levels/campaign/generator.h"
 #include "levels/campaign/table.h"

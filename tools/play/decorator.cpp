@@ -10,7 +10,7 @@
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/scene_object.h"
 #include "shell/bundles/asset_bundle_gui.h"
-#include "shell/dont_destroy.h"
+#include "base/dont_destroy.h"
 #include "base/saves/game_constants.h"
 
 namespace nestwell::Decorator {

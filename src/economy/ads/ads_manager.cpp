@@ -11,7 +11,7 @@
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/text/strings.h"
-#include "screens/menu/menu_popups.h"
+#include "rooms/menu/menu_popups.h"
 #include "base/saves/game_constants.h"
 
 namespace nestwell {

@@ -15,7 +15,7 @@
 #include "rooms/hud/ui_manager.h"
 #include "rooms/rewards/furniture_reward_ui.h"
 #include "rooms/slots/scene_object.h"
-#include "screens/room/ui_reward_handler.h"
+#include "rooms/story/ui_reward_handler.h"
 #include "base/analytics/events_helper.h"
 #include "base/saves/game_constants.h"
 

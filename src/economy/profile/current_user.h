@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "economy/profile/item_id.h"
+#include "base/saves/item_id.h"
 #include "economy/profile/user_match3.h"
 #include "base/time/scheduled_task.h"
 #include "liveops/spin/spin_tasks.h"

@@ -16,9 +16,9 @@
 #include "liveops/quests/quest_manager.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/unlock_button.h"
-#include "screens/room/ui_particle_handler.h"
-#include "screens/room/ui_story_canvas_handler.h"
-#include "screens/room/ui_story_hud_handler.h"
+#include "rooms/story/ui_particle_handler.h"
+#include "rooms/story/ui_story_canvas_handler.h"
+#include "rooms/story/ui_story_hud_handler.h"
 #include "base/audio/audio_manager.h"
 #include "base/saves/game_constants.h"
 

@@ -1,6 +1,6 @@
 #include "level/boosters/booster_button.h"
 
-#include "content/boosters/booster.h"
+#include "match3/content/boosters/booster.h"
 #include "economy/profile/current_user.h"
 #include "engine/animation/animator.h"
 #include "engine/core/schema.h"

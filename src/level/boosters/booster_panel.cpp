@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/boosters/booster.h"
+#include "match3/content/boosters/booster.h"
 #include "engine/core/schema.h"
 #include "gamecore/content.h"
 #include "level/boosters/booster_button.h"

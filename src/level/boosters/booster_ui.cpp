@@ -1,7 +1,7 @@
 #include "level/boosters/booster_ui.h"
 
-#include "content/boosters/booster.h"
-#include "content/boosters/booster_assistant.h"
+#include "match3/content/boosters/booster.h"
+#include "match3/content/boosters/booster_assistant.h"
 #include "engine/animation/animator.h"
 #include "engine/core/schema.h"
 #include "engine/ui/button.h"

@@ -19,8 +19,8 @@
 #include "liveops/placeholder.h"
 #include "liveops/quests/quest_manager.h"
 #include "platform/text/strings.h"
-#include "screens/room/ui_story_canvas_handler.h"
-#include "screens/room/ui_story_hud_handler.h"
+#include "rooms/story/ui_story_canvas_handler.h"
+#include "rooms/story/ui_story_hud_handler.h"
 #include "base/audio/audio_manager.h"
 #include "base/saves/game_constants.h"
 

@@ -12,7 +12,7 @@
 #include "liveops/event_screens/ui.h"
 #include "liveops/events/dynamic_events.h"
 #include "liveops/events/event_kind.h"
-#include "screens/widgets/ui_tweens.h"
+#include "rooms/widgets/ui_tweens.h"
 
 namespace nestwell {
 namespace {

@@ -6,9 +6,9 @@
 #include "level/gui_script.h"
 #include "liveops/events/dynamic_events.h"
 #include "match3/session/session_info.h"
-#include "screens/loaders/ui_loading_handler2.h"
+#include "base/loaders/ui_loading_handler2.h"
 #include "base/audio/audio_manager.h"
-#include "shell/dont_destroy.h"
+#include "base/dont_destroy.h"
 #include "base/saves/game_constants.h"
 
 namespace nestwell {

@@ -16,9 +16,9 @@
 #include "liveops/quests/quest_info_stat.h"
 #include "platform/log.h"
 #include "rooms/hud/ui_manager.h"
-#include "screens/room/ui_story_canvas_handler.h"
-#include "screens/room/ui_story_hud_handler.h"
-#include "screens/room/ui_story_selection_handler.h"
+#include "rooms/story/ui_story_canvas_handler.h"
+#include "rooms/story/ui_story_hud_handler.h"
+#include "rooms/story/ui_story_selection_handler.h"
 #include "base/audio/audio_manager.h"
 
 namespace nestwell {

@@ -11,7 +11,7 @@
 #include "platform/log.h"
 #include "platform/time/clock.h"
 #include "base/analytics/events_helper.h"
-#include "shell/dont_destroy.h"
+#include "base/dont_destroy.h"
 #include "base/saves/game_constants.h"
 
 namespace nestwell {

@@ -9,7 +9,7 @@
 #include "platform/settings.h"
 #include "platform/text/json.h"
 #include "server/content_server.h"
-#include "shell/dont_destroy.h"
+#include "base/dont_destroy.h"
 #include "base/saves/game_constants.h"
 
 namespace nestwell {

@@ -14,7 +14,7 @@
 #include "platform/text/numbers.h"
 #include "platform/time/clock.h"
 #include "rooms/game_manager.h"
-#include "screens/menu/menu_manager.h"
+#include "rooms/menu/menu_manager.h"
 #include "base/saves/game_constants.h"
 #include "base/sharing/game_links.h"
 

@@ -1,6 +1,6 @@
 #include "liveops/spin/spin_wheel.h"
 
-#include "content/effects/collection_effect.h"
+#include "match3/content/effects/collection_effect.h"
 #include "economy/profile/current_user.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "content/bombs/node_bomb.h"
+#include "match3/content/bombs/node_bomb.h"
 #include "gamecore/timing.h"
 #include "gamecore/utils.h"
 #include "level/gui_script.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "content/effects/animation_effect.h"
+#include "match3/content/effects/animation_effect.h"
 #include "match3/board/item_color.h"
 
 namespace nestwell {

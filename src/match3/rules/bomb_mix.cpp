@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/mixes/chip_mix.h"
+#include "match3/content/mixes/chip_mix.h"
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
 #include "gamecore/content.h"

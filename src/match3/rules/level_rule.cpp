@@ -3,7 +3,7 @@
 
 #include <pugixml.hpp>
 
-#include "content/boosters/booster_assistant.h"
+#include "match3/content/boosters/booster_assistant.h"
 #include "engine/core/schema.h"
 #include "gamecore/utils.h"
 #include "level/gui_script.h"

@@ -1,7 +1,7 @@
 // The offer of extra moves.
 #include <utility>
 
-#include "content/chips/dynamite.h"
+#include "match3/content/chips/dynamite.h"
 #include "economy/gem_wallet.h"
 #include "engine/ui/button.h"
 #include "level/gui_script.h"

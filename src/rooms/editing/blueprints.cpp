@@ -7,8 +7,8 @@
 #include "engine/input/input.h"
 #include "rooms/editing/ui_edit_design.h"
 #include "rooms/hud/ui_manager.h"
-#include "screens/room/ui_story_canvas_handler.h"
-#include "screens/room/ui_story_hud_handler.h"
+#include "rooms/story/ui_story_canvas_handler.h"
+#include "rooms/story/ui_story_hud_handler.h"
 #include "base/saves/game_constants.h"
 
 namespace nestwell {

@@ -7,7 +7,7 @@
 #include "rooms/editing/ui_edit_design.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/scene_object.h"
-#include "screens/room/ui_story_canvas_handler.h"
+#include "rooms/story/ui_story_canvas_handler.h"
 #include "base/audio/audio_manager.h"
 
 namespace nestwell {

@@ -14,8 +14,8 @@
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/scene_object.h"
 #include "rooms/slots/unlock_button.h"
-#include "screens/room/ui_story_canvas_handler.h"
-#include "screens/room/ui_story_hud_handler.h"
+#include "rooms/story/ui_story_canvas_handler.h"
+#include "rooms/story/ui_story_hud_handler.h"
 #include "base/saves/game_constants.h"
 
 namespace nestwell {

@@ -13,7 +13,7 @@
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/scene_object.h"
 #include "base/audio/audio_manager.h"
-#include "shell/dont_destroy.h"
+#include "base/dont_destroy.h"
 #include "base/saves/game_constants.h"
 
 namespace nestwell {

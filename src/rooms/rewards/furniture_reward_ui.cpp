@@ -12,8 +12,8 @@
 #include "platform/log.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/scene_object.h"
-#include "screens/room/ui_story_canvas_handler.h"
-#include "screens/room/ui_story_hud_handler.h"
+#include "rooms/story/ui_story_canvas_handler.h"
+#include "rooms/story/ui_story_hud_handler.h"
 #include "base/audio/audio_manager.h"
 #include "base/saves/game_constants.h"
 

@@ -11,7 +11,7 @@
 #include "rooms/slots/unlock_button.h"
 #include "base/analytics/events_helper.h"
 #include "base/audio/audio_manager.h"
-#include "shell/dont_destroy.h"
+#include "base/dont_destroy.h"
 #include "base/saves/game_constants.h"
 
 namespace nestwell {

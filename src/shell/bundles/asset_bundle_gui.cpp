@@ -14,10 +14,10 @@
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 #include "platform/time/clock.h"
-#include "screens/loaders/ui_loading_handler1.h"
-#include "screens/menu/menu_manager.h"
+#include "base/loaders/ui_loading_handler1.h"
+#include "rooms/menu/menu_manager.h"
 #include "shell/bundles/asset_bundle_manager.h"
-#include "shell/dont_destroy.h"
+#include "base/dont_destroy.h"
 #include "base/saves/game_constants.h"
 
 namespace nestwell {

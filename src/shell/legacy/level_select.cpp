@@ -11,7 +11,7 @@
 #include "engine/ui/text.h"
 #include "platform/log.h"
 #include "platform/net/bundles.h"
-#include "screens/widgets/ui_text_type_writer.h"
+#include "rooms/widgets/ui_text_type_writer.h"
 #include "base/audio/audio_manager.h"
 #include "shell/bundles/asset_bundle_gui.h"
 #include "base/saves/game_constants.h"

@@ -6,8 +6,8 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/services/analytics.h"
-#include "screens/loaders/ui_loading_handler2.h"
-#include "shell/dont_destroy.h"
+#include "base/loaders/ui_loading_handler2.h"
+#include "base/dont_destroy.h"
 #include "base/saves/game_constants.h"
 #include "base/saves/kest_player_prefs.h"
 

@@ -1,6 +1,6 @@
 #include "match3/rules/goals/collection_goal.h"
 
-#include "content/effects/collection_effect.h"
+#include "match3/content/effects/collection_effect.h"
 #include "engine/core/schema.h"
 #include "gamecore/content.h"
 #include "gamecore/utils.h"

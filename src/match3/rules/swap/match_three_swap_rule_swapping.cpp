@@ -1,7 +1,7 @@
 // A swap, from the drag to the spent move.
 #include <algorithm>
 
-#include "content/mixes/chip_mix.h"
+#include "match3/content/mixes/chip_mix.h"
 #include "engine/core/time.h"
 #include "gamecore/maths/easing_functions.h"
 #include "level/dialogue/dialogue.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "content/mixes/chip_mix.h"
+#include "match3/content/mixes/chip_mix.h"
 #include "engine/core/schema.h"
 #include "gamecore/timing.h"
 #include "gamecore/utils.h"
