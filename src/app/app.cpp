@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include "base/dont_destroy.h"
+#include "base/saves/kest_player_prefs.h"
 #include "engine/core/world.h"
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
@@ -12,8 +14,6 @@
 #include "rooms/menu/ui_loading_bar_handler.h"
 #include "server/account_routes.h"
 #include "server/content_server.h"
-#include "base/dont_destroy.h"
-#include "base/saves/kest_player_prefs.h"
 
 namespace nestwell {
 

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "base/loaders/ui_loading_handler1.h"
+#include "base/loaders/ui_loading_handler2.h"
+#include "base/saves/game_constants.h"
+#include "base/saves/kest_player_prefs.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/input/input.h"
@@ -16,11 +20,7 @@
 #include "platform/settings.h"
 #include "platform/text/localization.h"
 #include "platform/text/strings.h"
-#include "base/loaders/ui_loading_handler1.h"
-#include "base/loaders/ui_loading_handler2.h"
 #include "server/content_server.h"
-#include "base/saves/game_constants.h"
-#include "base/saves/kest_player_prefs.h"
 
 namespace nestwell {
 namespace {

@@ -1,7 +1,7 @@
 #include "economy/gem_price_look.h"
 
-#include "engine/core/schema.h"
 #include "base/saves/game_constants.h"
+#include "engine/core/schema.h"
 
 namespace nestwell {
 

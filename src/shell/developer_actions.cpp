@@ -1,5 +1,8 @@
 #include "shell/developer_actions.h"
 
+#include "base/dont_destroy.h"
+#include "base/loaders/ui_loading_handler1.h"
+#include "base/saves/game_constants.h"
 #include "economy/ads/ads_manager.h"
 #include "economy/lives/energy_manager.h"
 #include "engine/core/random.h"
@@ -20,11 +23,8 @@
 #include "platform/log.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/scene_object.h"
-#include "base/loaders/ui_loading_handler1.h"
 #include "rooms/story/ui_story_canvas_handler.h"
 #include "rooms/story/ui_story_hud_handler.h"
-#include "base/dont_destroy.h"
-#include "base/saves/game_constants.h"
 
 // What the developer panel's buttons do. An action that needs a level or a room does nothing elsewhere.
 namespace nestwell {
@@ -132,8 +132,9 @@ void DescribeDeveloperActions(Schema& schema) {
   schema.Action("CompleteRandomQuest", [] { QuestManager::instance->CompleteTaskCheat(); });
   schema.Action("ScoreCalc", [] { Scenes::Load("ScoreCalculator"); });
   // A loader at rest is inactive, where a scene file cannot reach it.
-  schema.Action<std::string>("LoadScene",
-                             [](std::string name) { DontDestroy::instance->loadingHandler1->LoadScene(std::move(name)); });
+  schema.Action<std::string>("LoadScene", [](std::string name) {
+    DontDestroy::instance->loadingHandler1->LoadScene(std::move(name));
+  });
   schema.Action("ClearData", ClearData);
   schema.Action("DeleteAll", Prefs::DeleteAll);
 }

@@ -1,6 +1,10 @@
 // What a table of boards cannot show: chance, timing, bad data and the ends of levels.
 #include <gmock/gmock.h>
 
+#include "base/saves/game_constants.h"
+#include "level/question.h"
+#include "levels/level_source.h"
+#include "match3/board/field_assistant.h"
 #include "match3/content/blocks/lock_block.h"
 #include "match3/content/blocks/shell.h"
 #include "match3/content/bombs/node_bomb.h"
@@ -13,14 +17,10 @@
 #include "match3/content/generators/slot_generator.h"
 #include "match3/content/generators/slot_generator_extended.h"
 #include "match3/content/slot_tags.h"
-#include "level/question.h"
-#include "levels/level_source.h"
-#include "match3/board/field_assistant.h"
 #include "match3/design/level_design.h"
 #include "match3/rules/swap/match_three_swap_rule.h"
 #include "match3/session/project.h"
 #include "platform/saves/prefs.h"
-#include "base/saves/game_constants.h"
 #include "support/board_test.h"
 #include "support/warnings.h"
 

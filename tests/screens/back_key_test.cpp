@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "base/saves/game_constants.h"
 #include "bot/level_player.h"
 #include "economy/ads/ads_manager.h"
 #include "economy/lives/energy_manager.h"
@@ -20,7 +21,6 @@
 #include "rooms/hud/info_button.h"
 #include "rooms/menu/menu_popups.h"
 #include "rooms/menu/ui_menu_canvas_handler.h"
-#include "base/saves/game_constants.h"
 #include "support/board_test.h"
 #include "support/menu_test.h"
 

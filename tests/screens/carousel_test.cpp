@@ -1,6 +1,6 @@
-#include "platform/settings.h"
-#include "base/loaders/ui_loading_handler2.h"
 #include "base/dont_destroy.h"
+#include "base/loaders/ui_loading_handler2.h"
+#include "platform/settings.h"
 #include "support/menu_test.h"
 
 namespace nestwell {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "platform/services/journal.h"
 #include "base/analytics/events_helper.h"
 #include "base/analytics/glint_analytics.h"
 #include "base/saves/game_constants.h"
+#include "platform/services/journal.h"
 
 namespace nestwell {
 namespace {

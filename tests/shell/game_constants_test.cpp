@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/saves/kest_player_prefs.h"
 #include "engine/view/screen.h"
 #include "platform/settings.h"
 #include "platform/time/clock.h"
-#include "base/saves/kest_player_prefs.h"
 
 namespace nestwell {
 namespace {

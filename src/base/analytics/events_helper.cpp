@@ -1,9 +1,9 @@
 #include "base/analytics/events_helper.h"
 
+#include "base/saves/game_constants.h"
 #include "engine/core/names.h"
 #include "platform/log.h"
 #include "platform/services/analytics.h"
-#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

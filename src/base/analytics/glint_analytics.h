@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gamecore/mono_behaviour_assistant.h"
 #include "base/analytics/analytics_integration.h"
+#include "gamecore/mono_behaviour_assistant.h"
 
 namespace nestwell {
 

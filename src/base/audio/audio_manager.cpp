@@ -1,11 +1,11 @@
 #include "base/audio/audio_manager.h"
 
+#include "base/saves/game_constants.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
 #include "platform/log.h"
-#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

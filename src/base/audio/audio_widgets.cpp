@@ -1,10 +1,10 @@
 #include "base/audio/audio_widgets.h"
 
+#include "base/audio/audio_manager.h"
 #include "engine/core/schema.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "platform/saves/prefs.h"
-#include "base/audio/audio_manager.h"
 
 namespace nestwell {
 

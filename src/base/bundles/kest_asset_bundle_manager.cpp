@@ -4,12 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/language/load_language_source.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/text/json.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
-#include "base/language/load_language_source.h"
 
 namespace nestwell::KestAssetBundleManager {
 namespace {

@@ -1,8 +1,8 @@
 #include "base/fitting/device_switches.h"
 
+#include "base/saves/game_constants.h"
 #include "engine/core/schema.h"
 #include "engine/ui/image.h"
-#include "base/saves/game_constants.h"
 
 namespace nestwell {
 

@@ -1,11 +1,11 @@
 #include "base/language/language_choice.h"
 
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 #include "engine/core/node.h"
 #include "engine/ui/button.h"
 #include "platform/text/localization.h"
 #include "platform/text/strings.h"
-#include "base/audio/audio_manager.h"
-#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -1,12 +1,12 @@
 #include "base/language/load_language_source.h"
 
+#include "base/bundles/asset_bundle_info.h"
+#include "base/saves/game_constants.h"
 #include "engine/core/schema.h"
 #include "platform/log.h"
 #include "platform/services/remote_settings.h"
 #include "platform/settings.h"
 #include "platform/text/localization.h"
-#include "base/bundles/asset_bundle_info.h"
-#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "base/bundles/kest_asset_bundle_manager.h"
 #include "engine/core/component.h"
 #include "platform/saves/persisted.h"
-#include "base/bundles/kest_asset_bundle_manager.h"
 
 namespace nestwell {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/component.h"
 #include "base/language/text_anchor.h"
+#include "engine/core/component.h"
 
 namespace nestwell {
 

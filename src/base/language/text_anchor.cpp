@@ -1,7 +1,7 @@
 #include "base/language/text_anchor.h"
 
-#include "engine/ui/text.h"
 #include "base/saves/game_constants.h"
+#include "engine/ui/text.h"
 
 namespace nestwell {
 namespace {

@@ -51,7 +51,6 @@ int GameConstants::GetIsLevelUnlocked(int level) { return LevelUnlocked(level); 
 
 void GameConstants::SetIsLevelUnlocked(int level) { LevelUnlocked(level) = 1; }
 
-
 bool GameConstants::isLowEndDevice() { return Device::MemoryMegabytes() < kLowEndBelowMegabytes; }
 
 bool GameConstants::isUltraWideDevice() { return Screen::Ratio() > kUltraWideAbove; }

@@ -1,8 +1,8 @@
 #include "base/saves/kest_player_prefs.h"
 
+#include "base/saves/old_saves.h"
 #include "platform/files.h"
 #include "platform/log.h"
-#include "base/saves/old_saves.h"
 
 namespace nestwell {
 

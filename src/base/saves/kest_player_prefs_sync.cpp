@@ -1,5 +1,8 @@
 #include <vector>
 
+#include "base/saves/game_constants.h"
+#include "base/saves/kest_player_prefs.h"
+#include "base/saves/old_saves.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/scene/scenes.h"
@@ -8,9 +11,6 @@
 #include "platform/log.h"
 #include "platform/services/accounts.h"
 #include "platform/text/numbers.h"
-#include "base/saves/game_constants.h"
-#include "base/saves/kest_player_prefs.h"
-#include "base/saves/old_saves.h"
 
 namespace nestwell {
 namespace {

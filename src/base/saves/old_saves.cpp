@@ -4,13 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/saves/kest_player_prefs.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/saves/prefs.h"
 #include "platform/text/json.h"
 #include "platform/text/numbers.h"
-#include "base/saves/kest_player_prefs.h"
 
 namespace nestwell::OldSaves {
 namespace {

@@ -1,11 +1,11 @@
 #include "base/sharing/general_sharing.h"
 
+#include "base/analytics/glint_analytics.h"
+#include "base/sharing/game_share.h"
 #include "engine/core/schema.h"
 #include "engine/ui/button.h"
 #include "platform/device/sharing.h"
 #include "platform/log.h"
-#include "base/analytics/glint_analytics.h"
-#include "base/sharing/game_share.h"
 
 namespace nestwell {
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "base/time/server_time.h"
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
-#include "base/time/server_time.h"
 #include "platform/time/clock.h"
 #include "platform/time/lived_clock.h"
 

@@ -2,8 +2,8 @@
 
 #include <pugixml.hpp>
 
-#include "engine/core/guard.h"
 #include "base/time/true_time.h"
+#include "engine/core/guard.h"
 #include "platform/text/numbers.h"
 
 namespace nestwell {

@@ -2,12 +2,12 @@
 
 #include <stdexcept>
 
+#include "base/debug/debug_panel.h"
+#include "base/time/scheduled_task.h"
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
-#include "base/time/scheduled_task.h"
 #include "platform/log.h"
 #include "platform/time/clock.h"
-#include "base/debug/debug_panel.h"
 
 namespace nestwell {
 namespace {

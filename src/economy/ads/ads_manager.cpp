@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/saves/game_constants.h"
 #include "economy/ads/ad_reports.h"
 #include "economy/ads/ad_wrappers.h"
 #include "engine/core/schema.h"
@@ -12,7 +13,6 @@
 #include "platform/settings.h"
 #include "platform/text/strings.h"
 #include "rooms/menu/menu_popups.h"
-#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "base/analytics/events_helper.h"
+#include "base/saves/game_constants.h"
 #include "economy/ads/ads_manager.h"
 #include "engine/core/world.h"
 #include "level/gui_script.h"
@@ -16,8 +18,6 @@
 #include "rooms/rewards/furniture_reward_ui.h"
 #include "rooms/slots/scene_object.h"
 #include "rooms/story/ui_reward_handler.h"
-#include "base/analytics/events_helper.h"
-#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

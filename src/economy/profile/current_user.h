@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "base/saves/item_id.h"
-#include "economy/profile/user_match3.h"
 #include "base/time/scheduled_task.h"
+#include "economy/profile/user_match3.h"
 #include "liveops/spin/spin_tasks.h"
 
 namespace nestwell {

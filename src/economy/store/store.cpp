@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 #include "economy/purchases/generic_iap_manager.h"
 #include "economy/rewards.h"
 #include "economy/store/store_items.h"
@@ -19,8 +21,6 @@
 #include "rooms/story/ui_particle_handler.h"
 #include "rooms/story/ui_story_canvas_handler.h"
 #include "rooms/story/ui_story_hud_handler.h"
-#include "base/audio/audio_manager.h"
-#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 #include "economy/deals/special_deals.h"
 #include "economy/rewards.h"
 #include "engine/core/node.h"
@@ -21,8 +23,6 @@
 #include "platform/text/strings.h"
 #include "rooms/story/ui_story_canvas_handler.h"
 #include "rooms/story/ui_story_hud_handler.h"
-#include "base/audio/audio_manager.h"
-#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

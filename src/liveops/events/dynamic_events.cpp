@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/saves/game_constants.h"
+#include "base/time/server_time.h"
 #include "economy/lives/energy_manager.h"
 #include "engine/core/schema.h"
 #include "level/gui_script.h"
-#include "base/time/server_time.h"
 #include "liveops/events/events_manager.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -14,7 +15,6 @@
 #include "platform/time/clock.h"
 #include "platform/time/sane_time.h"
 #include "server/content_server.h"
-#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -1,11 +1,11 @@
 #include <algorithm>
 
+#include "base/saves/game_constants.h"
 #include "engine/core/names.h"
 #include "level/gui_script.h"
 #include "liveops/events/dynamic_events.h"
 #include "liveops/events/event_kind.h"
 #include "platform/log.h"
-#include "base/saves/game_constants.h"
 
 namespace nestwell {
 

@@ -1,15 +1,15 @@
 #include "liveops/events/events_manager.h"
 
+#include "base/audio/audio_manager.h"
+#include "base/dont_destroy.h"
+#include "base/loaders/ui_loading_handler2.h"
+#include "base/saves/game_constants.h"
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "level/gui_script.h"
 #include "liveops/events/dynamic_events.h"
 #include "match3/session/session_info.h"
-#include "base/loaders/ui_loading_handler2.h"
-#include "base/audio/audio_manager.h"
-#include "base/dont_destroy.h"
-#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

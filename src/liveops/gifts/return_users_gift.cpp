@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
+#include "base/time/date_time_handler.h"
+#include "base/time/internet_time.h"
+#include "base/time/server_time.h"
 #include "economy/ads/ads_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/node.h"
@@ -9,9 +14,6 @@
 #include "engine/ui/button.h"
 #include "engine/view/canvas.h"
 #include "level/gui_script.h"
-#include "base/time/internet_time.h"
-#include "base/time/server_time.h"
-#include "base/time/date_time_handler.h"
 #include "liveops/gifts/gift_details.h"
 #include "liveops/gifts/gifts.h"
 #include "liveops/quests/quest_manager.h"
@@ -21,8 +23,6 @@
 #include "platform/time/clock.h"
 #include "platform/time/sane_time.h"
 #include "rooms/hud/ui_manager.h"
-#include "base/audio/audio_manager.h"
-#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

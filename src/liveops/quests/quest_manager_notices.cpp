@@ -1,3 +1,4 @@
+#include "base/audio/audio_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/shine.h"
 #include "engine/core/world.h"
@@ -14,7 +15,6 @@
 #include "liveops/room_popups.h"
 #include "platform/log.h"
 #include "rooms/hud/ui_manager.h"
-#include "base/audio/audio_manager.h"
 
 namespace nestwell {
 namespace {

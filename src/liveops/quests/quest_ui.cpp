@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "base/audio/audio_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/core/names.h"
 #include "engine/core/node.h"
@@ -19,7 +20,6 @@
 #include "rooms/story/ui_story_canvas_handler.h"
 #include "rooms/story/ui_story_hud_handler.h"
 #include "rooms/story/ui_story_selection_handler.h"
-#include "base/audio/audio_manager.h"
 
 namespace nestwell {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/saves/game_constants.h"
+#include "base/sharing/game_links.h"
 #include "economy/ads/ads_manager.h"
 #include "economy/piggy/piggy_bank_manager.h"
 #include "economy/rewards.h"
@@ -15,8 +17,6 @@
 #include "platform/time/clock.h"
 #include "rooms/game_manager.h"
 #include "rooms/menu/menu_manager.h"
-#include "base/saves/game_constants.h"
-#include "base/sharing/game_links.h"
 
 namespace nestwell {
 namespace {

@@ -1,11 +1,11 @@
 #include "liveops/spin/spin_tasks.h"
 
+#include "base/analytics/glint_analytics.h"
+#include "base/time/true_time.h"
 #include "economy/kit/advertising.h"
 #include "economy/profile/current_user.h"
-#include "base/time/true_time.h"
 #include "match3/kit/item_counter.h"
 #include "platform/time/sane_time.h"
-#include "base/analytics/glint_analytics.h"
 
 namespace nestwell {
 namespace {

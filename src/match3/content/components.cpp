@@ -1,3 +1,5 @@
+#include "engine/core/component_types.h"
+#include "gamecore/inheritors.h"
 #include "match3/content/blocks/ice.h"
 #include "match3/content/blocks/lock_block.h"
 #include "match3/content/blocks/sandwich.h"
@@ -41,8 +43,6 @@
 #include "match3/content/modifiers/teleport.h"
 #include "match3/content/modifiers/water.h"
 #include "match3/content/realistic_chip_physic.h"
-#include "engine/core/component_types.h"
-#include "gamecore/inheritors.h"
 
 namespace nestwell {
 

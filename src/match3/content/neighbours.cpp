@@ -1,7 +1,7 @@
 #include "match3/content/neighbours.h"
 
-#include "match3/content/chips/stone_chip.h"
 #include "gamecore/utils.h"
+#include "match3/content/chips/stone_chip.h"
 #include "match3/session/project.h"
 
 namespace nestwell::Neighbours {

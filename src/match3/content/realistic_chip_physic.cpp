@@ -1,8 +1,8 @@
 #include "match3/content/realistic_chip_physic.h"
 
-#include "match3/content/generators/chip_source.h"
 #include "engine/core/random.h"
 #include "match3/board/slot.h"
+#include "match3/content/generators/chip_source.h"
 #include "match3/session/project.h"
 
 namespace nestwell {

@@ -1,5 +1,6 @@
 #include "rooms/editing/blueprints.h"
 
+#include "base/saves/game_constants.h"
 #include "economy/piggy/piggy_bank_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/node.h"
@@ -9,7 +10,6 @@
 #include "rooms/hud/ui_manager.h"
 #include "rooms/story/ui_story_canvas_handler.h"
 #include "rooms/story/ui_story_hud_handler.h"
-#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

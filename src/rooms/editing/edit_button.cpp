@@ -1,5 +1,6 @@
 #include "rooms/editing/edit_button.h"
 
+#include "base/audio/audio_manager.h"
 #include "engine/core/schema.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
@@ -8,7 +9,6 @@
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/scene_object.h"
 #include "rooms/story/ui_story_canvas_handler.h"
-#include "base/audio/audio_manager.h"
 
 namespace nestwell {
 

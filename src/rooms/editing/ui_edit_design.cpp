@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "base/saves/game_constants.h"
 #include "engine/core/schema.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -16,7 +17,6 @@
 #include "rooms/slots/unlock_button.h"
 #include "rooms/story/ui_story_canvas_handler.h"
 #include "rooms/story/ui_story_hud_handler.h"
-#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -1,5 +1,7 @@
 #include "rooms/flows/room_flow.h"
 
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
@@ -13,8 +15,6 @@
 #include "rooms/slots/pop_out_button.h"
 #include "rooms/story/ui_story_canvas_handler.h"
 #include "rooms/story/ui_tutorial_handler.h"
-#include "base/audio/audio_manager.h"
-#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

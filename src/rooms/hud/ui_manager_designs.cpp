@@ -1,3 +1,6 @@
+#include "base/analytics/events_helper.h"
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 #include "engine/core/world.h"
 #include "rooms/editing/blueprints.h"
 #include "rooms/editing/ui_edit_design.h"
@@ -7,9 +10,6 @@
 #include "rooms/story/ui_story_canvas_handler.h"
 #include "rooms/story/ui_story_hud_handler.h"
 #include "rooms/story/ui_story_selection_handler.h"
-#include "base/analytics/events_helper.h"
-#include "base/audio/audio_manager.h"
-#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

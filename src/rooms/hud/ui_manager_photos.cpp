@@ -1,3 +1,6 @@
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
+#include "base/sharing/game_share.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/particles.h"
 #include "engine/core/world.h"
@@ -14,9 +17,6 @@
 #include "rooms/slots/unlock_button.h"
 #include "rooms/story/ui_story_canvas_handler.h"
 #include "rooms/story/ui_story_hud_handler.h"
-#include "base/audio/audio_manager.h"
-#include "base/saves/game_constants.h"
-#include "base/sharing/game_share.h"
 #include "shell/sharing/to_hide_for_screenshot.h"
 
 namespace nestwell {

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 #include "economy/ads/ads_manager.h"
 #include "economy/piggy/piggy_bank_manager.h"
 #include "engine/animation/animator.h"
@@ -17,8 +19,6 @@
 #include "rooms/story/ui_story_hud_handler.h"
 #include "rooms/widgets/ui_text_type_writer.h"
 #include "rooms/widgets/ui_tweens.h"
-#include "base/audio/audio_manager.h"
-#include "base/saves/game_constants.h"
 #include "shell/legacy/settingss.h"
 
 namespace nestwell {

@@ -1,3 +1,4 @@
+#include "base/sharing/leaderboard_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
@@ -10,7 +11,6 @@
 #include "rooms/story/ui_particle_handler.h"
 #include "rooms/story/ui_story_canvas_handler.h"
 #include "rooms/widgets/ui_text_type_writer.h"
-#include "base/sharing/leaderboard_manager.h"
 
 namespace nestwell {
 

@@ -1,15 +1,15 @@
 #include "rooms/menu/menu_manager.h"
 
+#include "base/dont_destroy.h"
+#include "base/loaders/ui_loading_handler2.h"
+#include "base/saves/game_constants.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "liveops/events/events_manager.h"
-#include "base/loaders/ui_loading_handler2.h"
 #include "rooms/menu/ui_loading_bar_handler.h"
 #include "rooms/menu/ui_menu_canvas_handler.h"
 #include "rooms/menu/ui_menu_handler.h"
 #include "rooms/menu/ui_story_handler.h"
-#include "base/dont_destroy.h"
-#include "base/saves/game_constants.h"
 
 namespace nestwell {
 

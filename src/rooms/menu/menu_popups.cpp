@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/sharing/game_links.h"
 #include "economy/ads/ads_manager.h"
 #include "engine/core/schema.h"
 #include "engine/engine.h"
@@ -9,7 +10,6 @@
 #include "rooms/menu/ui_menu_canvas_handler.h"
 #include "rooms/menu/ui_menu_handler.h"
 #include "rooms/menu/ui_story_handler.h"
-#include "base/sharing/game_links.h"
 
 namespace nestwell {
 

@@ -1,5 +1,6 @@
 #include "rooms/menu/ui_loading_bar_handler.h"
 
+#include "base/saves/game_constants.h"
 #include "economy/ads/ads_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/core/node.h"
@@ -9,7 +10,6 @@
 #include "rooms/menu/menu_manager.h"
 #include "rooms/menu/menu_popups.h"
 #include "rooms/menu/ui_menu_canvas_handler.h"
-#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -1,5 +1,12 @@
 #include "rooms/menu/ui_menu_handler.h"
 
+#include "base/analytics/events_helper.h"
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
+#include "base/saves/kest_player_prefs.h"
+#include "base/sharing/game_links.h"
+#include "base/sharing/game_share.h"
+#include "base/sharing/leaderboard_manager.h"
 #include "economy/ads/ads_manager.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
@@ -9,13 +16,6 @@
 #include "rooms/menu/menu_popups.h"
 #include "rooms/menu/ui_menu_canvas_handler.h"
 #include "rooms/menu/ui_story_handler.h"
-#include "base/analytics/events_helper.h"
-#include "base/audio/audio_manager.h"
-#include "base/saves/game_constants.h"
-#include "base/saves/kest_player_prefs.h"
-#include "base/sharing/leaderboard_manager.h"
-#include "base/sharing/game_links.h"
-#include "base/sharing/game_share.h"
 
 namespace nestwell {
 namespace {

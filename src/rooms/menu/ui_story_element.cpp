@@ -1,5 +1,10 @@
 #include "rooms/menu/ui_story_element.h"
 
+#include "base/audio/audio_manager.h"
+#include "base/dont_destroy.h"
+#include "base/loaders/ui_loading_handler2.h"
+#include "base/saves/game_constants.h"
+#include "base/saves/kest_player_prefs.h"
 #include "engine/animation/tween.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
@@ -9,15 +14,10 @@
 #include "engine/ui/text.h"
 #include "engine/view/screen.h"
 #include "engine/view/view.h"
-#include "base/loaders/ui_loading_handler2.h"
 #include "rooms/menu/menu_manager.h"
 #include "rooms/menu/ui_menu_canvas_handler.h"
 #include "rooms/menu/ui_story_handler.h"
-#include "base/audio/audio_manager.h"
 #include "shell/bundles/asset_bundle_gui.h"
-#include "base/dont_destroy.h"
-#include "base/saves/game_constants.h"
-#include "base/saves/kest_player_prefs.h"
 
 namespace nestwell {
 namespace {

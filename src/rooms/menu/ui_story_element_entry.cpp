@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 #include "engine/core/node.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -8,10 +10,8 @@
 #include "rooms/menu/ui_menu_canvas_handler.h"
 #include "rooms/menu/ui_story_element.h"
 #include "rooms/menu/ui_story_handler.h"
-#include "base/audio/audio_manager.h"
 #include "shell/bundles/asset_bundle_gui.h"
 #include "shell/bundles/asset_bundle_manager.h"
-#include "base/saves/game_constants.h"
 
 // Entering a card's room, and following its download.
 namespace nestwell {

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "base/dont_destroy.h"
+#include "base/loaders/ui_loading_handler1.h"
+#include "base/loaders/ui_loading_handler2.h"
+#include "base/saves/game_constants.h"
 #include "engine/animation/tween.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
@@ -9,8 +13,6 @@
 #include "engine/ui/scroll_view.h"
 #include "platform/device/device.h"
 #include "platform/log.h"
-#include "base/loaders/ui_loading_handler1.h"
-#include "base/loaders/ui_loading_handler2.h"
 #include "rooms/menu/menu_manager.h"
 #include "rooms/menu/ui_menu_canvas_handler.h"
 #include "rooms/menu/ui_menu_handler.h"
@@ -18,8 +20,6 @@
 #include "shell/bundles/asset_bundle_gui.h"
 #include "shell/bundles/asset_bundle_manager.h"
 #include "shell/cheats.h"
-#include "base/dont_destroy.h"
-#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -1,5 +1,7 @@
 #include "rooms/rewards/furniture_reward_ui.h"
 
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 #include "economy/ads/ads_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
@@ -14,8 +16,6 @@
 #include "rooms/slots/scene_object.h"
 #include "rooms/story/ui_story_canvas_handler.h"
 #include "rooms/story/ui_story_hud_handler.h"
-#include "base/audio/audio_manager.h"
-#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

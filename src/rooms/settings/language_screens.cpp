@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <span>
 
+#include "base/language/language_choice.h"
+#include "base/saves/game_constants.h"
 #include "engine/core/schema.h"
 #include "engine/core/world.h"
 #include "engine/scene/scenes.h"
@@ -11,11 +13,9 @@
 #include "platform/text/localization.h"
 #include "rooms/menu/ui_menu_canvas_handler.h"
 #include "rooms/menu/ui_story_handler.h"
-#include "rooms/story/ui_story_canvas_handler.h"
 #include "rooms/settings/ui_settings_handler.h"
 #include "rooms/settings/ui_story_settings_handler.h"
-#include "base/saves/game_constants.h"
-#include "base/language/language_choice.h"
+#include "rooms/story/ui_story_canvas_handler.h"
 
 namespace nestwell {
 namespace {

@@ -1,12 +1,12 @@
 #include "rooms/settings/more_games_screens.h"
 
+#include "base/saves/game_constants.h"
+#include "base/sharing/game_links.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/scene/scenes.h"
-#include "rooms/story/ui_story_canvas_handler.h"
 #include "rooms/settings/ui_story_settings_handler.h"
-#include "base/saves/game_constants.h"
-#include "base/sharing/game_links.h"
+#include "rooms/story/ui_story_canvas_handler.h"
 
 namespace nestwell {
 

@@ -1,12 +1,12 @@
 #include "rooms/settings/settings_screen.h"
 
-#include "engine/core/node.h"
-#include "engine/core/schema.h"
 #include "base/audio/audio_manager.h"
 #include "base/audio/sound_switches.h"
 #include "base/saves/game_constants.h"
-#include "base/sharing/leaderboard_manager.h"
 #include "base/sharing/game_links.h"
+#include "base/sharing/leaderboard_manager.h"
+#include "engine/core/node.h"
+#include "engine/core/schema.h"
 
 namespace nestwell {
 namespace {

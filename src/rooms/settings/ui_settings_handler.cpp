@@ -2,6 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "base/audio/audio_manager.h"
+#include "base/dont_destroy.h"
+#include "base/saves/game_constants.h"
+#include "base/sharing/game_links.h"
+#include "base/sharing/game_share.h"
 #include "engine/core/schema.h"
 #include "engine/core/world.h"
 #include "engine/scene/scenes.h"
@@ -10,14 +15,9 @@
 #include "platform/product.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/menu/menu_manager.h"
+#include "rooms/settings/more_games_screens.h"
 #include "rooms/story/ui_story_canvas_handler.h"
 #include "rooms/story/ui_story_hud_handler.h"
-#include "rooms/settings/more_games_screens.h"
-#include "base/audio/audio_manager.h"
-#include "base/dont_destroy.h"
-#include "base/saves/game_constants.h"
-#include "base/sharing/game_links.h"
-#include "base/sharing/game_share.h"
 
 namespace nestwell {
 namespace {

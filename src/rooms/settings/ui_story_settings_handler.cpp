@@ -1,14 +1,14 @@
 #include "rooms/settings/ui_story_settings_handler.h"
 
-#include "engine/core/node.h"
-#include "engine/core/schema.h"
-#include "rooms/story/ui_story_canvas_handler.h"
-#include "rooms/story/ui_story_hud_handler.h"
-#include "rooms/settings/language_screens.h"
-#include "rooms/settings/more_games_screens.h"
 #include "base/saves/kest_player_prefs.h"
 #include "base/sharing/game_links.h"
 #include "base/sharing/game_share.h"
+#include "engine/core/node.h"
+#include "engine/core/schema.h"
+#include "rooms/settings/language_screens.h"
+#include "rooms/settings/more_games_screens.h"
+#include "rooms/story/ui_story_canvas_handler.h"
+#include "rooms/story/ui_story_hud_handler.h"
 
 namespace nestwell {
 namespace {

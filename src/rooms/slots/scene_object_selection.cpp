@@ -1,3 +1,5 @@
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 #include "engine/animation/animator.h"
 #include "engine/core/node.h"
 #include "rooms/editing/ui_edit_design.h"
@@ -5,8 +7,6 @@
 #include "rooms/slots/scene_object.h"
 #include "rooms/story/ui_story_canvas_handler.h"
 #include "rooms/story/ui_story_selection_handler.h"
-#include "base/audio/audio_manager.h"
-#include "base/saves/game_constants.h"
 
 namespace nestwell {
 

@@ -1,5 +1,8 @@
 #include "rooms/slots/unlock_button.h"
 
+#include "base/analytics/events_helper.h"
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 #include "engine/animation/animator.h"
 #include "engine/core/schema.h"
 #include "engine/core/world.h"
@@ -12,9 +15,6 @@
 #include "rooms/story/ui_story_canvas_handler.h"
 #include "rooms/story/ui_story_selection_handler.h"
 #include "rooms/widgets/ui_tweens.h"
-#include "base/analytics/events_helper.h"
-#include "base/audio/audio_manager.h"
-#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

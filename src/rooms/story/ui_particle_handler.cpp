@@ -1,5 +1,7 @@
 #include "rooms/story/ui_particle_handler.h"
 
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 #include "engine/core/schema.h"
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
@@ -7,8 +9,6 @@
 #include "platform/log.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/story/ui_particle.h"
-#include "base/audio/audio_manager.h"
-#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

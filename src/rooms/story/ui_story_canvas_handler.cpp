@@ -1,17 +1,17 @@
 #include "rooms/story/ui_story_canvas_handler.h"
 
+#include "base/saves/game_constants.h"
 #include "engine/core/schema.h"
 #include "platform/log.h"
 #include "rooms/editing/ui_edit_design.h"
+#include "rooms/settings/language_screens.h"
+#include "rooms/settings/more_games_screens.h"
+#include "rooms/settings/ui_story_settings_handler.h"
 #include "rooms/story/ui_particle_handler.h"
 #include "rooms/story/ui_reward_handler.h"
 #include "rooms/story/ui_story_hud_handler.h"
 #include "rooms/story/ui_story_selection_handler.h"
 #include "rooms/story/ui_tutorial_handler.h"
-#include "rooms/settings/language_screens.h"
-#include "rooms/settings/more_games_screens.h"
-#include "rooms/settings/ui_story_settings_handler.h"
-#include "base/saves/game_constants.h"
 
 namespace nestwell {
 

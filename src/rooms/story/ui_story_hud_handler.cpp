@@ -1,5 +1,10 @@
 #include "rooms/story/ui_story_hud_handler.h"
 
+#include "base/dont_destroy.h"
+#include "base/loaders/ui_loading_handler2.h"
+#include "base/saves/game_constants.h"
+#include "base/saves/kest_player_prefs.h"
+#include "base/sharing/leaderboard_manager.h"
 #include "economy/lives/energy_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/core/schema.h"
@@ -17,14 +22,9 @@
 #include "rooms/rewards/furniture_reward_ui.h"
 #include "rooms/slots/scene_object.h"
 #include "rooms/slots/unlock_button.h"
-#include "base/loaders/ui_loading_handler2.h"
 #include "rooms/story/ui_story_canvas_handler.h"
 #include "rooms/story/ui_story_selection_handler.h"
 #include "rooms/story/ui_tutorial_handler.h"
-#include "base/dont_destroy.h"
-#include "base/saves/game_constants.h"
-#include "base/saves/kest_player_prefs.h"
-#include "base/sharing/leaderboard_manager.h"
 
 namespace nestwell {
 namespace {

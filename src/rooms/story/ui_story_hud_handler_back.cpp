@@ -1,3 +1,4 @@
+#include "base/saves/game_constants.h"
 #include "economy/piggy/piggy_bank_ui.h"
 #include "engine/core/node.h"
 #include "engine/core/world.h"
@@ -11,7 +12,6 @@
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/unlock_button.h"
 #include "rooms/story/ui_story_hud_handler.h"
-#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

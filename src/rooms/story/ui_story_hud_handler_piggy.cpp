@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "base/dont_destroy.h"
+#include "base/saves/game_constants.h"
 #include "economy/piggy/piggy_bank_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/core/node.h"
@@ -7,8 +9,6 @@
 #include "platform/time/date_time.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/story/ui_story_hud_handler.h"
-#include "base/dont_destroy.h"
-#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -1,11 +1,11 @@
 #include "rooms/story/ui_story_selection_handler.h"
 
+#include "base/saves/game_constants.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/story/ui_story_canvas_handler.h"
 #include "rooms/story/ui_tutorial_handler.h"
-#include "base/saves/game_constants.h"
 
 namespace nestwell {
 

@@ -1,5 +1,7 @@
 #include "rooms/story/ui_tutorial_handler.h"
 
+#include "base/analytics/events_helper.h"
+#include "base/saves/game_constants.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/ui/text.h"
@@ -7,8 +9,6 @@
 #include "rooms/hud/ui_manager.h"
 #include "rooms/story/ui_story_canvas_handler.h"
 #include "rooms/story/ui_story_hud_handler.h"
-#include "base/analytics/events_helper.h"
-#include "base/saves/game_constants.h"
 
 namespace nestwell {
 

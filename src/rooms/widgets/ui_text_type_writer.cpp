@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "base/language/text_anchor.h"
+#include "base/saves/game_constants.h"
 #include "engine/core/schema.h"
 #include "engine/ui/text.h"
 #include "platform/text/strings.h"
-#include "base/saves/game_constants.h"
-#include "base/language/text_anchor.h"
 
 namespace nestwell {
 namespace {

@@ -1,12 +1,12 @@
 #include "rooms/widgets/ui_tweens.h"
 
+#include "base/audio/audio_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "engine/view/group.h"
-#include "base/audio/audio_manager.h"
 
 namespace nestwell {
 namespace {

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "base/audio/audio_manager.h"
+#include "base/loading.h"
+#include "base/saves/game_constants.h"
+#include "base/saves/kest_player_prefs.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
@@ -12,11 +16,7 @@
 #include "platform/log.h"
 #include "platform/net/bundles.h"
 #include "rooms/widgets/ui_text_type_writer.h"
-#include "base/audio/audio_manager.h"
 #include "shell/bundles/asset_bundle_gui.h"
-#include "base/saves/game_constants.h"
-#include "base/saves/kest_player_prefs.h"
-#include "base/loading.h"
 
 namespace nestwell {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include "base/saves/game_constants.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/names.h"
 #include "engine/ui/slider.h"
-#include "base/saves/game_constants.h"
 #include "support/game_test.h"
 
 namespace nestwell {

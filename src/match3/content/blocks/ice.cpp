@@ -1,8 +1,8 @@
 #include "match3/content/blocks/ice.h"
 
-#include "match3/content/neighbours.h"
 #include "gamecore/utils.h"
 #include "match3/board/field_assistant.h"
+#include "match3/content/neighbours.h"
 #include "match3/presentation/slot_renderer.h"
 #include "match3/session/project.h"
 

@@ -1,10 +1,10 @@
 #include "match3/content/blocks/lock_block.h"
 
-#include "match3/content/chips/simple_chip.h"
 #include "engine/core/schema.h"
 #include "engine/ui/text.h"
 #include "gamecore/utils.h"
 #include "match3/board/slot.h"
+#include "match3/content/chips/simple_chip.h"
 #include "match3/rules/chain/match_chain_rule.h"
 #include "match3/session/project.h"
 #include "match3/session/session_info.h"

@@ -1,8 +1,8 @@
 #include "match3/content/blocks/sandwich.h"
 
-#include "match3/content/neighbours.h"
 #include "engine/core/schema.h"
 #include "match3/board/effect.h"
+#include "match3/content/neighbours.h"
 
 namespace nestwell {
 

@@ -1,9 +1,9 @@
 #include "match3/content/blocks/shell.h"
 
-#include "match3/content/effects/strike_effect.h"
-#include "match3/content/neighbours.h"
 #include "gamecore/utils.h"
 #include "match3/board/field_assistant.h"
+#include "match3/content/effects/strike_effect.h"
+#include "match3/content/neighbours.h"
 #include "match3/session/project.h"
 
 namespace nestwell {

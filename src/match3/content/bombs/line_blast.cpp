@@ -1,9 +1,9 @@
 #include "match3/content/bombs/line_blast.h"
 
-#include "match3/content/effects/particle_effect.h"
 #include "engine/core/schema.h"
 #include "gamecore/utils.h"
 #include "match3/board/slot.h"
+#include "match3/content/effects/particle_effect.h"
 #include "match3/session/session_info.h"
 
 namespace nestwell {

@@ -1,9 +1,9 @@
 #include "match3/content/bombs/node_bomb.h"
 
-#include "match3/content/effects/strike_effect.h"
 #include "engine/core/schema.h"
 #include "level/gui_script.h"
 #include "match3/board/slot.h"
+#include "match3/content/effects/strike_effect.h"
 #include "match3/session/session_info.h"
 #include "platform/saves/prefs.h"
 

@@ -1,9 +1,9 @@
 #include "match3/content/bombs/rocket_chip.h"
 
-#include "match3/content/effects/strike_effect.h"
 #include "engine/core/time.h"
 #include "gamecore/utils.h"
 #include "match3/board/slot.h"
+#include "match3/content/effects/strike_effect.h"
 #include "match3/kit/visual_helpers.h"
 #include "match3/rules/goals/level_goal.h"
 #include "match3/rules/level_rule.h"

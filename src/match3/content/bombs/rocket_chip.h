@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
+#include "gamecore/ordered_map.h"
 #include "match3/content/board_reaction.h"
 #include "match3/content/bombs/bomb_chip.h"
 #include "match3/content/with_color.h"
-#include "gamecore/ordered_map.h"
 
 namespace nestwell {
 

@@ -1,17 +1,17 @@
 #include "match3/content/boosters/booster_assistant.h"
 
-#include "match3/content/boosters/booster.h"
+#include "base/analytics/events_helper.h"
+#include "base/analytics/glint_analytics.h"
 #include "economy/profile/current_user.h"
 #include "gamecore/content.h"
 #include "level/boosters/booster_ui.h"
 #include "level/gui_script.h"
-#include "liveops/quests/quest_manager.h"
 #include "match3/board/field_assistant.h"
+#include "match3/content/boosters/booster.h"
 #include "match3/kit/item_counter.h"
 #include "match3/kit/ui_assistant.h"
+#include "match3/session/level_hooks.h"
 #include "platform/log.h"
-#include "base/analytics/events_helper.h"
-#include "base/analytics/glint_analytics.h"
 
 namespace nestwell {
 namespace {
@@ -50,7 +50,7 @@ Task BoosterAssistant::Run(Ref<IBooster> original) {
 void BoosterAssistant::Charge(const IBooster& booster) {
   GlintAnalytics::Event("Booster Used", GlintAnalytics::Keys{booster.AnalyticsKey()});
   Log::Info("Booster Used {}", booster.AnalyticsKey());
-  QuestManager::AddProgressForTask(QuestManager::AllQuests::USE_BOOSTER_IN_MATCH_THREE, 1);
+  LevelHooks::Tell(LevelHooks::boosterUsed);
   if (booster.itemID == ItemID::tornado) gui_script::ins->CancelBooster();
   if (const auto sink = SinkName(booster.itemID); !sink.empty()) EventsHelper::LogResourcesEventSink(sink, 1);
 

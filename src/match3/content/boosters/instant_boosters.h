@@ -1,8 +1,8 @@
 #pragma once
 
-#include "match3/content/boosters/booster.h"
 #include "match3/board/capabilities.h"
 #include "match3/board/item_color.h"
+#include "match3/content/boosters/booster.h"
 
 namespace nestwell {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "match3/content/boosters/booster.h"
 #include "match3/board/item_color.h"
+#include "match3/content/boosters/booster.h"
 #include "match3/kit/localized.h"
 
 namespace nestwell {

@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include "base/saves/game_constants.h"
 #include "engine/core/schema.h"
 #include "engine/ui/text.h"
 #include "gamecore/maths/urandom.h"
@@ -13,7 +14,6 @@
 #include "match3/session/project.h"
 #include "match3/session/session_info.h"
 #include "platform/log.h"
-#include "base/saves/game_constants.h"
 
 namespace nestwell {
 namespace {

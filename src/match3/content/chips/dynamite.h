@@ -1,7 +1,7 @@
 #pragma once
 
-#include "match3/content/chips/simple_chip.h"
 #include "gamecore/maths/ranges.h"
+#include "match3/content/chips/simple_chip.h"
 
 namespace nestwell {
 

@@ -1,9 +1,9 @@
 #include "match3/content/chips/ingredient_chip.h"
 
-#include "match3/content/generators/generation_masks.h"
-#include "match3/content/goals/ingredients_goal.h"
 #include "engine/core/random.h"
 #include "match3/board/slot.h"
+#include "match3/content/generators/generation_masks.h"
+#include "match3/content/goals/ingredients_goal.h"
 #include "match3/design/slot_settings.h"
 #include "match3/rules/level_rule.h"
 #include "match3/session/session_info.h"

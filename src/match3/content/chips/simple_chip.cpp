@@ -1,7 +1,7 @@
 #include "match3/content/chips/simple_chip.h"
 
-#include "match3/content/goals/flood_goal.h"
 #include "match3/board/field_assistant.h"
+#include "match3/content/goals/flood_goal.h"
 #include "match3/session/session_info.h"
 
 namespace nestwell {

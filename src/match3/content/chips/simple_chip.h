@@ -1,8 +1,8 @@
 #pragma once
 
+#include "match3/board/chip.h"
 #include "match3/content/board_reaction.h"
 #include "match3/content/with_color.h"
-#include "match3/board/chip.h"
 
 namespace nestwell {
 

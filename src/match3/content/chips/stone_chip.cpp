@@ -1,10 +1,10 @@
 #include "match3/content/chips/stone_chip.h"
 
-#include "match3/content/effects/strike_effect.h"
-#include "match3/content/neighbours.h"
 #include "engine/core/schema.h"
 #include "gamecore/utils.h"
 #include "match3/board/field_assistant.h"
+#include "match3/content/effects/strike_effect.h"
+#include "match3/content/neighbours.h"
 #include "match3/kit/score_effect.h"
 #include "match3/rules/goals/level_goal.h"
 #include "match3/session/session_info.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "match3/content/board_reaction.h"
 #include "match3/board/chip.h"
+#include "match3/content/board_reaction.h"
 
 namespace nestwell {
 

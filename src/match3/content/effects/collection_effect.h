@@ -3,8 +3,8 @@
 #include <functional>
 #include <optional>
 
-#include "match3/content/effects/strike_effect.h"
 #include "engine/graphics/sprite.h"
+#include "match3/content/effects/strike_effect.h"
 
 namespace nestwell {
 

@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
-#include "match3/content/chips/simple_chip.h"
-#include "match3/content/generators/generation_masks.h"
 #include "engine/core/schema.h"
 #include "gamecore/format_error.h"
 #include "match3/board/field_assistant.h"
+#include "match3/content/chips/simple_chip.h"
+#include "match3/content/generators/generation_masks.h"
 #include "match3/design/level_design.h"
 #include "match3/design/xml_fields.h"
 #include "platform/log.h"

@@ -1,10 +1,10 @@
 #include "match3/content/goals/flood_goal.h"
 
-#include "match3/content/chips/simple_chip.h"
-#include "match3/content/effects/collection_effect.h"
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
 #include "match3/board/slot.h"
+#include "match3/content/chips/simple_chip.h"
+#include "match3/content/effects/collection_effect.h"
 #include "match3/design/level_design.h"
 #include "match3/design/xml_fields.h"
 #include "match3/presentation/content_sound.h"

@@ -1,12 +1,12 @@
 #include "match3/content/goals/gummy_bear_goal.h"
 
-#include "match3/content/effects/collection_effect.h"
-#include "match3/content/modifiers/dirt.h"
-#include "match3/content/modifiers/gummy_bear.h"
 #include "engine/view/sprite_renderer.h"
 #include "gamecore/utils.h"
 #include "level/hud/target_counter.h"
 #include "match3/board/slot.h"
+#include "match3/content/effects/collection_effect.h"
+#include "match3/content/modifiers/dirt.h"
+#include "match3/content/modifiers/gummy_bear.h"
 #include "match3/design/level_design.h"
 
 namespace nestwell {

@@ -1,9 +1,9 @@
 #include "match3/content/goals/ingredients_goal.h"
 
-#include "match3/content/chips/ingredient_chip.h"
-#include "match3/content/effects/collection_effect.h"
 #include "engine/core/schema.h"
 #include "match3/board/slot.h"
+#include "match3/content/chips/ingredient_chip.h"
+#include "match3/content/effects/collection_effect.h"
 #include "match3/design/level_design.h"
 #include "match3/design/xml_fields.h"
 #include "match3/session/project.h"

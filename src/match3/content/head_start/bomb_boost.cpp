@@ -1,13 +1,13 @@
 #include "match3/content/head_start/bomb_boost.h"
 
-#include "match3/content/head_start/head_start_bomb.h"
-#include "match3/content/head_start/headstart_booster_timer.h"
 #include "engine/core/node.h"
 #include "engine/core/random.h"
 #include "engine/core/schema.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/gui_script.h"
+#include "match3/content/head_start/head_start_bomb.h"
+#include "match3/content/head_start/headstart_booster_timer.h"
 #include "match3/kit/audio_assistant.h"
 #include "platform/log.h"
 

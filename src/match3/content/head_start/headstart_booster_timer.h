@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/component.h"
 #include "base/time/date_time_handler.h"
+#include "engine/core/component.h"
 #include "platform/time/date_time.h"
 
 namespace nestwell {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "match3/board/item_color.h"
 #include "match3/content/bombs/line_blast.h"
 #include "match3/content/mixes/chip_mix.h"
-#include "match3/board/item_color.h"
 
 namespace nestwell {
 

@@ -1,9 +1,9 @@
 #include "match3/content/modifiers/gummy_bear.h"
 
-#include "match3/content/goals/gummy_bear_goal.h"
-#include "match3/content/modifiers/dirt.h"
 #include "engine/view/sprite_renderer.h"
 #include "gamecore/utils.h"
+#include "match3/content/goals/gummy_bear_goal.h"
+#include "match3/content/modifiers/dirt.h"
 #include "match3/session/session_info.h"
 
 namespace nestwell {

@@ -1,11 +1,12 @@
-#include "shell/online/online.h"
+#include "level/online/online.h"
 
 #include <nlohmann/json.hpp>
 
+#include "base/debug/debug_panel.h"
+#include "base/time/true_time.h"
 #include "economy/profile/current_user.h"
 #include "engine/core/schema.h"
 #include "gamecore/utils.h"
-#include "base/time/true_time.h"
 #include "match3/design/level_design.h"
 #include "match3/kit/item_counter.h"
 #include "match3/session/level_assistant.h"
@@ -16,7 +17,6 @@
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 #include "server/content_server.h"
-#include "base/debug/debug_panel.h"
 
 namespace nestwell {
 namespace {

@@ -1,14 +1,14 @@
-#include "liveops/track/event_select_button.h"
+#include "shell/legacy/event_select_button.h"
 
 #include <cmath>
 
+#include "base/saves/game_constants.h"
 #include "engine/animation/animator.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
-#include "base/saves/game_constants.h"
 #include "shell/legacy/main_menu.h"
 
 namespace nestwell {

@@ -1,9 +1,9 @@
-#include "shell/online/user_avatar.h"
+#include "level/online/user_avatar.h"
 
 #include "engine/core/schema.h"
 #include "engine/ui/image.h"
+#include "level/online/online.h"
 #include "match3/kit/item_counter.h"
-#include "shell/online/online.h"
 
 namespace nestwell {
 

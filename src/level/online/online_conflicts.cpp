@@ -1,13 +1,13 @@
 #include <fmt/core.h>
 
-#include "economy/profile/current_user.h"
-#include "level/question.h"
 #include "base/time/true_time.h"
+#include "economy/profile/current_user.h"
+#include "level/online/online.h"
+#include "level/question.h"
 #include "match3/kit/localization_assistant.h"
 #include "platform/text/cases.h"
 #include "platform/text/localization.h"
 #include "platform/text/strings.h"
-#include "shell/online/online.h"
 
 namespace nestwell {
 namespace {

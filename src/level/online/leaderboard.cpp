@@ -1,17 +1,17 @@
-#include "shell/online/leaderboard.h"
+#include "level/online/leaderboard.h"
 
 #include <algorithm>
 
+#include "base/analytics/glint_analytics.h"
 #include "engine/core/schema.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "gamecore/content.h"
 #include "gamecore/scene_utils.h"
 #include "gamecore/utils.h"
+#include "level/online/online.h"
+#include "level/online/user_avatar.h"
 #include "match3/design/level_design.h"
-#include "base/analytics/glint_analytics.h"
-#include "shell/online/online.h"
-#include "shell/online/user_avatar.h"
 
 namespace nestwell {
 namespace {
