@@ -37,7 +37,6 @@ UPWARD = {
     ("economy", "rooms"): "the store, deals and rewards play their effects on the room's HUD and the menu",
     ("economy", "level"): "rewards, the store and the piggy bank refresh the level screen and its map",
     ("liveops", "rooms"): "quests, events and daily rewards show their notices on the room's HUD and story screens",
-    ("liveops", "level"): "events and quests refresh the level screen as they change",
     ("rooms", "shell"): "the menu and the room's HUD open the downloads, the cheats, the settings and the screenshot",
 }
 

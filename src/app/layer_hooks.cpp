@@ -5,6 +5,7 @@
 #include "level/gui_script.h"
 #include "liveops/events/dynamic_events.h"
 #include "liveops/events/event_data.h"
+#include "liveops/level_screen.h"
 #include "liveops/quests/quest_manager.h"
 #include "match3/kit/item_counter.h"
 #include "match3/session/level_hooks.h"
@@ -28,6 +29,9 @@ void ConnectLevel() {
   LevelHooks::levelEnded = DynamicEvents::FinishLevel;
   LevelHooks::giftBoxRunning = [] { return DynamicEvents::IsRunning(EventNames::kGiftBox); };
   gui_script::returnToRoom = AssetBundleGUI::ReturnToRoom;
+  LevelScreen::shown = [] { return static_cast<bool>(gui_script::ins); };
+  LevelScreen::over = [] { return gui_script::ins && gui_script::ins->gameOver_bool; };
+  LevelScreen::offerOnlyExit = [] { gui_script::ins->OfferOnlyExit(); };
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "base/time/server_time.h"
 #include "economy/lives/energy_manager.h"
 #include "engine/core/schema.h"
-#include "level/gui_script.h"
 #include "liveops/events/events_manager.h"
+#include "liveops/level_screen.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
@@ -139,8 +139,8 @@ void DynamicEvents::EndEvent() {
     EnergyManager::Instance->energyUpdateTimeInMinutes = kUsualMinutesPerLife;
   }
   forceEndEvent = true;
-  if (!gui_script::ins) return ForceEndEvent();
-  if (!GameConstants::eventFolderName.empty()) gui_script::ins->OfferOnlyExit();
+  if (!LevelScreen::Shown()) return ForceEndEvent();
+  if (!GameConstants::eventFolderName.empty()) LevelScreen::OfferOnlyExit();
 }
 
 void DynamicEvents::ForceEndEvent() {

@@ -7,8 +7,8 @@
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
-#include "level/gui_script.h"
 #include "liveops/events/dynamic_events.h"
+#include "liveops/level_screen.h"
 #include "match3/session/session_info.h"
 
 namespace nestwell {
@@ -30,7 +30,7 @@ void EventsManager::OnCreate() {
 
 void EventsManager::StartEventLevel(int levelNum) {
   if (levelNum > kEventLevels) {
-    if (gui_script::ins) Scenes::Load("MainMenu");
+    if (LevelScreen::Shown()) Scenes::Load("MainMenu");
     return;
   }
   if (!kMainLevelSetAside) GameConstants::OriginalLevel = GameConstants::Level;

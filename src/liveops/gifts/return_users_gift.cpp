@@ -13,9 +13,9 @@
 #include "engine/core/schema.h"
 #include "engine/ui/button.h"
 #include "engine/view/canvas.h"
-#include "level/gui_script.h"
 #include "liveops/gifts/gift_details.h"
 #include "liveops/gifts/gifts.h"
+#include "liveops/level_screen.h"
 #include "liveops/quests/quest_manager.h"
 #include "liveops/quests/quest_ui.h"
 #include "liveops/room_popups.h"
@@ -40,7 +40,7 @@ constexpr float kFirstFlightDelay = 0.1f;
 constexpr float kFlightGap = 0.2f;
 
 /// None during a level.
-Ref<UIManager> RoomHud() { return gui_script::ins ? nullptr : UIManager::instance; }
+Ref<UIManager> RoomHud() { return LevelScreen::Shown() ? nullptr : UIManager::instance; }
 
 bool IsRoomBusy() {
   return UIManager::instance && (!UIManager::instance->dailyLoginDone || RoomPopups::IsAnyShowing());

@@ -6,9 +6,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/view/canvas.h"
-#include "level/gui_script.h"
 #include "liveops/calendar/daily_reward_handler.h"
 #include "liveops/event_screens/ui.h"
+#include "liveops/level_screen.h"
 #include "liveops/placeholder.h"
 #include "liveops/quests/quest_manager.h"
 #include "liveops/quests/quest_ui.h"
@@ -61,7 +61,7 @@ void QuestManager::HideNotification() {
 void QuestManager::HideCanvas() { Get<Canvas>()->SetEnabled(false); }
 
 void QuestManager::OnClickNotification() {
-  if (gui_script::ins) return;
+  if (LevelScreen::Shown()) return;
   HideCanvas();
   if (!QuestUI::instance) Scenes::Load("Quests", LoadMode::Additive);
   if (const auto hud = UIManager::instance) {

@@ -12,7 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
-#include "level/gui_script.h"
+#include "liveops/level_screen.h"
 #include "liveops/placeholder.h"
 #include "liveops/quests/quest_info_stat.h"
 #include "platform/log.h"
@@ -49,7 +49,7 @@ void QuestUI::OnStart() {
 }
 
 void QuestUI::Open() {
-  if (gui_script::ins) return Close();
+  if (LevelScreen::Shown()) return Close();
   ShowProgress();
   ShowRewardsDaily();
   questsContainer->anchoredPosition = {0, QuestManager::snapPosition};
