@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include "base/dont_destroy.h"
+#include "base/saves/kest_player_prefs.h"
 #include "engine/core/world.h"
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
@@ -9,11 +11,9 @@
 #include "liveops/events/event_rota.h"
 #include "liveops/remote/remote_config.h"
 #include "platform/services/accounts.h"
-#include "screens/menu/ui_loading_bar_handler.h"
+#include "rooms/menu/ui_loading_bar_handler.h"
 #include "server/account_routes.h"
 #include "server/content_server.h"
-#include "shell/dont_destroy.h"
-#include "shell/kest_player_prefs.h"
 
 namespace nestwell {
 
@@ -41,6 +41,7 @@ void App::RegisterTypes() {
   RegisterRoomComponents();
   RegisterScreenComponents();
   RegisterLiveOpsComponents();
+  ConnectLayers();
 }
 
 Failure App::Start(const Options& options) {

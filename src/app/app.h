@@ -37,8 +37,11 @@ int Main(std::string_view program, const std::function<int()>& body) noexcept;
 /// Starts the services and makes the component types known. No scene is loaded yet.
 [[nodiscard]] Failure Start(const Options& options);
 
-/// Makes the component types known, without starting any service.
+/// Makes the component types known, without starting any service, and connects the layers' hooks.
 void RegisterTypes();
+
+/// Sets the hooks through which a lower layer calls the layers above it (`app/layer_hooks.cpp`).
+void ConnectLayers();
 
 /// Asks for the first scene, and once the managers are up, for `scene` if one is named.
 void Launch(const std::string& scene = {});

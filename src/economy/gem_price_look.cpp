@@ -1,7 +1,7 @@
 #include "economy/gem_price_look.h"
 
+#include "base/saves/game_constants.h"
 #include "engine/core/schema.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 

@@ -1,10 +1,10 @@
 #include "economy/gem_wallet.h"
 
+#include "base/analytics/events_helper.h"
+#include "base/saves/game_constants.h"
 #include "economy/profile/current_user.h"
 #include "liveops/quests/quest_manager.h"
 #include "platform/log.h"
-#include "shell/analytics/events_helper.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 

@@ -7,21 +7,21 @@
 
 #include <fmt/core.h>
 
-#include "content/head_start/headstart_booster_timer.h"
+#include "base/saves/game_constants.h"
+#include "base/time/internet_time.h"
 #include "economy/lives/energy_manager.h"
 #include "engine/core/schema.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/text.h"
 #include "level/gui_script.h"
-#include "liveops/clock/internet_time.h"
 #include "liveops/quests/quest_manager.h"
+#include "match3/content/head_start/headstart_booster_timer.h"
 #include "platform/text/amounts.h"
 #include "platform/text/localization.h"
 #include "platform/time/date_time.h"
 #include "platform/time/lived_clock.h"
-#include "screens/room/ui_particle_handler.h"
-#include "screens/room/ui_story_canvas_handler.h"
-#include "shell/game_constants.h"
+#include "rooms/story/ui_particle_handler.h"
+#include "rooms/story/ui_story_canvas_handler.h"
 
 namespace nestwell {
 

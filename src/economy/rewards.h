@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/analytics/events_helper.h"
+#include "base/analytics/events_helper.h"
 
 namespace nestwell {
 

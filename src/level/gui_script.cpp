@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-#include "content/head_start/head_start_bomb.h"
+#include "base/audio/audio_manager.h"
+#include "base/audio/sound_switches.h"
+#include "base/dont_destroy.h"
+#include "base/saves/game_constants.h"
 #include "economy/ads/ads_manager.h"
 #include "economy/lives/energy_manager.h"
 #include "economy/profile/current_user.h"
@@ -13,15 +16,12 @@
 #include "engine/ui/text.h"
 #include "gamecore/utils.h"
 #include "liveops/events/dynamic_events.h"
+#include "match3/content/head_start/head_start_bomb.h"
 #include "match3/kit/audio_assistant.h"
 #include "match3/kit/item_counter.h"
 #include "match3/kit/localization_assistant.h"
 #include "match3/session/session_info.h"
 #include "platform/text/strings.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/audio/sound_switches.h"
-#include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,9 @@ class gui_script : public Component {
   static inline Ref<gui_script> ins;
   /// After every attempt to buy head-start bombs, paid or not.
   static inline BuyBombDelegate BuyBomb;
+  /// Goes back to the room that the level was played from, built in or downloaded; the downloads are the
+  /// shell's, which sets this at start-up.
+  static inline std::function<void(const std::string& room)> returnToRoom;
 
   // How far the level has come
 

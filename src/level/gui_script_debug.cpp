@@ -1,3 +1,6 @@
+#include "base/analytics/glint_analytics.h"
+#include "base/debug/debug_panel.h"
+#include "base/saves/game_constants.h"
 #include "economy/profile/current_user.h"
 #include "economy/profile/profile_assistant.h"
 #include "engine/input/input.h"
@@ -13,9 +16,6 @@
 #include "match3/session/session_assistant.h"
 #include "match3/session/session_info.h"
 #include "platform/text/strings.h"
-#include "shell/analytics/glint_analytics.h"
-#include "shell/debug/debug_panel.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -1,19 +1,19 @@
 #include <algorithm>
 
-#include "content/bombs/area_bomb.h"
-#include "content/bombs/line_bomb.h"
-#include "content/bombs/node_bomb.h"
-#include "content/bombs/rocket_chip.h"
-#include "content/head_start/head_start_bomb.h"
+#include "base/analytics/events_helper.h"
 #include "level/gui_script.h"
 #include "liveops/quests/quest_manager.h"
 #include "match3/board/field_assistant.h"
+#include "match3/content/bombs/area_bomb.h"
+#include "match3/content/bombs/line_bomb.h"
+#include "match3/content/bombs/node_bomb.h"
+#include "match3/content/bombs/rocket_chip.h"
+#include "match3/content/head_start/head_start_bomb.h"
 #include "match3/design/level_design.h"
 #include "match3/session/level_assistant.h"
 #include "match3/session/session_info.h"
 #include "platform/log.h"
 #include "platform/text/strings.h"
-#include "shell/analytics/events_helper.h"
 
 namespace nestwell {
 namespace {

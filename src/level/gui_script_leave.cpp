@@ -1,3 +1,10 @@
+#include "base/analytics/events_helper.h"
+#include "base/audio/audio_manager.h"
+#include "base/dont_destroy.h"
+#include "base/loaders/ui_loading_handler1.h"
+#include "base/loaders/ui_loading_handler2.h"
+#include "base/saves/game_constants.h"
+#include "base/saves/kest_player_prefs.h"
 #include "economy/lives/energy_manager.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -10,14 +17,6 @@
 #include "match3/rules/level_rule.h"
 #include "match3/session/project.h"
 #include "match3/session/session_info.h"
-#include "screens/loaders/ui_loading_handler1.h"
-#include "screens/loaders/ui_loading_handler2.h"
-#include "shell/analytics/events_helper.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/bundles/asset_bundle_gui.h"
-#include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
-#include "shell/kest_player_prefs.h"
 
 namespace nestwell {
 namespace {
@@ -119,16 +118,7 @@ void gui_script::LeaveLevel() {
 void gui_script::BackToRoom() {
   if (DontDestroy::IsChangingScene()) return;
   LeaveLevel();
-  const std::string room = GameConstants::currentStorySceneName;
-  AssetBundleGUI& downloads = *AssetBundleGUI::instance;
-  if (!downloads.IsAssetBundleAvailable(room)) {
-    DontDestroy::instance->loadingHandler1->LoadScene(room);
-  } else if (downloads.IsAssetBundleDownloaded(room)) {
-    downloads.SelectRoomToDownload(room);
-    downloads.StartRoom();
-  } else {
-    Scenes::Load(KestPlayerPrefs::kFirstScene);
-  }
+  returnToRoom(GameConstants::currentStorySceneName);
 }
 
 Task gui_script::BackToBuiltInRoom() {

@@ -1,4 +1,6 @@
-#include "content/head_start/head_start_bomb.h"
+#include "base/analytics/events_helper.h"
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 #include "economy/gem_wallet.h"
 #include "economy/lives/energy_manager.h"
 #include "economy/profile/current_user.h"
@@ -10,11 +12,9 @@
 #include "level/gui_script.h"
 #include "level/widgets/purchase_particles.h"
 #include "liveops/quests/quest_manager.h"
+#include "match3/content/head_start/head_start_bomb.h"
 #include "match3/kit/item_counter.h"
 #include "match3/session/session_info.h"
-#include "shell/analytics/events_helper.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -6,7 +6,7 @@
 #include "level/gui_script.h"
 #include "level/widgets/dina_label.h"
 #include "level/widgets/purchase_particles.h"
-#include "screens/room/ui_particle_handler.h"
+#include "rooms/story/ui_particle_handler.h"
 
 namespace nestwell {
 

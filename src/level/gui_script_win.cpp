@@ -1,3 +1,5 @@
+#include "base/analytics/events_helper.h"
+#include "base/saves/game_constants.h"
 #include "economy/piggy/piggy_bank_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/core/node.h"
@@ -9,8 +11,6 @@
 #include "liveops/quests/quest_manager.h"
 #include "match3/rules/level_rule.h"
 #include "match3/session/session_info.h"
-#include "shell/analytics/events_helper.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

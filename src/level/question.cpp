@@ -1,5 +1,6 @@
 #include "level/question.h"
 
+#include "base/saves/game_constants.h"
 #include "economy/ads/ads_manager.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
@@ -10,7 +11,6 @@
 #include "match3/rules/level_rule.h"
 #include "match3/session/session_info.h"
 #include "platform/log.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

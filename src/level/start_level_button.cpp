@@ -1,5 +1,7 @@
 #include "level/start_level_button.h"
 
+#include "base/analytics/events_helper.h"
+#include "base/saves/game_constants.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
@@ -8,8 +10,6 @@
 #include "engine/ui/button.h"
 #include "level/gui_script.h"
 #include "match3/session/session_assistant.h"
-#include "shell/analytics/events_helper.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 

@@ -1,9 +1,10 @@
+#include "base/time/date_time_handler.h"
+#include "base/time/internet_time.h"
+#include "base/time/true_time.h"
 #include "engine/core/component_types.h"
 #include "liveops/calendar/daily_reward_handler.h"
 #include "liveops/calendar/gift_tween.h"
 #include "liveops/calendar/reward_details.h"
-#include "liveops/clock/internet_time.h"
-#include "liveops/date_time_handler.h"
 #include "liveops/event_screens/cards_stack_intro.h"
 #include "liveops/event_screens/events_dialog.h"
 #include "liveops/event_screens/reward_h.h"
@@ -13,7 +14,6 @@
 #include "liveops/gifts/gift_details.h"
 #include "liveops/gifts/gift_rewards_info.h"
 #include "liveops/gifts/return_users_gift.h"
-#include "liveops/kit_clock/true_time.h"
 #include "liveops/offers/daily_rewards_manager.h"
 #include "liveops/offers/daily_rewards_ui.h"
 #include "liveops/quests/gift_status.h"
@@ -31,7 +31,6 @@
 #include "liveops/track/event_button.h"
 #include "liveops/track/event_content_changer.h"
 #include "liveops/track/event_reward_system.h"
-#include "liveops/track/event_select_button.h"
 
 namespace nestwell {
 
@@ -48,7 +47,6 @@ void RegisterLiveOpsComponents() {
   Register<EventButton>();
   Register<EventContentChanger>();
   Register<EventRewardSystem>();
-  Register<EventSelectButton>();
   Register<EventsDialog>();
   Register<EventsManager>();
   Register<EventsUI>();

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "base/audio/audio_manager.h"
+#include "base/dont_destroy.h"
+#include "base/saves/game_constants.h"
 #include "engine/animation/animator.h"
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
@@ -17,10 +20,7 @@
 #include "rooms/slots/images_library.h"
 #include "rooms/slots/scene_object.h"
 #include "rooms/slots/unlock_button.h"
-#include "shell/audio/audio_manager.h"
 #include "shell/bundles/asset_bundle_gui.h"
-#include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

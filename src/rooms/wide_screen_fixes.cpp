@@ -1,8 +1,8 @@
 #include "rooms/wide_screen_fixes.h"
 
+#include "base/saves/game_constants.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

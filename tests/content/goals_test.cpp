@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
-#include "content/goals/color_collection_goal.h"
-#include "content/goals/flood_goal.h"
-#include "content/goals/ingredients_goal.h"
-#include "content/goals/timer_goal.h"
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
 #include "level/hud/target_counter.h"
 #include "match3/board/slot.h"
+#include "match3/content/goals/color_collection_goal.h"
+#include "match3/content/goals/flood_goal.h"
+#include "match3/content/goals/ingredients_goal.h"
+#include "match3/content/goals/timer_goal.h"
 #include "match3/design/level_design.h"
 #include "support/board_test.h"
 #include "support/warnings.h"

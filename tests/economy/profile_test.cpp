@@ -1,6 +1,6 @@
+#include "base/time/true_time.h"
 #include "economy/profile/current_user.h"
 #include "gamecore/text_utils.h"
-#include "liveops/kit_clock/true_time.h"
 #include "match3/kit/reference.h"
 #include "platform/saves/prefs.h"
 #include "platform/text/strings.h"

@@ -4,9 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include "base/saves/game_constants.h"
 #include "platform/services/journal.h"
 #include "platform/text/localization.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "base/saves/game_constants.h"
 #include "economy/coin_wallet.h"
 #include "economy/gem_wallet.h"
-#include "shell/game_constants.h"
 #include "support/warnings.h"
 
 namespace nestwell {

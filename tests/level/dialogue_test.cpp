@@ -2,13 +2,13 @@
 
 #include <gmock/gmock.h>
 
-#include "content/bombs/line_bomb.h"
 #include "engine/core/time.h"
 #include "level/dialogue/dialogue_helper.h"
 #include "level/dialogue/slot_highlight.h"
 #include "levels/catalogue.h"
 #include "match3/board/chip.h"
 #include "match3/board/slot.h"
+#include "match3/content/bombs/line_bomb.h"
 #include "match3/session/project.h"
 #include "platform/text/xml.h"
 #include "support/board_test.h"

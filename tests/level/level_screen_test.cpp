@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "base/saves/game_constants.h"
 #include "economy/ads/ads_manager.h"
 #include "economy/lives/energy_manager.h"
 #include "economy/profile/current_user.h"
@@ -20,7 +21,6 @@
 #include "platform/services/test_ads.h"
 #include "platform/settings.h"
 #include "platform/time/clock.h"
-#include "shell/game_constants.h"
 #include "support/board_test.h"
 
 namespace nestwell {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/saves/game_constants.h"
 #include "bot/trials.h"
 #include "gamecore/text_utils.h"
 #include "gamecore/utils.h"
@@ -16,7 +17,6 @@
 #include "platform/files.h"
 #include "platform/temporary_folder.h"
 #include "platform/text/strings.h"
-#include "shell/game_constants.h"
 #include "support/board_test.h"
 
 namespace nestwell::Levels {

@@ -1,4 +1,4 @@
-#include "liveops/date_time_handler.h"
+#include "base/time/date_time_handler.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <regex>
 
-#include "content/head_start/headstart_booster_timer.h"
 #include "economy/lives/energy_manager.h"
 #include "engine/core/names.h"
 #include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "liveops/gifts/return_users_gift.h"
 #include "liveops/quests/quest_manager.h"
+#include "match3/content/head_start/headstart_booster_timer.h"
 #include "platform/product.h"
 #include "platform/time/clock.h"
 

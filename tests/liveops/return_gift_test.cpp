@@ -1,5 +1,5 @@
-#include "liveops/clock/internet_time.h"
-#include "liveops/date_time_handler.h"
+#include "base/time/date_time_handler.h"
+#include "base/time/internet_time.h"
 #include "liveops/gifts/return_users_gift.h"
 #include "liveops/liveops_test.h"
 #include "liveops/quests/quest_manager.h"

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "content/head_start/headstart_booster_timer.h"
+#include "base/time/internet_time.h"
 #include "economy/deals/special_deals.h"
 #include "economy/lives/energy_manager.h"
-#include "liveops/clock/internet_time.h"
 #include "liveops/events/dynamic_events.h"
 #include "liveops/gifts/return_users_gift.h"
 #include "liveops/liveops_test.h"
 #include "liveops/offers/daily_rewards_manager.h"
 #include "liveops/quests/quest_manager.h"
+#include "match3/content/head_start/headstart_booster_timer.h"
 #include "platform/text/strings.h"
 #include "platform/time/clock.h"
 

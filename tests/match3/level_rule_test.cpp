@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/saves/game_constants.h"
 #include "economy/lives/energy_manager.h"
 #include "economy/profile/current_user.h"
 #include "engine/scene/scenes.h"
@@ -10,7 +11,6 @@
 #include "match3/board/slot.h"
 #include "match3/session/project.h"
 #include "platform/saves/prefs.h"
-#include "shell/game_constants.h"
 #include "support/board_test.h"
 
 namespace nestwell {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/saves/game_constants.h"
 #include "economy/profile/current_user.h"
 #include "engine/scene/scenes.h"
 #include "gamecore/text_utils.h"
@@ -14,7 +15,6 @@
 #include "match3/session/session_assistant.h"
 #include "platform/saves/prefs.h"
 #include "platform/text/strings.h"
-#include "shell/game_constants.h"
 #include "support/board_test.h"
 
 namespace nestwell {

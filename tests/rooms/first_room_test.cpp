@@ -1,6 +1,6 @@
 #include "rooms/flows/scene1_flow.h"
-#include "screens/room/ui_story_canvas_handler.h"
-#include "screens/room/ui_tutorial_handler.h"
+#include "rooms/story/ui_story_canvas_handler.h"
+#include "rooms/story/ui_tutorial_handler.h"
 #include "support/room_test.h"
 
 namespace nestwell {

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "base/saves/game_constants.h"
 #include "bot/level_player.h"
 #include "economy/ads/ads_manager.h"
 #include "economy/lives/energy_manager.h"
@@ -18,9 +19,8 @@
 #include "match3/kit/ui_assistant.h"
 #include "match3/session/session_info.h"
 #include "rooms/hud/info_button.h"
-#include "screens/menu/menu_popups.h"
-#include "screens/menu/ui_menu_canvas_handler.h"
-#include "shell/game_constants.h"
+#include "rooms/menu/menu_popups.h"
+#include "rooms/menu/ui_menu_canvas_handler.h"
 #include "support/board_test.h"
 #include "support/menu_test.h"
 

@@ -1,6 +1,6 @@
+#include "base/dont_destroy.h"
+#include "base/loaders/ui_loading_handler2.h"
 #include "platform/settings.h"
-#include "screens/loaders/ui_loading_handler2.h"
-#include "shell/dont_destroy.h"
 #include "support/menu_test.h"
 
 namespace nestwell {

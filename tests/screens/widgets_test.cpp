@@ -1,11 +1,11 @@
+#include "base/language/text_anchor.h"
+#include "base/saves/game_constants.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "engine/view/group.h"
-#include "screens/widgets/ui_text_type_writer.h"
-#include "screens/widgets/ui_tweens.h"
-#include "shell/game_constants.h"
-#include "shell/language/text_anchor.h"
+#include "rooms/widgets/ui_text_type_writer.h"
+#include "rooms/widgets/ui_tweens.h"
 #include "support/game_test.h"
 
 namespace nestwell {

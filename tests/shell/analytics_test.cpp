@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "base/analytics/events_helper.h"
+#include "base/analytics/glint_analytics.h"
+#include "base/saves/game_constants.h"
 #include "platform/services/journal.h"
-#include "shell/analytics/events_helper.h"
-#include "shell/analytics/glint_analytics.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "app/app.h"
+#include "base/debug/debug_panel.h"
 #include "shell/cheats.h"
-#include "shell/debug/debug_panel.h"
 #include "support/game_test.h"
 
 namespace nestwell {

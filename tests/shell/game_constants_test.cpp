@@ -1,11 +1,11 @@
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 #include <gtest/gtest.h>
 
+#include "base/saves/kest_player_prefs.h"
 #include "engine/view/screen.h"
 #include "platform/settings.h"
 #include "platform/time/clock.h"
-#include "shell/kest_player_prefs.h"
 
 namespace nestwell {
 namespace {

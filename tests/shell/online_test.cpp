@@ -1,17 +1,17 @@
-#include "shell/online/online.h"
+#include "level/online/online.h"
 
 #include <algorithm>
 
 #include <gmock/gmock.h>
 
+#include "base/saves/game_constants.h"
 #include "economy/profile/current_user.h"
 #include "engine/ui/text.h"
+#include "level/online/leaderboard.h"
 #include "level/question.h"
 #include "match3/design/level_design.h"
 #include "match3/session/level_assistant.h"
 #include "platform/device/device.h"
-#include "shell/game_constants.h"
-#include "shell/online/leaderboard.h"
 #include "support/game_test.h"
 
 namespace nestwell {

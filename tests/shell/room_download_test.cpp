@@ -11,7 +11,7 @@
 #include "platform/platform.h"
 #include "platform/settings.h"
 #include "platform/time/clock.h"
-#include "screens/menu/ui_story_element.h"
+#include "rooms/menu/ui_story_element.h"
 #include "server/content_server.h"
 #include "shell/bundles/asset_bundle_gui.h"
 #include "shell/bundles/asset_bundle_manager.h"

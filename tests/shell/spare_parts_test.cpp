@@ -2,6 +2,11 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "base/audio/audio_manager.h"
+#include "base/dont_destroy.h"
+#include "base/fitting/screen_fitting.h"
+#include "base/language/localized_text.h"
+#include "base/sharing/general_sharing.h"
 #include "economy/lives/energy_manager.h"
 #include "engine/audio/mixer.h"
 #include "engine/scene/scenes.h"
@@ -12,16 +17,11 @@
 #include "platform/net/bundles.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
-#include "screens/widgets/ui_gift_sprite_holder.h"
-#include "screens/widgets/ui_text_type_writer.h"
-#include "shell/audio/audio_manager.h"
+#include "rooms/widgets/ui_gift_sprite_holder.h"
+#include "rooms/widgets/ui_text_type_writer.h"
 #include "shell/bundles/asset_bundle_gui.h"
 #include "shell/bundles/asset_bundle_manager.h"
 #include "shell/cheats.h"
-#include "shell/dont_destroy.h"
-#include "shell/fitting/screen_fitting.h"
-#include "shell/language/localized_text.h"
-#include "shell/sharing/general_sharing.h"
 #include "support/menu_test.h"
 
 namespace nestwell {

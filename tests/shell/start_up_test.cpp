@@ -1,5 +1,10 @@
 #include <fmt/core.h>
 
+#include "base/dont_destroy.h"
+#include "base/loaders/ui_loading_handler1.h"
+#include "base/loaders/ui_loading_handler2.h"
+#include "base/loading.h"
+#include "base/saves/kest_player_prefs.h"
 #include "economy/ads/ad_wrappers.h"
 #include "economy/ads/ads_manager.h"
 #include "engine/core/time.h"
@@ -10,12 +15,7 @@
 #include "platform/services/test_ads.h"
 #include "platform/settings.h"
 #include "platform/text/localization.h"
-#include "screens/loaders/ui_loading_handler1.h"
-#include "screens/loaders/ui_loading_handler2.h"
 #include "server/content_server.h"
-#include "shell/dont_destroy.h"
-#include "shell/kest_player_prefs.h"
-#include "shell/startup/loading.h"
 #include "support/menu_test.h"
 
 namespace nestwell {

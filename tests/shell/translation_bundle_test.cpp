@@ -1,14 +1,14 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "base/dont_destroy.h"
+#include "base/language/load_language_source.h"
+#include "base/saves/game_constants.h"
 #include "platform/files.h"
 #include "platform/net/crypto.h"
 #include "platform/platform.h"
 #include "platform/text/localization.h"
 #include "server/content_server.h"
-#include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
-#include "shell/language/load_language_source.h"
 #include "support/game_test.h"
 #include "support/zip.h"
 

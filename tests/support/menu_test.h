@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "base/saves/game_constants.h"
 #include "platform/saves/prefs.h"
 #include "platform/services/journal.h"
-#include "shell/game_constants.h"
 #include "support/game_test.h"
 
 namespace nestwell {

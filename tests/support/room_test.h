@@ -5,15 +5,15 @@
 
 #include <gmock/gmock.h>
 
+#include "base/saves/game_constants.h"
+#include "base/time/date_time_handler.h"
 #include "engine/ui/text.h"
-#include "liveops/date_time_handler.h"
 #include "platform/services/journal.h"
 #include "platform/text/strings.h"
 #include "platform/time/clock.h"
 #include "play/decorator.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/scene_object.h"
-#include "shell/game_constants.h"
 #include "support/game_test.h"
 
 namespace nestwell {

@@ -1,6 +1,7 @@
 #include <ctime>
 
 #include "app/app.h"
+#include "base/saves/game_constants.h"
 #include "bench/figures.h"
 #include "bot/level_player.h"
 #include "engine/view/view.h"
@@ -9,7 +10,6 @@
 #include "match3/session/session_assistant.h"
 #include "match3/session/session_info.h"
 #include "play/player.h"
-#include "shell/game_constants.h"
 
 namespace nestwell::Bench {
 namespace {

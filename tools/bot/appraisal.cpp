@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <climits>
 
-#include "content/modifiers/gummy_bear.h"
 #include "gamecore/utils.h"
 #include "levels/notation.h"
 #include "match3/board/slot.h"
+#include "match3/content/modifiers/gummy_bear.h"
 #include "match3/rules/goals/collection_goal.h"
 #include "match3/session/session_info.h"
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "app/app.h"
+#include "base/saves/game_constants.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
@@ -27,7 +28,6 @@
 #include "match3/session/session_info.h"
 #include "platform/resources.h"
 #include "play/player.h"
-#include "shell/game_constants.h"
 
 namespace nestwell::LevelPlayer {
 namespace {

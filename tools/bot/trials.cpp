@@ -13,20 +13,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "content/blocks/ice.h"
-#include "content/chips/stone_chip.h"
+#include "base/saves/game_constants.h"
 #include "engine/core/random.h"
 #include "gamecore/maths/urandom.h"
 #include "level/dialogue/dialogue.h"
 #include "level/start_level_button.h"
 #include "levels/level_source.h"
+#include "match3/content/blocks/ice.h"
+#include "match3/content/chips/stone_chip.h"
 #include "match3/rules/level_rule.h"
 #include "match3/session/project.h"
 #include "match3/session/session_assistant.h"
 #include "match3/session/session_info.h"
 #include "platform/log.h"
 #include "play/player.h"
-#include "shell/game_constants.h"
 
 namespace nestwell::Trials {
 namespace {

@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app.h"
+#include "base/saves/game_constants.h"
+#include "base/saves/old_saves.h"
 #include "bot/level_player.h"
 #include "economy/profile/current_user.h"
 #include "engine/core/world.h"
@@ -38,8 +40,6 @@
 #include "rooms/rewards/furniture_reward_handler.h"
 #include "rooms/rewards/room_rewards_manager.h"
 #include "server/content_server.h"
-#include "shell/game_constants.h"
-#include "shell/legacy/old_saves.h"
 
 namespace nestwell::Fuzz {
 namespace {

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "app/command_line.h"
+#include "base/saves/game_constants.h"
 #include "gamecore/format_error.h"
 #include "gamecore/utils.h"
 #include "levels/campaign/table.h"
@@ -14,7 +15,6 @@
 #include "levels/source_line.h"
 #include "platform/files.h"
 #include "platform/text/numbers.h"
-#include "shell/game_constants.h"
 
 namespace nestwell::Levels {
 namespace {

@@ -6,7 +6,6 @@
 #include <fmt/core.h>
 
 #include "bot/trials.h"
-#include "content/slot_tags.h"
 #include "gamecore/utils.h"
 #include "levels/campaign/generator.h"
 #include "levels/campaign/table.h"
@@ -16,6 +15,7 @@
 #include "levels/rating.h"
 #include "levels/report.h"
 #include "levels/seed_ranges.h"
+#include "match3/content/slot_tags.h"
 
 namespace nestwell::Levels {
 namespace {

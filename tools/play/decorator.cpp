@@ -4,14 +4,14 @@
 
 #include <fmt/core.h>
 
+#include "base/dont_destroy.h"
+#include "base/saves/game_constants.h"
 #include "bot/level_player.h"
 #include "engine/scene/scenes.h"
 #include "play/player.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/scene_object.h"
 #include "shell/bundles/asset_bundle_gui.h"
-#include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
 
 namespace nestwell::Decorator {
 namespace {

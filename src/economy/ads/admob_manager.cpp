@@ -1,3 +1,4 @@
+#include "base/audio/audio_manager.h"
 #include "economy/ads/ad_reports.h"
 #include "economy/ads/ad_wrappers.h"
 #include "economy/ads/ads_manager.h"
@@ -5,7 +6,6 @@
 #include "engine/core/time.h"
 #include "platform/log.h"
 #include "platform/settings.h"
-#include "shell/audio/audio_manager.h"
 
 namespace nestwell {
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/saves/game_constants.h"
 #include "economy/ads/ad_reports.h"
 #include "economy/ads/ad_wrappers.h"
 #include "engine/core/schema.h"
@@ -11,8 +12,7 @@
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/text/strings.h"
-#include "screens/menu/menu_popups.h"
-#include "shell/game_constants.h"
+#include "rooms/menu/menu_popups.h"
 
 namespace nestwell {
 namespace {

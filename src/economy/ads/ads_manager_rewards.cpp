@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "base/analytics/events_helper.h"
+#include "base/saves/game_constants.h"
 #include "economy/ads/ads_manager.h"
 #include "engine/core/world.h"
 #include "level/gui_script.h"
@@ -15,9 +17,7 @@
 #include "rooms/hud/ui_manager.h"
 #include "rooms/rewards/furniture_reward_ui.h"
 #include "rooms/slots/scene_object.h"
-#include "screens/room/ui_reward_handler.h"
-#include "shell/analytics/events_helper.h"
-#include "shell/game_constants.h"
+#include "rooms/story/ui_reward_handler.h"
 
 namespace nestwell {
 namespace {

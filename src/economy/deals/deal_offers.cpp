@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "base/saves/game_constants.h"
 #include "economy/lives/energy_manager.h"
 #include "economy/profile/current_user.h"
 #include "engine/core/node.h"
 #include "match3/kit/item_counter.h"
 #include "rooms/hud/ui_manager.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/saves/game_constants.h"
 #include "economy/ads/ads_manager.h"
 #include "economy/deals/special_deals_ui.h"
 #include "engine/core/node.h"
@@ -13,7 +14,6 @@
 #include "platform/time/sane_time.h"
 #include "rooms/game_manager.h"
 #include "rooms/hud/ui_manager.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

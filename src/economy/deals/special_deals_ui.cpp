@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 #include "economy/deals/deal_offers.h"
 #include "economy/deals/special_deals.h"
 #include "economy/purchases/generic_iap_manager.h"
@@ -12,8 +14,6 @@
 #include "liveops/quests/quest_manager.h"
 #include "platform/log.h"
 #include "rooms/hud/ui_manager.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/debug/debug_panel.h"
 #include "economy/profile/current_user.h"
 #include "engine/core/random.h"
 #include "engine/core/schema.h"
 #include "level/panel.h"
 #include "match3/kit/ui_assistant.h"
-#include "shell/debug/debug_panel.h"
 
 namespace nestwell {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/analytics/glint_analytics.h"
+#include "base/saves/game_constants.h"
 #include "economy/kit/glint_store_views.h"
 #include "economy/profile/current_user.h"
 #include "engine/core/random.h"
@@ -11,8 +13,6 @@
 #include "match3/kit/audio_assistant.h"
 #include "match3/kit/item_counter.h"
 #include "match3/kit/localization_assistant.h"
-#include "shell/analytics/glint_analytics.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

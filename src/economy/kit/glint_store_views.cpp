@@ -1,5 +1,6 @@
 #include "economy/kit/glint_store_views.h"
 
+#include "base/analytics/glint_analytics.h"
 #include "economy/kit/advertising.h"
 #include "economy/profile/current_user.h"
 #include "engine/core/node.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "match3/kit/item_counter.h"
-#include "shell/analytics/glint_analytics.h"
 
 namespace nestwell {
 namespace {

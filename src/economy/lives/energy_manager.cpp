@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/saves/game_constants.h"
+#include "base/time/date_time_handler.h"
 #include "engine/core/schema.h"
-#include "liveops/date_time_handler.h"
 #include "platform/log.h"
 #include "platform/saves/persisted.h"
 #include "platform/time/lived_clock.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

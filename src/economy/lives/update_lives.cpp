@@ -1,5 +1,6 @@
 #include "economy/lives/update_lives.h"
 
+#include "base/saves/game_constants.h"
 #include "economy/lives/energy_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/node.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/gui_script.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "base/saves/game_constants.h"
 #include "economy/rewards.h"
 #include "platform/log.h"
 #include "platform/time/clock.h"
 #include "platform/time/sane_time.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

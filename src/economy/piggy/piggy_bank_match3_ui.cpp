@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 #include "economy/piggy/piggy_bank_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
@@ -10,8 +12,6 @@
 #include "engine/ui/text.h"
 #include "level/gui_script.h"
 #include "match3/session/session_info.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -1,5 +1,7 @@
 #include "economy/piggy/piggy_bank_ui.h"
 
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 #include "economy/piggy/piggy_bank_manager.h"
 #include "economy/purchases/generic_iap_manager.h"
 #include "economy/purchases/products.h"
@@ -12,8 +14,6 @@
 #include "liveops/quests/quest_manager.h"
 #include "platform/text/strings.h"
 #include "rooms/hud/ui_manager.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "base/analytics/glint_analytics.h"
+#include "base/saves/game_constants.h"
+#include "base/time/true_time.h"
 #include "economy/profile/profile_assistant.h"
 #include "engine/core/names.h"
-#include "liveops/kit_clock/true_time.h"
 #include "platform/device/device.h"
-#include "shell/analytics/glint_analytics.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 

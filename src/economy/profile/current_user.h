@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "economy/profile/item_id.h"
+#include "base/saves/item_id.h"
+#include "base/time/scheduled_task.h"
 #include "economy/profile/user_match3.h"
-#include "liveops/kit_clock/scheduled_task.h"
-#include "liveops/kit_clock/spin_tasks.h"
+#include "liveops/spin/spin_tasks.h"
 
 namespace nestwell {
 

@@ -1,5 +1,5 @@
+#include "base/time/true_time.h"
 #include "economy/profile/current_user.h"
-#include "liveops/kit_clock/true_time.h"
 #include "match3/kit/item_counter.h"
 #include "match3/session/project.h"
 #include "platform/time/sane_time.h"

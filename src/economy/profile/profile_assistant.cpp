@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+#include "base/debug/debug_panel.h"
+#include "base/time/true_time.h"
 #include "economy/profile/current_user.h"
 #include "engine/core/schema.h"
 #include "gamecore/timing.h"
 #include "level/map/level_map_displayer.h"
-#include "liveops/kit_clock/true_time.h"
+#include "level/online/online.h"
 #include "match3/kit/item_counter.h"
 #include "match3/session/level_assistant.h"
 #include "match3/session/session_info.h"
-#include "shell/debug/debug_panel.h"
-#include "shell/online/online.h"
 
 namespace nestwell {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/profile/item_id.h"
+#include "base/saves/item_id.h"
 #include "gamecore/mono_behaviour_assistant.h"
 #include "match3/kit/ui_assistant.h"
 

@@ -1,5 +1,6 @@
 #include "economy/purchases/generic_iap_manager.h"
 
+#include "base/saves/game_constants.h"
 #include "economy/ads/ads_manager.h"
 #include "economy/deals/deal_offers.h"
 #include "economy/deals/special_deals_ui.h"
@@ -14,7 +15,6 @@
 #include "liveops/quests/quest_manager.h"
 #include "platform/device/device.h"
 #include "platform/log.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 #include "economy/purchases/generic_iap_manager.h"
 #include "economy/rewards.h"
 #include "economy/store/store_items.h"
@@ -17,11 +19,9 @@
 #include "liveops/quests/quest_manager.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/unlock_button.h"
-#include "screens/room/ui_particle_handler.h"
-#include "screens/room/ui_story_canvas_handler.h"
-#include "screens/room/ui_story_hud_handler.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
+#include "rooms/story/ui_particle_handler.h"
+#include "rooms/story/ui_story_canvas_handler.h"
+#include "rooms/story/ui_story_hud_handler.h"
 
 namespace nestwell {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/saves/game_constants.h"
 #include "economy/profile/current_user.h"
 #include "economy/rewards.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

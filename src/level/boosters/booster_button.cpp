@@ -1,6 +1,7 @@
 #include "level/boosters/booster_button.h"
 
-#include "content/boosters/booster.h"
+#include "base/analytics/glint_analytics.h"
+#include "base/audio/audio_manager.h"
 #include "economy/profile/current_user.h"
 #include "engine/animation/animator.h"
 #include "engine/core/schema.h"
@@ -12,11 +13,10 @@
 #include "level/boosters/booster_ui.h"
 #include "level/dialogue/dialogue.h"
 #include "level/gui_script.h"
+#include "match3/content/boosters/booster.h"
 #include "match3/kit/item_counter.h"
 #include "match3/rules/swap/match_three_swap_rule.h"
 #include "match3/session/session_info.h"
-#include "shell/analytics/glint_analytics.h"
-#include "shell/audio/audio_manager.h"
 
 namespace nestwell {
 namespace {

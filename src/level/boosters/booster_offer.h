@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "economy/profile/item_id.h"
+#include "base/saves/item_id.h"
 
 namespace nestwell {
 

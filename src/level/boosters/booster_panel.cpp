@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "content/boosters/booster.h"
+#include "base/debug/debug_panel.h"
 #include "engine/core/schema.h"
 #include "gamecore/content.h"
 #include "level/boosters/booster_button.h"
-#include "shell/debug/debug_panel.h"
+#include "match3/content/boosters/booster.h"
 
 namespace nestwell {
 

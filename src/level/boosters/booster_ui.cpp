@@ -1,13 +1,13 @@
 #include "level/boosters/booster_ui.h"
 
-#include "content/boosters/booster.h"
-#include "content/boosters/booster_assistant.h"
 #include "engine/animation/animator.h"
 #include "engine/core/schema.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/gui_script.h"
+#include "match3/content/boosters/booster.h"
+#include "match3/content/boosters/booster_assistant.h"
 #include "match3/session/session_info.h"
 
 namespace nestwell {

@@ -1,12 +1,12 @@
 #include "level/boosters/buy_booster.h"
 
+#include "base/analytics/events_helper.h"
+#include "base/audio/audio_manager.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "level/boosters/booster_offer.h"
 #include "level/gui_script.h"
 #include "liveops/quests/quest_manager.h"
-#include "shell/analytics/events_helper.h"
-#include "shell/audio/audio_manager.h"
 
 namespace nestwell {
 namespace {

@@ -4,13 +4,13 @@
 
 #include <fmt/core.h>
 
+#include "base/saves/game_constants.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/input/input.h"
 #include "engine/ui/text.h"
 #include "engine/view/canvas.h"
 #include "level/coins/coin_reward.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -1,12 +1,12 @@
 #include "level/hud/flourishes.h"
 
+#include "base/saves/game_constants.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/schema.h"
 #include "engine/ui/text.h"
 #include "match3/session/session_info.h"
 #include "platform/text/numbers.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

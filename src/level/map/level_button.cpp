@@ -1,16 +1,16 @@
 #include "level/map/level_button.h"
 
+#include "base/saves/game_constants.h"
 #include "economy/profile/current_user.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/ui/text.h"
 #include "level/gui_script.h"
 #include "level/hud/score_stars.h"
+#include "level/online/user_avatar.h"
 #include "level/start_level_button.h"
 #include "match3/session/level_assistant.h"
 #include "platform/log.h"
-#include "shell/game_constants.h"
-#include "shell/online/user_avatar.h"
 
 namespace nestwell {
 namespace {

@@ -1,5 +1,6 @@
 #include "level/map/level_map_displayer.h"
 
+#include "base/saves/game_constants.h"
 #include "economy/profile/current_user.h"
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
@@ -17,7 +18,6 @@
 #include "match3/session/level_assistant.h"
 #include "match3/session/session_info.h"
 #include "platform/log.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

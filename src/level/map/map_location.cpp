@@ -7,10 +7,10 @@
 #include "gamecore/scene_utils.h"
 #include "level/map/level_button.h"
 #include "level/map/level_map_displayer.h"
+#include "level/online/online.h"
 #include "level/widgets/parallax.h"
 #include "match3/session/level_assistant.h"
 #include "platform/log.h"
-#include "shell/online/online.h"
 
 namespace nestwell {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/saves/game_constants.h"
 #include "economy/profile/current_user.h"
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
@@ -12,7 +13,6 @@
 #include "match3/kit/reference.h"
 #include "platform/product.h"
 #include "platform/text/strings.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

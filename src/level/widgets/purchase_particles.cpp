@@ -5,7 +5,7 @@
 #include "engine/core/world.h"
 #include "level/boosters/booster_panel.h"
 #include "level/gui_script.h"
-#include "screens/widgets/ui_tweens.h"
+#include "rooms/widgets/ui_tweens.h"
 
 namespace nestwell {
 namespace {

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <iterator>
 
+#include "base/saves/game_constants.h"
+#include "base/time/date_time_handler.h"
+#include "base/time/server_time.h"
 #include "economy/ads/ads_manager.h"
 #include "engine/core/node.h"
 #include "engine/core/random.h"
 #include "engine/ui/slider.h"
-#include "liveops/clock/server_time.h"
-#include "liveops/date_time_handler.h"
 #include "liveops/remote/update_manager.h"
 #include "liveops/room_popups.h"
 #include "platform/time/clock.h"
 #include "rooms/hud/ui_manager.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -1,6 +1,8 @@
 #include <iterator>
 #include <utility>
 
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 #include "engine/core/node.h"
 #include "engine/ui/slider.h"
 #include "liveops/calendar/daily_reward_handler.h"
@@ -11,8 +13,6 @@
 #include "liveops/reminders/kest_notification_handler.h"
 #include "platform/device/device.h"
 #include "rooms/hud/ui_manager.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 #include "economy/deals/special_deals.h"
 #include "economy/rewards.h"
 #include "engine/core/node.h"
@@ -19,10 +21,8 @@
 #include "liveops/placeholder.h"
 #include "liveops/quests/quest_manager.h"
 #include "platform/text/strings.h"
-#include "screens/room/ui_story_canvas_handler.h"
-#include "screens/room/ui_story_hud_handler.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
+#include "rooms/story/ui_story_canvas_handler.h"
+#include "rooms/story/ui_story_hud_handler.h"
 
 namespace nestwell {
 namespace {

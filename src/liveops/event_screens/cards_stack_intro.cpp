@@ -8,11 +8,11 @@
 #include "engine/core/schema.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
-#include "level/gui_script.h"
 #include "liveops/event_screens/ui.h"
 #include "liveops/events/dynamic_events.h"
 #include "liveops/events/event_kind.h"
-#include "screens/widgets/ui_tweens.h"
+#include "liveops/level_screen.h"
+#include "rooms/widgets/ui_tweens.h"
 
 namespace nestwell {
 namespace {
@@ -28,7 +28,7 @@ DynamicEvents& Events() { return *DynamicEvents::instance; }
 
 const auto& Thresholds() { return EventKind::Of(Events().currentEvent).gifts; }
 
-bool IsLevelWon() { return gui_script::ins && gui_script::ins->gameOver_bool && Events().showWin; }
+bool IsLevelWon() { return LevelScreen::Over() && Events().showWin; }
 
 }  // namespace
 

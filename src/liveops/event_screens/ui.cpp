@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "base/saves/game_constants.h"
 #include "economy/lives/energy_manager.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
@@ -17,7 +18,6 @@
 #include "liveops/gifts/gift_rewards_info.h"
 #include "platform/log.h"
 #include "rooms/hud/ui_manager.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

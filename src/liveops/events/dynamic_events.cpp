@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/saves/game_constants.h"
+#include "base/time/server_time.h"
 #include "economy/lives/energy_manager.h"
 #include "engine/core/schema.h"
-#include "level/gui_script.h"
-#include "liveops/clock/server_time.h"
 #include "liveops/events/events_manager.h"
+#include "liveops/level_screen.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/settings.h"
 #include "platform/time/clock.h"
 #include "platform/time/sane_time.h"
 #include "server/content_server.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {
@@ -139,8 +139,8 @@ void DynamicEvents::EndEvent() {
     EnergyManager::Instance->energyUpdateTimeInMinutes = kUsualMinutesPerLife;
   }
   forceEndEvent = true;
-  if (!gui_script::ins) return ForceEndEvent();
-  if (!GameConstants::eventFolderName.empty()) gui_script::ins->OfferOnlyExit();
+  if (!LevelScreen::Shown()) return ForceEndEvent();
+  if (!GameConstants::eventFolderName.empty()) LevelScreen::OfferOnlyExit();
 }
 
 void DynamicEvents::ForceEndEvent() {

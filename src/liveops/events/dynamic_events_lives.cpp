@@ -1,9 +1,9 @@
 #include <utility>
 
+#include "base/saves/game_constants.h"
 #include "liveops/events/dynamic_events.h"
 #include "platform/time/lived_clock.h"
 #include "platform/time/sane_time.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

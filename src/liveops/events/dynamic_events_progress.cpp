@@ -1,6 +1,7 @@
 #include <iterator>
 #include <utility>
 
+#include "base/saves/game_constants.h"
 #include "economy/lives/energy_manager.h"
 #include "engine/scene/scenes.h"
 #include "liveops/event_screens/events_dialog.h"
@@ -9,7 +10,6 @@
 #include "liveops/events/events_manager.h"
 #include "platform/log.h"
 #include "rooms/hud/ui_manager.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -1,11 +1,11 @@
 #include <algorithm>
 
+#include "base/saves/game_constants.h"
 #include "engine/core/names.h"
-#include "level/gui_script.h"
 #include "liveops/events/dynamic_events.h"
 #include "liveops/events/event_kind.h"
+#include "liveops/level_screen.h"
 #include "platform/log.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 
@@ -53,7 +53,7 @@ void DynamicEvents::Complete() {
   SetEventComplete(1);
   if (currentEvent.eventName != EventNames::kGiftBox) return;
   GameConstants::isPlayingEventLevel = 0;
-  if (gui_script::ins) gui_script::ins->OfferOnlyExit();
+  if (LevelScreen::Shown()) LevelScreen::OfferOnlyExit();
 }
 
 }  // namespace nestwell

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "base/dont_destroy.h"
 #include "engine/graphics/sprite.h"
 #include "liveops/events/event_data.h"
 #include "liveops/events/events_manager.h"
-#include "shell/dont_destroy.h"
 
 namespace nestwell {
 namespace {

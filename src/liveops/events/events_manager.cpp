@@ -1,15 +1,15 @@
 #include "liveops/events/events_manager.h"
 
+#include "base/audio/audio_manager.h"
+#include "base/dont_destroy.h"
+#include "base/loaders/ui_loading_handler2.h"
+#include "base/saves/game_constants.h"
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
-#include "level/gui_script.h"
 #include "liveops/events/dynamic_events.h"
+#include "liveops/level_screen.h"
 #include "match3/session/session_info.h"
-#include "screens/loaders/ui_loading_handler2.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {
@@ -30,7 +30,7 @@ void EventsManager::OnCreate() {
 
 void EventsManager::StartEventLevel(int levelNum) {
   if (levelNum > kEventLevels) {
-    if (gui_script::ins) Scenes::Load("MainMenu");
+    if (LevelScreen::Shown()) Scenes::Load("MainMenu");
     return;
   }
   if (!kMainLevelSetAside) GameConstants::OriginalLevel = GameConstants::Level;

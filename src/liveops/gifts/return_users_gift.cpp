@@ -2,18 +2,20 @@
 
 #include <algorithm>
 
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
+#include "base/time/date_time_handler.h"
+#include "base/time/internet_time.h"
+#include "base/time/server_time.h"
 #include "economy/ads/ads_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/ui/button.h"
 #include "engine/view/canvas.h"
-#include "level/gui_script.h"
-#include "liveops/clock/internet_time.h"
-#include "liveops/clock/server_time.h"
-#include "liveops/date_time_handler.h"
 #include "liveops/gifts/gift_details.h"
 #include "liveops/gifts/gifts.h"
+#include "liveops/level_screen.h"
 #include "liveops/quests/quest_manager.h"
 #include "liveops/quests/quest_ui.h"
 #include "liveops/room_popups.h"
@@ -21,8 +23,6 @@
 #include "platform/time/clock.h"
 #include "platform/time/sane_time.h"
 #include "rooms/hud/ui_manager.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {
@@ -40,7 +40,7 @@ constexpr float kFirstFlightDelay = 0.1f;
 constexpr float kFlightGap = 0.2f;
 
 /// None during a level.
-Ref<UIManager> RoomHud() { return gui_script::ins ? nullptr : UIManager::instance; }
+Ref<UIManager> RoomHud() { return LevelScreen::Shown() ? nullptr : UIManager::instance; }
 
 bool IsRoomBusy() {
   return UIManager::instance && (!UIManager::instance->dailyLoginDone || RoomPopups::IsAnyShowing());

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/time/server_time.h"
 #include "engine/core/random.h"
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
-#include "liveops/clock/server_time.h"
 #include "liveops/offers/daily_rewards_ui.h"
 #include "platform/device/device.h"
 #include "platform/log.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 #include "economy/ads/ads_manager.h"
 #include "economy/deals/special_deals_ui.h"
 #include "economy/gem_wallet.h"
@@ -18,8 +20,6 @@
 #include "liveops/quests/quest_manager.h"
 #include "platform/log.h"
 #include "rooms/hud/ui_manager.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -1,5 +1,6 @@
 #include "liveops/quests/gift_status.h"
 
+#include "base/audio/audio_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/core/node.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/image.h"
 #include "liveops/quests/quest_ui.h"
 #include "platform/log.h"
-#include "shell/audio/audio_manager.h"
 
 namespace nestwell {
 namespace {

@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include "base/sharing/game_links.h"
+#include "base/sharing/game_share.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/ui/image.h"
@@ -12,8 +14,6 @@
 #include "engine/ui/text.h"
 #include "liveops/quests/quest_ui.h"
 #include "rooms/hud/ui_manager.h"
-#include "shell/sharing/game_links.h"
-#include "shell/sharing/game_share.h"
 
 namespace nestwell {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/saves/game_constants.h"
 #include "economy/ads/ads_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/shine.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/text.h"
 #include "liveops/placeholder.h"
 #include "liveops/quests/quest_ui.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -1,10 +1,10 @@
+#include "base/saves/game_constants.h"
+#include "base/time/server_time.h"
 #include "engine/core/node.h"
 #include "engine/ui/text.h"
-#include "liveops/clock/server_time.h"
 #include "liveops/quests/quest_manager.h"
 #include "platform/time/clock.h"
 #include "platform/time/sane_time.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <array>
 
+#include "base/analytics/events_helper.h"
 #include "liveops/gifts/return_users_gift.h"
 #include "liveops/quests/quest_button.h"
 #include "liveops/quests/quest_manager.h"
 #include "liveops/quests/quest_ui.h"
 #include "rooms/hud/ui_manager.h"
-#include "shell/analytics/events_helper.h"
 
 namespace nestwell {
 namespace {

@@ -1,3 +1,4 @@
+#include "base/audio/audio_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/shine.h"
 #include "engine/core/world.h"
@@ -5,16 +6,15 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/view/canvas.h"
-#include "level/gui_script.h"
 #include "liveops/calendar/daily_reward_handler.h"
 #include "liveops/event_screens/ui.h"
+#include "liveops/level_screen.h"
 #include "liveops/placeholder.h"
 #include "liveops/quests/quest_manager.h"
 #include "liveops/quests/quest_ui.h"
 #include "liveops/room_popups.h"
 #include "platform/log.h"
 #include "rooms/hud/ui_manager.h"
-#include "shell/audio/audio_manager.h"
 
 namespace nestwell {
 namespace {
@@ -61,7 +61,7 @@ void QuestManager::HideNotification() {
 void QuestManager::HideCanvas() { Get<Canvas>()->SetEnabled(false); }
 
 void QuestManager::OnClickNotification() {
-  if (gui_script::ins) return;
+  if (LevelScreen::Shown()) return;
   HideCanvas();
   if (!QuestUI::instance) Scenes::Load("Quests", LoadMode::Additive);
   if (const auto hud = UIManager::instance) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "base/audio/audio_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/core/names.h"
 #include "engine/core/node.h"
@@ -11,15 +12,14 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
-#include "level/gui_script.h"
+#include "liveops/level_screen.h"
 #include "liveops/placeholder.h"
 #include "liveops/quests/quest_info_stat.h"
 #include "platform/log.h"
 #include "rooms/hud/ui_manager.h"
-#include "screens/room/ui_story_canvas_handler.h"
-#include "screens/room/ui_story_hud_handler.h"
-#include "screens/room/ui_story_selection_handler.h"
-#include "shell/audio/audio_manager.h"
+#include "rooms/story/ui_story_canvas_handler.h"
+#include "rooms/story/ui_story_hud_handler.h"
+#include "rooms/story/ui_story_selection_handler.h"
 
 namespace nestwell {
 namespace {
@@ -49,7 +49,7 @@ void QuestUI::OnStart() {
 }
 
 void QuestUI::Open() {
-  if (gui_script::ins) return Close();
+  if (LevelScreen::Shown()) return Close();
   ShowProgress();
   ShowRewardsDaily();
   questsContainer->anchoredPosition = {0, QuestManager::snapPosition};

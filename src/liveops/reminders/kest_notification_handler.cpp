@@ -2,17 +2,17 @@
 
 #include <fmt/core.h>
 
+#include "base/analytics/events_helper.h"
+#include "base/dont_destroy.h"
+#include "base/saves/game_constants.h"
+#include "base/time/date_time_handler.h"
 #include "economy/ads/ads_manager.h"
 #include "economy/lives/energy_manager.h"
 #include "engine/core/random.h"
-#include "liveops/date_time_handler.h"
 #include "liveops/offers/daily_rewards_manager.h"
 #include "platform/device/local_notifications.h"
 #include "platform/log.h"
 #include "platform/time/clock.h"
-#include "shell/analytics/events_helper.h"
-#include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

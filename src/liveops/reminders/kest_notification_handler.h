@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "liveops/clock/network_clock.h"
+#include "base/time/network_clock.h"
 #include "platform/saves/persisted.h"
 
 namespace nestwell {

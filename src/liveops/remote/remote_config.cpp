@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/dont_destroy.h"
+#include "base/saves/game_constants.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/resources.h"
@@ -9,8 +11,6 @@
 #include "platform/settings.h"
 #include "platform/text/json.h"
 #include "server/content_server.h"
-#include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/saves/game_constants.h"
+#include "base/sharing/game_links.h"
 #include "economy/ads/ads_manager.h"
 #include "economy/piggy/piggy_bank_manager.h"
 #include "economy/rewards.h"
@@ -14,9 +16,7 @@
 #include "platform/text/numbers.h"
 #include "platform/time/clock.h"
 #include "rooms/game_manager.h"
-#include "screens/menu/menu_manager.h"
-#include "shell/game_constants.h"
-#include "shell/sharing/game_links.h"
+#include "rooms/menu/menu_manager.h"
 
 namespace nestwell {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/profile/item_id.h"
+#include "base/saves/item_id.h"
 #include "engine/graphics/sprite.h"
 #include "gamecore/mono_behaviour_assistant.h"
 

@@ -1,6 +1,6 @@
 #include "liveops/spin/spin_wheel.h"
 
-#include "content/effects/collection_effect.h"
+#include "base/analytics/glint_analytics.h"
 #include "economy/profile/current_user.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
@@ -10,10 +10,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "gamecore/maths/hsb_color.h"
+#include "match3/content/effects/collection_effect.h"
 #include "match3/kit/item_counter.h"
 #include "match3/kit/object_tag.h"
 #include "match3/presentation/content_sound.h"
-#include "shell/analytics/glint_analytics.h"
 
 namespace nestwell {
 namespace {

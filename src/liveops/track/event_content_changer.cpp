@@ -1,10 +1,10 @@
 #include "liveops/track/event_content_changer.h"
 
+#include "base/saves/game_constants.h"
 #include "engine/core/schema.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "liveops/track/event_reward_system.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "base/loading.h"
+#include "base/saves/game_constants.h"
 #include "economy/rewards.h"
 #include "engine/animation/animator.h"
 #include "engine/core/node.h"
@@ -12,8 +14,6 @@
 #include "engine/view/canvas.h"
 #include "rooms/game_manager.h"
 #include "rooms/hud/ui_manager.h"
-#include "shell/game_constants.h"
-#include "shell/startup/loading.h"
 
 namespace nestwell {
 namespace {

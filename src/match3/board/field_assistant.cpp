@@ -2,15 +2,15 @@
 
 #include <fmt/core.h>
 
-#include "content/bombs/node_bomb.h"
 #include "gamecore/timing.h"
 #include "gamecore/utils.h"
 #include "level/gui_script.h"
-#include "liveops/quests/quest_manager.h"
 #include "match3/board/level_extension.h"
+#include "match3/content/bombs/node_bomb.h"
 #include "match3/design/level_design.h"
 #include "match3/presentation/slot_renderer.h"
 #include "match3/rules/level_rule.h"
+#include "match3/session/level_hooks.h"
 #include "match3/session/project.h"
 #include "match3/session/session_info.h"
 
@@ -159,7 +159,7 @@ Ref<ISlotContent> FieldAssistant::CreateNewContent(Ref<ISlotContent> reference, 
   const Ref<ISlotContent> content = Content::Emit(reference, slot->GetNode());
   ISlotContent::Repaint(*content, color);
   if (content->Is<IBomb>() && gui_script::ins && gui_script::ins->setGameStarted) {
-    QuestManager::AddProgressForTask(QuestManager::AllQuests::CREATE_BOOSTERS_IN_LEVEL, 1);
+    LevelHooks::Tell(LevelHooks::bombMade);
   }
 
   const bool displaced = slot->chip() && content->Is<IChip>();

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <ranges>
 
+#include "base/saves/game_constants.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
 #include "gamecore/utils.h"
 #include "match3/session/project.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/profile/item_id.h"
+#include "base/saves/item_id.h"
 #include "engine/core/component.h"
 
 namespace nestwell {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/saves/game_constants.h"
 #include "engine/core/schema.h"
 #include "engine/ui/button.h"
 #include "gamecore/utils.h"
@@ -11,7 +12,6 @@
 #include "platform/resources.h"
 #include "platform/text/localization.h"
 #include "platform/text/xml.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 

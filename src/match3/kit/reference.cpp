@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/time/true_time.h"
 #include "economy/kit/advertising.h"
 #include "economy/profile/current_user.h"
 #include "engine/core/schema.h"
-#include "liveops/kit_clock/true_time.h"
 
 namespace nestwell {
 namespace {

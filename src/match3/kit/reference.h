@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "economy/profile/item_id.h"
+#include "base/saves/item_id.h"
 
 namespace nestwell {
 

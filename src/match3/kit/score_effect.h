@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "content/effects/animation_effect.h"
 #include "match3/board/item_color.h"
+#include "match3/content/effects/animation_effect.h"
 
 namespace nestwell {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/analytics/glint_analytics.h"
+#include "base/saves/game_constants.h"
 #include "engine/animation/animator.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
@@ -14,8 +16,6 @@
 #include "match3/kit/audio_assistant.h"
 #include "platform/log.h"
 #include "platform/text/strings.h"
-#include "shell/analytics/glint_analytics.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

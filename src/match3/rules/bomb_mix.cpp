@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "content/mixes/chip_mix.h"
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
 #include "gamecore/content.h"
 #include "gamecore/maths/easing_functions.h"
 #include "match3/board/slot.h"
+#include "match3/content/mixes/chip_mix.h"
 #include "match3/rules/level_rule.h"
 #include "match3/session/session_info.h"
 

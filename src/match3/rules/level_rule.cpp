@@ -3,7 +3,8 @@
 
 #include <pugixml.hpp>
 
-#include "content/boosters/booster_assistant.h"
+#include "base/debug/debug_panel.h"
+#include "base/loading.h"
 #include "engine/core/schema.h"
 #include "gamecore/utils.h"
 #include "level/gui_script.h"
@@ -11,6 +12,7 @@
 #include "match3/board/chip.h"
 #include "match3/board/field_assistant.h"
 #include "match3/board/slot.h"
+#include "match3/content/boosters/booster_assistant.h"
 #include "match3/kit/ui_assistant.h"
 #include "match3/presentation/content_sound.h"
 #include "match3/presentation/game_camera.h"
@@ -20,8 +22,6 @@
 #include "match3/session/session_assistant.h"
 #include "match3/session/session_info.h"
 #include "platform/log.h"
-#include "shell/debug/debug_panel.h"
-#include "shell/startup/loading.h"
 
 namespace nestwell {
 namespace {

@@ -1,6 +1,8 @@
 // What winning and losing a level set off.
 #include <algorithm>
 
+#include "base/saves/game_constants.h"
+#include "base/saves/kest_player_prefs.h"
 #include "economy/ads/ads_manager.h"
 #include "economy/lives/energy_manager.h"
 #include "economy/piggy/piggy_bank_manager.h"
@@ -8,17 +10,15 @@
 #include "engine/core/node.h"
 #include "engine/core/time.h"
 #include "level/gui_script.h"
-#include "liveops/events/dynamic_events.h"
 #include "match3/kit/audio_assistant.h"
 #include "match3/kit/ui_assistant.h"
 #include "match3/presentation/game_camera.h"
 #include "match3/rules/level_rule.h"
+#include "match3/session/level_hooks.h"
 #include "match3/session/project.h"
 #include "match3/session/session_info.h"
 #include "platform/log.h"
 #include "platform/services/ad_network.h"
-#include "shell/game_constants.h"
-#include "shell/kest_player_prefs.h"
 
 namespace nestwell {
 namespace {
@@ -45,7 +45,7 @@ void ChargeLife() {
                     GameConstants::HeartForeverTemporary == 1 || !gui_script::ins->setGameStarted ||
                     GameConstants::Level <= 1;
   if (!free && lives.energyCount > 0) lives.LoseEnergy();
-  Log::Info("lives here {}", GameConstants::lifes());
+  Log::Info("lives here {}", EnergyManager::Instance->energyCount);
 }
 
 Task FeedPiggyBank() {
@@ -86,7 +86,7 @@ Task LevelRule::Win() {
   AudioAssistant::Shot("YouWin");
   co_await UIAssistant::main->ShowPageWhenIdle("YouWin");
   GameConstants::MiddleOfGame = 0;
-  DynamicEvents::FinishLevel(true);
+  if (LevelHooks::levelEnded) LevelHooks::levelEnded(true);
 }
 
 Task LevelRule::Lose() {
@@ -109,7 +109,7 @@ Task LevelRule::Lose() {
   screen.livesPanel->SetActive(false);
   co_await ShowInterstitial();
   co_await UIAssistant::main->ShowPageWhenIdle("YouLose");
-  DynamicEvents::FinishLevel(false);
+  if (LevelHooks::levelEnded) LevelHooks::levelEnded(false);
 }
 
 }  // namespace nestwell

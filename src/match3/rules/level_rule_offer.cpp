@@ -1,11 +1,12 @@
 // The offer of extra moves.
 #include <utility>
 
-#include "content/chips/dynamite.h"
+#include "base/saves/game_constants.h"
 #include "economy/gem_wallet.h"
 #include "engine/ui/button.h"
 #include "level/gui_script.h"
 #include "level/question.h"
+#include "match3/content/chips/dynamite.h"
 #include "match3/kit/item_counter.h"
 #include "match3/kit/localization_assistant.h"
 #include "match3/kit/ui_assistant.h"
@@ -15,7 +16,6 @@
 #include "platform/text/localization.h"
 #include "platform/text/messages.h"
 #include "platform/text/strings.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -1,9 +1,7 @@
 // The steps of the playing modes that all rules have in common.
 #include <algorithm>
 
-#include "content/boosters/booster.h"
-#include "content/boosters/booster_assistant.h"
-#include "content/generators/chip_source.h"
+#include "base/dont_destroy.h"
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -15,6 +13,9 @@
 #include "match3/board/chip.h"
 #include "match3/board/chip_physic.h"
 #include "match3/board/slot.h"
+#include "match3/content/boosters/booster.h"
+#include "match3/content/boosters/booster_assistant.h"
+#include "match3/content/generators/chip_source.h"
 #include "match3/kit/audio_assistant.h"
 #include "match3/kit/ui_assistant.h"
 #include "match3/rules/goals/collection_goal.h"
@@ -22,7 +23,6 @@
 #include "match3/session/project.h"
 #include "match3/session/session_info.h"
 #include "platform/log.h"
-#include "shell/dont_destroy.h"
 
 namespace nestwell {
 namespace {

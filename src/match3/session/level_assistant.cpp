@@ -6,16 +6,19 @@
 
 #include <fmt/core.h>
 
+#include "base/debug/debug_panel.h"
+#include "base/loading.h"
+#include "base/saves/game_constants.h"
 #include "economy/profile/current_user.h"
 #include "engine/core/schema.h"
 #include "gamecore/format_error.h"
 #include "gamecore/timing.h"
 #include "level/panel.h"
-#include "liveops/events/dynamic_events.h"
 #include "match3/design/level_design.h"
 #include "match3/kit/ui_assistant.h"
 #include "match3/rules/ai_player.h"
 #include "match3/rules/level_rule.h"
+#include "match3/session/level_hooks.h"
 #include "match3/session/project.h"
 #include "match3/session/session_assistant.h"
 #include "match3/session/session_info.h"
@@ -23,9 +26,6 @@
 #include "platform/resources.h"
 #include "platform/saves/prefs.h"
 #include "platform/text/numbers.h"
-#include "shell/debug/debug_panel.h"
-#include "shell/game_constants.h"
-#include "shell/startup/loading.h"
 
 namespace nestwell {
 namespace {
@@ -69,7 +69,8 @@ void NumberByPosition(const Designs& designs) {
 }
 
 bool IsPlayingGiftBoxLevel() {
-  return DynamicEvents::IsRunning(EventNames::kGiftBox) && !GameConstants::eventFolderName.empty();
+  return LevelHooks::giftBoxRunning && LevelHooks::giftBoxRunning() &&
+         !GameConstants::eventFolderName.empty();
 }
 
 void StartAutomaticPlayer() {

@@ -1,23 +1,23 @@
 #include "match3/session/session_assistant.h"
 
+#include "base/debug/debug_panel.h"
+#include "base/loading.h"
+#include "base/saves/game_constants.h"
 #include "economy/profile/current_user.h"
 #include "engine/core/schema.h"
 #include "gamecore/format_error.h"
 #include "gamecore/utils.h"
 #include "level/panel.h"
-#include "liveops/events/dynamic_events.h"
 #include "match3/board/field_assistant.h"
 #include "match3/design/level_design.h"
 #include "match3/kit/audio_assistant.h"
 #include "match3/kit/ui_assistant.h"
 #include "match3/rules/level_rule.h"
 #include "match3/session/level_assistant.h"
+#include "match3/session/level_hooks.h"
 #include "match3/session/project.h"
 #include "match3/session/session_info.h"
 #include "platform/log.h"
-#include "shell/debug/debug_panel.h"
-#include "shell/game_constants.h"
-#include "shell/startup/loading.h"
 
 namespace nestwell {
 namespace {
@@ -95,7 +95,7 @@ void SessionAssistant::StartSession(const LevelDesign& design) {
 void SessionAssistant::StartSession(std::shared_ptr<SessionInfo> session) {
   if (!session)
     return LevelDesign::selected ? StartSession(*LevelDesign::selected) : Abandon("none is selected");
-  DynamicEvents::NoteLevelStart();
+  LevelHooks::Tell(LevelHooks::levelStarted);
   GameConstants::MiddleOfGame = 1;
   StopTasks();
   Log::Info("s is not null");

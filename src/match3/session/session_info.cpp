@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "base/analytics/glint_analytics.h"
 #include "economy/profile/current_user.h"
 #include "gamecore/utils.h"
 #include "level/gui_script.h"
@@ -13,7 +14,6 @@
 #include "match3/presentation/game_camera.h"
 #include "match3/rules/goals/level_goal.h"
 #include "match3/session/project.h"
-#include "shell/analytics/glint_analytics.h"
 
 namespace nestwell {
 namespace {

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "base/analytics/glint_analytics.h"
 #include "gamecore/content.h"
 #include "gamecore/format_error.h"
 #include "gamecore/utils.h"
@@ -14,7 +15,6 @@
 #include "match3/rules/level_rule.h"
 #include "match3/session/project.h"
 #include "match3/session/session_info.h"
-#include "shell/analytics/glint_analytics.h"
 
 namespace nestwell {
 namespace {

@@ -1,6 +1,7 @@
 // The saved session: its XML, and its place in the preference store.
 #include <fmt/core.h>
 
+#include "base/saves/game_constants.h"
 #include "gamecore/content.h"
 #include "gamecore/format_error.h"
 #include "gamecore/text_utils.h"
@@ -19,7 +20,6 @@
 #include "platform/saves/prefs.h"
 #include "platform/text/strings.h"
 #include "platform/text/xml.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

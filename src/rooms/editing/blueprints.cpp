@@ -1,5 +1,6 @@
 #include "rooms/editing/blueprints.h"
 
+#include "base/saves/game_constants.h"
 #include "economy/piggy/piggy_bank_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/node.h"
@@ -7,9 +8,8 @@
 #include "engine/input/input.h"
 #include "rooms/editing/ui_edit_design.h"
 #include "rooms/hud/ui_manager.h"
-#include "screens/room/ui_story_canvas_handler.h"
-#include "screens/room/ui_story_hud_handler.h"
-#include "shell/game_constants.h"
+#include "rooms/story/ui_story_canvas_handler.h"
+#include "rooms/story/ui_story_hud_handler.h"
 
 namespace nestwell {
 namespace {

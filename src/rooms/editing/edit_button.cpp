@@ -1,5 +1,6 @@
 #include "rooms/editing/edit_button.h"
 
+#include "base/audio/audio_manager.h"
 #include "engine/core/schema.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
@@ -7,8 +8,7 @@
 #include "rooms/editing/ui_edit_design.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/scene_object.h"
-#include "screens/room/ui_story_canvas_handler.h"
-#include "shell/audio/audio_manager.h"
+#include "rooms/story/ui_story_canvas_handler.h"
 
 namespace nestwell {
 

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "base/saves/game_constants.h"
 #include "engine/core/schema.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -14,9 +15,8 @@
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/scene_object.h"
 #include "rooms/slots/unlock_button.h"
-#include "screens/room/ui_story_canvas_handler.h"
-#include "screens/room/ui_story_hud_handler.h"
-#include "shell/game_constants.h"
+#include "rooms/story/ui_story_canvas_handler.h"
+#include "rooms/story/ui_story_hud_handler.h"
 
 namespace nestwell {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "base/analytics/events_helper.h"
+#include "base/saves/game_constants.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/ui/text.h"
-#include "shell/analytics/events_helper.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

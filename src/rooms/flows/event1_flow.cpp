@@ -1,13 +1,13 @@
 #include "rooms/flows/event1_flow.h"
 
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/view/group.h"
 #include "rooms/slots/pop_out_button.h"
 #include "rooms/slots/scene_object.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

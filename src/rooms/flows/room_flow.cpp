@@ -1,5 +1,7 @@
 #include "rooms/flows/room_flow.h"
 
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
@@ -11,10 +13,8 @@
 #include "rooms/hud/ui_manager.h"
 #include "rooms/rewards/furniture_reward_ui.h"
 #include "rooms/slots/pop_out_button.h"
-#include "screens/room/ui_story_canvas_handler.h"
-#include "screens/room/ui_tutorial_handler.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
+#include "rooms/story/ui_story_canvas_handler.h"
+#include "rooms/story/ui_tutorial_handler.h"
 
 namespace nestwell {
 namespace {

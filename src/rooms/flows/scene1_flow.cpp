@@ -1,5 +1,8 @@
 #include "rooms/flows/scene1_flow.h"
 
+#include "base/audio/audio_manager.h"
+#include "base/dont_destroy.h"
+#include "base/saves/game_constants.h"
 #include "economy/coin_wallet.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
@@ -12,9 +15,6 @@
 #include "rooms/game_manager.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/scene_object.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

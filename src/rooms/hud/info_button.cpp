@@ -1,12 +1,12 @@
 #include "rooms/hud/info_button.h"
 
+#include "base/saves/game_constants.h"
 #include "engine/animation/animator.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "liveops/events/dynamic_events.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -2,6 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "base/audio/audio_manager.h"
+#include "base/dont_destroy.h"
+#include "base/loaders/ui_loading_handler2.h"
+#include "base/loading.h"
+#include "base/saves/game_constants.h"
+#include "base/saves/kest_player_prefs.h"
 #include "economy/deals/special_deals.h"
 #include "economy/lives/energy_manager.h"
 #include "engine/core/node.h"
@@ -15,16 +21,10 @@
 #include "liveops/track/event_reward_system.h"
 #include "platform/product.h"
 #include "rooms/game_manager.h"
-#include "screens/loaders/ui_loading_handler2.h"
-#include "screens/room/ui_story_canvas_handler.h"
-#include "screens/room/ui_story_hud_handler.h"
-#include "shell/audio/audio_manager.h"
+#include "rooms/story/ui_story_canvas_handler.h"
+#include "rooms/story/ui_story_hud_handler.h"
 #include "shell/cheats.h"
-#include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
-#include "shell/kest_player_prefs.h"
 #include "shell/sharing/screenshot_now.h"
-#include "shell/startup/loading.h"
 
 namespace nestwell {
 namespace {

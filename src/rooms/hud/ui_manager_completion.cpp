@@ -1,5 +1,8 @@
 #include <fmt/core.h>
 
+#include "base/dont_destroy.h"
+#include "base/loaders/ui_loading_handler2.h"
+#include "base/saves/game_constants.h"
 #include "economy/ads/ads_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -13,13 +16,10 @@
 #include "platform/text/strings.h"
 #include "rooms/game_manager.h"
 #include "rooms/hud/ui_manager.h"
-#include "screens/loaders/ui_loading_handler2.h"
-#include "screens/room/ui_reward_handler.h"
-#include "screens/room/ui_story_canvas_handler.h"
-#include "screens/room/ui_story_hud_handler.h"
-#include "screens/widgets/ui_text_type_writer.h"
-#include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
+#include "rooms/story/ui_reward_handler.h"
+#include "rooms/story/ui_story_canvas_handler.h"
+#include "rooms/story/ui_story_hud_handler.h"
+#include "rooms/widgets/ui_text_type_writer.h"
 
 namespace nestwell {
 namespace {

@@ -1,15 +1,15 @@
+#include "base/analytics/events_helper.h"
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 #include "engine/core/world.h"
 #include "rooms/editing/blueprints.h"
 #include "rooms/editing/ui_edit_design.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/scene_object.h"
 #include "rooms/slots/unlock_button.h"
-#include "screens/room/ui_story_canvas_handler.h"
-#include "screens/room/ui_story_hud_handler.h"
-#include "screens/room/ui_story_selection_handler.h"
-#include "shell/analytics/events_helper.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
+#include "rooms/story/ui_story_canvas_handler.h"
+#include "rooms/story/ui_story_hud_handler.h"
+#include "rooms/story/ui_story_selection_handler.h"
 
 namespace nestwell {
 namespace {

@@ -1,6 +1,8 @@
 #include <functional>
 #include <utility>
 
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 #include "economy/gem_wallet.h"
 #include "economy/lives/energy_manager.h"
 #include "economy/lives/update_lives.h"
@@ -10,8 +12,6 @@
 #include "engine/ui/text.h"
 #include "liveops/events/dynamic_events.h"
 #include "rooms/hud/ui_manager.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

@@ -1,3 +1,6 @@
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
+#include "base/sharing/game_share.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/particles.h"
 #include "engine/core/world.h"
@@ -12,11 +15,8 @@
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/scene_object.h"
 #include "rooms/slots/unlock_button.h"
-#include "screens/room/ui_story_canvas_handler.h"
-#include "screens/room/ui_story_hud_handler.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
-#include "shell/sharing/game_share.h"
+#include "rooms/story/ui_story_canvas_handler.h"
+#include "rooms/story/ui_story_hud_handler.h"
 #include "shell/sharing/to_hide_for_screenshot.h"
 
 namespace nestwell {

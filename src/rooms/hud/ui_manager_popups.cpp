@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 #include "economy/ads/ads_manager.h"
 #include "economy/piggy/piggy_bank_manager.h"
 #include "engine/animation/animator.h"
@@ -13,12 +15,10 @@
 #include "rooms/game_manager.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/rewards/furniture_reward_ui.h"
-#include "screens/room/ui_story_canvas_handler.h"
-#include "screens/room/ui_story_hud_handler.h"
-#include "screens/widgets/ui_text_type_writer.h"
-#include "screens/widgets/ui_tweens.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
+#include "rooms/story/ui_story_canvas_handler.h"
+#include "rooms/story/ui_story_hud_handler.h"
+#include "rooms/widgets/ui_text_type_writer.h"
+#include "rooms/widgets/ui_tweens.h"
 #include "shell/legacy/settingss.h"
 
 namespace nestwell {

@@ -1,3 +1,4 @@
+#include "base/sharing/leaderboard_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
@@ -7,10 +8,9 @@
 #include "liveops/quests/quest_button.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/rewards/furniture_reward_ui.h"
-#include "screens/room/ui_particle_handler.h"
-#include "screens/room/ui_story_canvas_handler.h"
-#include "screens/widgets/ui_text_type_writer.h"
-#include "shell/legacy/leaderboard_manager.h"
+#include "rooms/story/ui_particle_handler.h"
+#include "rooms/story/ui_story_canvas_handler.h"
+#include "rooms/widgets/ui_text_type_writer.h"
 
 namespace nestwell {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "base/saves/game_constants.h"
 #include "engine/input/input.h"
 #include "platform/log.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/rewards/furniture_reward_ui.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 

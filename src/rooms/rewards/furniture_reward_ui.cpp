@@ -1,5 +1,7 @@
 #include "rooms/rewards/furniture_reward_ui.h"
 
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 #include "economy/ads/ads_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
@@ -12,10 +14,8 @@
 #include "platform/log.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/scene_object.h"
-#include "screens/room/ui_story_canvas_handler.h"
-#include "screens/room/ui_story_hud_handler.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
+#include "rooms/story/ui_story_canvas_handler.h"
+#include "rooms/story/ui_story_hud_handler.h"
 
 namespace nestwell {
 namespace {

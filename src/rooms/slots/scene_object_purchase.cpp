@@ -1,5 +1,9 @@
 #include <fmt/core.h>
 
+#include "base/analytics/events_helper.h"
+#include "base/audio/audio_manager.h"
+#include "base/dont_destroy.h"
+#include "base/saves/game_constants.h"
 #include "economy/coin_wallet.h"
 #include "engine/core/node.h"
 #include "engine/scene/originals.h"
@@ -9,10 +13,6 @@
 #include "rooms/rewards/furniture_reward_ui.h"
 #include "rooms/slots/scene_object.h"
 #include "rooms/slots/unlock_button.h"
-#include "shell/analytics/events_helper.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {

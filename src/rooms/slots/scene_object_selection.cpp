@@ -1,12 +1,12 @@
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 #include "engine/animation/animator.h"
 #include "engine/core/node.h"
 #include "rooms/editing/ui_edit_design.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/scene_object.h"
-#include "screens/room/ui_story_canvas_handler.h"
-#include "screens/room/ui_story_selection_handler.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
+#include "rooms/story/ui_story_canvas_handler.h"
+#include "rooms/story/ui_story_selection_handler.h"
 
 namespace nestwell {
 

@@ -1,5 +1,8 @@
 #include "rooms/slots/unlock_button.h"
 
+#include "base/analytics/events_helper.h"
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
 #include "engine/animation/animator.h"
 #include "engine/core/schema.h"
 #include "engine/core/world.h"
@@ -9,12 +12,9 @@
 #include "liveops/track/event_reward_system.h"
 #include "rooms/hud/ui_manager.h"
 #include "rooms/slots/scene_object.h"
-#include "screens/room/ui_story_canvas_handler.h"
-#include "screens/room/ui_story_selection_handler.h"
-#include "screens/widgets/ui_tweens.h"
-#include "shell/analytics/events_helper.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
+#include "rooms/story/ui_story_canvas_handler.h"
+#include "rooms/story/ui_story_selection_handler.h"
+#include "rooms/widgets/ui_tweens.h"
 
 namespace nestwell {
 namespace {

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "base/dont_destroy.h"
+#include "base/loaders/ui_loading_handler1.h"
+#include "base/saves/game_constants.h"
+#include "base/saves/kest_player_prefs.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/scene/scenes.h"
@@ -14,11 +18,8 @@
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 #include "platform/time/clock.h"
-#include "screens/loaders/ui_loading_handler1.h"
-#include "screens/menu/menu_manager.h"
+#include "rooms/menu/menu_manager.h"
 #include "shell/bundles/asset_bundle_manager.h"
-#include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
 
 namespace nestwell {
 namespace {
@@ -109,6 +110,18 @@ bool AssetBundleGUI::MayDownload(int least_megabytes) {
   const bool has_room = Device::FreeMegabytes() >= least_megabytes;
   if (!has_room) OnNotEnoughSpace();
   return has_room;
+}
+
+void AssetBundleGUI::ReturnToRoom(const std::string& room) {
+  AssetBundleGUI& downloads = *instance;
+  if (!downloads.IsAssetBundleAvailable(room)) {
+    DontDestroy::instance->loadingHandler1->LoadScene(room);
+  } else if (downloads.IsAssetBundleDownloaded(room)) {
+    downloads.SelectRoomToDownload(room);
+    downloads.StartRoom();
+  } else {
+    Scenes::Load(KestPlayerPrefs::kFirstScene);
+  }
 }
 
 void AssetBundleGUI::StartRoom() {

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/bundles/asset_bundle_info.h"
 #include "engine/core/component.h"
-#include "shell/bundles/asset_bundle_info.h"
 
 namespace nestwell {
 
@@ -68,6 +68,9 @@ class AssetBundleGUI : public Component {
   void StartDownload();
   /// Enters the selected room, downloading it first if need be. When that fails the carousel is shown.
   void StartRoom();
+  /// Loads a built-in room, starts a downloaded one, or goes back to the first scene when the room has yet to
+  /// be downloaded.
+  static void ReturnToRoom(const std::string& room);
   /// Selects the room and enters it, with no report of a finished download.
   void VisitRoom(std::string room);
   /// Enters the selected room, which must be loaded, a frame later.

@@ -1,5 +1,10 @@
 #include "shell/bundles/asset_bundle_manager.h"
 
+#include "base/analytics/events_helper.h"
+#include "base/dont_destroy.h"
+#include "base/loaders/ui_loading_handler1.h"
+#include "base/loading.h"
+#include "base/saves/game_constants.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/input/input.h"
@@ -7,15 +12,10 @@
 #include "platform/log.h"
 #include "platform/net/bundles.h"
 #include "platform/text/numbers.h"
-#include "screens/loaders/ui_loading_handler1.h"
-#include "screens/menu/ui_story_element.h"
-#include "shell/analytics/events_helper.h"
+#include "rooms/menu/ui_story_element.h"
 #include "shell/bundles/asset_bundle_gui.h"
-#include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
 #include "shell/legacy/level_select.h"
 #include "shell/startup/common_assets.h"
-#include "shell/startup/loading.h"
 
 namespace nestwell {
 namespace {

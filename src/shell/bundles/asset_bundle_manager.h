@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/bundles/asset_bundle_info.h"
 #include "engine/core/component.h"
-#include "shell/bundles/asset_bundle_info.h"
 
 namespace nestwell {
 

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "base/audio/audio_manager.h"
+#include "base/loading.h"
+#include "base/saves/game_constants.h"
+#include "base/saves/kest_player_prefs.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
@@ -11,12 +15,8 @@
 #include "engine/ui/text.h"
 #include "platform/log.h"
 #include "platform/net/bundles.h"
-#include "screens/widgets/ui_text_type_writer.h"
-#include "shell/audio/audio_manager.h"
+#include "rooms/widgets/ui_text_type_writer.h"
 #include "shell/bundles/asset_bundle_gui.h"
-#include "shell/game_constants.h"
-#include "shell/kest_player_prefs.h"
-#include "shell/startup/loading.h"
 
 namespace nestwell {
 namespace {

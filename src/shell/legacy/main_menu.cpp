@@ -3,6 +3,14 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/analytics/events_helper.h"
+#include "base/audio/audio_manager.h"
+#include "base/dont_destroy.h"
+#include "base/loading.h"
+#include "base/saves/game_constants.h"
+#include "base/sharing/game_links.h"
+#include "base/sharing/game_share.h"
+#include "base/sharing/leaderboard_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
@@ -11,19 +19,11 @@
 #include "engine/ui/text.h"
 #include "platform/log.h"
 #include "platform/text/localization.h"
-#include "screens/widgets/ui_text_type_writer.h"
-#include "shell/analytics/events_helper.h"
-#include "shell/audio/audio_manager.h"
+#include "rooms/widgets/ui_text_type_writer.h"
 #include "shell/bundles/asset_bundle_gui.h"
-#include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
-#include "shell/legacy/leaderboard_manager.h"
 #include "shell/legacy/level_select.h"
 #include "shell/legacy/select_language.h"
 #include "shell/legacy/settingss.h"
-#include "shell/sharing/game_links.h"
-#include "shell/sharing/game_share.h"
-#include "shell/startup/loading.h"
 
 namespace nestwell {
 namespace {

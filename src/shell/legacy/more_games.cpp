@@ -1,11 +1,11 @@
 #include "shell/legacy/more_games.h"
 
+#include "base/sharing/game_links.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/scene/scenes.h"
 #include "platform/log.h"
 #include "shell/legacy/settingss.h"
-#include "shell/sharing/game_links.h"
 
 namespace nestwell {
 

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include "base/audio/audio_manager.h"
+#include "base/language/language_choice.h"
+#include "base/saves/game_constants.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "platform/log.h"
 #include "platform/text/localization.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
-#include "shell/language/language_choice.h"
 #include "shell/legacy/main_menu.h"
 #include "shell/legacy/settingss.h"
 

@@ -1,5 +1,11 @@
 #include "shell/legacy/settingss.h"
 
+#include "base/analytics/events_helper.h"
+#include "base/audio/audio_manager.h"
+#include "base/audio/sound_switches.h"
+#include "base/sharing/game_links.h"
+#include "base/sharing/game_share.h"
+#include "base/sharing/leaderboard_manager.h"
 #include "economy/deals/special_deals.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
@@ -11,15 +17,9 @@
 #include "platform/saves/prefs.h"
 #include "platform/settings.h"
 #include "platform/time/lived_clock.h"
-#include "shell/analytics/events_helper.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/audio/sound_switches.h"
-#include "shell/legacy/leaderboard_manager.h"
 #include "shell/legacy/main_menu.h"
 #include "shell/legacy/more_games.h"
 #include "shell/legacy/select_language.h"
-#include "shell/sharing/game_links.h"
-#include "shell/sharing/game_share.h"
 
 namespace nestwell {
 namespace {

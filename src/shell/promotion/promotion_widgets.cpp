@@ -1,11 +1,11 @@
 #include "shell/promotion/promotion_widgets.h"
 
+#include "base/saves/game_constants.h"
+#include "base/sharing/game_links.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/ui/image.h"
 #include "platform/device/links.h"
-#include "shell/game_constants.h"
-#include "shell/sharing/game_links.h"
 
 namespace nestwell {
 namespace {

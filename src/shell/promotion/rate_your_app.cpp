@@ -1,14 +1,14 @@
 #include "shell/promotion/rate_your_app.h"
 
+#include "base/audio/audio_manager.h"
+#include "base/saves/game_constants.h"
+#include "base/sharing/game_links.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/scene/scenes.h"
 #include "liveops/quests/quest_manager.h"
 #include "platform/product.h"
 #include "rooms/hud/ui_manager.h"
-#include "shell/audio/audio_manager.h"
-#include "shell/game_constants.h"
-#include "shell/sharing/game_links.h"
 
 namespace nestwell {
 namespace {

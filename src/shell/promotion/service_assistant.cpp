@@ -1,5 +1,6 @@
 #include "shell/promotion/service_assistant.h"
 
+#include "base/analytics/glint_analytics.h"
 #include "economy/profile/current_user.h"
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
@@ -14,7 +15,6 @@
 #include "platform/text/numbers.h"
 #include "platform/time/clock.h"
 #include "platform/time/sane_time.h"
-#include "shell/analytics/glint_analytics.h"
 
 namespace nestwell {
 namespace {

@@ -1,3 +1,7 @@
+#include "base/dont_destroy.h"
+#include "base/loaders/ui_loading_handler2.h"
+#include "base/saves/game_constants.h"
+#include "base/saves/kest_player_prefs.h"
 #include "engine/core/node.h"
 #include "engine/core/schema.h"
 #include "engine/scene/scenes.h"
@@ -6,10 +10,6 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/services/analytics.h"
-#include "screens/loaders/ui_loading_handler2.h"
-#include "shell/dont_destroy.h"
-#include "shell/game_constants.h"
-#include "shell/kest_player_prefs.h"
 
 namespace nestwell {
 namespace {

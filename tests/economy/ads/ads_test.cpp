@@ -1,9 +1,9 @@
+#include "base/audio/audio_manager.h"
 #include "economy/ads/ads_manager.h"
 #include "engine/audio/audio_source.h"
 #include "platform/services/test_ads.h"
 #include "rooms/game_manager.h"
 #include "rooms/rewards/furniture_reward_ui.h"
-#include "shell/audio/audio_manager.h"
 #include "support/shop_test.h"
 
 namespace nestwell {

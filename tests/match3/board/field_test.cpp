@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "content/blocks/shell.h"
-#include "content/bombs/area_bomb.h"
-#include "content/modifiers/glass.h"
 #include "engine/audio/mixer.h"
 #include "gamecore/utils.h"
 #include "match3/board/field_assistant.h"
+#include "match3/content/blocks/shell.h"
+#include "match3/content/bombs/area_bomb.h"
+#include "match3/content/modifiers/glass.h"
 #include "match3/kit/audio_assistant.h"
 #include "match3/presentation/content_animator.h"
 #include "match3/presentation/content_sound.h"

@@ -1,13 +1,13 @@
-#include "shell/audio/audio_manager.h"
+#include "base/audio/audio_manager.h"
 
 #include <set>
 
 #include <gmock/gmock.h>
 
+#include "base/saves/game_constants.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/names.h"
 #include "engine/ui/slider.h"
-#include "shell/game_constants.h"
 #include "support/game_test.h"
 
 namespace nestwell {

@@ -6,7 +6,7 @@
 #include "platform/net/http.h"
 #include "platform/settings.h"
 #include "platform/time/clock.h"
-#include "screens/widgets/ui_text_type_writer.h"
+#include "rooms/widgets/ui_text_type_writer.h"
 #include "server/content_server.h"
 #include "shell/legacy/level_select.h"
 #include "support/menu_test.h"

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/saves/kest_player_prefs.h"
 #include "engine/scene/scenes.h"
 #include "platform/device/device.h"
 #include "platform/files.h"
@@ -7,7 +8,6 @@
 #include "platform/services/accounts.h"
 #include "platform/settings.h"
 #include "server/content_server.h"
-#include "shell/kest_player_prefs.h"
 #include "support/menu_test.h"
 #include "support/warnings.h"
 

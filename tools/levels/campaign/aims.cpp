@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/game_constants.h"
+#include "base/saves/game_constants.h"
 
 namespace nestwell::Levels::Aims {
 namespace {

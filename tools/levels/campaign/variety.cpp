@@ -4,13 +4,13 @@
 
 #include <fmt/core.h>
 
+#include "base/saves/game_constants.h"
 #include "gamecore/utils.h"
 #include "level/gui_script.h"
 #include "levels/campaign/mechanics.h"
 #include "levels/notation.h"
 #include "levels/rating.h"
 #include "platform/text/strings.h"
-#include "shell/game_constants.h"
 
 namespace nestwell::Levels {
 namespace {

@@ -1,11 +1,11 @@
 #include "match3/rules/goals/collection_goal.h"
 
-#include "content/effects/collection_effect.h"
 #include "engine/core/schema.h"
 #include "gamecore/content.h"
 #include "gamecore/utils.h"
 #include "level/hud/target_counter.h"
 #include "match3/board/slot.h"
+#include "match3/content/effects/collection_effect.h"
 #include "match3/design/level_design.h"
 #include "match3/design/xml_fields.h"
 #include "match3/session/project.h"

@@ -1,12 +1,12 @@
 // A swap, from the drag to the spent move.
 #include <algorithm>
 
-#include "content/mixes/chip_mix.h"
 #include "engine/core/time.h"
 #include "gamecore/maths/easing_functions.h"
 #include "level/dialogue/dialogue.h"
 #include "level/gui_script.h"
 #include "match3/board/slot.h"
+#include "match3/content/mixes/chip_mix.h"
 #include "match3/presentation/content_sound.h"
 #include "match3/rules/swap/match_three_swap_rule.h"
 #include "match3/session/project.h"

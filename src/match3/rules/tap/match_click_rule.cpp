@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <utility>
 
-#include "content/mixes/chip_mix.h"
+#include "base/fitting/sprite_helper.h"
 #include "engine/core/schema.h"
 #include "gamecore/timing.h"
 #include "gamecore/utils.h"
 #include "level/hud/feedback.h"
 #include "match3/board/field_assistant.h"
+#include "match3/content/mixes/chip_mix.h"
 #include "match3/kit/score_effect.h"
 #include "match3/rules/gathering.h"
 #include "match3/session/session_info.h"
-#include "shell/fitting/sprite_helper.h"
 
 namespace nestwell {
 namespace {
