@@ -712,7 +712,7 @@ TEST_F(LayoutLongRun, NamesTheLabelsThatRunIntoOthersSpillOrStayInEnglish) {
   EXPECT_TRUE(found("Popup/Squeezed in English: \"Play\" shrinks from 48"));
   EXPECT_TRUE(found("Tiny in English: \"Play\" is drawn at 20, too small to read"));
   EXPECT_FALSE(found("Apart in English: \"Play\" is drawn")) << "at its own size";
-  EXPECT_TRUE(found("Timer/Filled in Russian: \"New quests in 88:88:88\" is still in English"));
+  EXPECT_TRUE(found("Timer/Filled in Russian: \"New quests in 88\" is still in English"));
   EXPECT_TRUE(found("Small/Wide in Russian: \"Far too wide\" is still in English"))
       << "written into the scene";
   EXPECT_FALSE(found("Timer/Filled in English"));

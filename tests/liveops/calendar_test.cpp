@@ -82,7 +82,7 @@ TEST_F(Calendar, DaysAndMinutesAreWrittenAsTheLanguageWritesThem) {
   HaveCollected(6);
   Enter();
   for (const auto& [language, day, minutes] :
-       {std::tuple{"Japanese", "3日目", "分"}, {"Russian", "День 3", " мин"}}) {
+       {std::tuple{"Japanese", "3日目", "分"}, {"Russian", "День 3", " минут"}}) {
     ASSERT_EQ(Settings::Override(fmt::format(R"({{"device": {{"language": "{}"}}}})", language)),
               std::nullopt);
     ComeBackAt(Utc(4, 10));
