@@ -12,11 +12,11 @@ namespace nestwell {
 namespace {
 
 // Large enough that a gift's count reads at a glance in the smallest window.
-constexpr float kGiftScale = 1.9f;
-// A gift and the row's spacing, wide enough that "2 Stunden" and "30 минут" side by side read apart.
-constexpr float kWidthPerGift = 250;
+constexpr float kGiftScale = 2.2f;
+// A gift and the row's spacing: its amount's box, so that "2 Stunden" and "30 минут" side by side read apart.
+constexpr float kWidthPerGift = 344;
 constexpr float kMargins = 110;
-constexpr float kHeight = 340;
+constexpr float kHeight = 390;
 
 }  // namespace
 
