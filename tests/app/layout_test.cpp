@@ -580,10 +580,12 @@ class LayoutLongRun : public GameTest {
 
   static bool IsWords(const std::string& text) { return std::regex_search(text, std::regex("[A-Za-z]{2,}")); }
 
+  /// A shared word with a number that code writes beside it, as "Level 888", is shared too.
   static bool IsShared(const std::string& text, std::string_view language) {
+    const std::string words_only(Strings::Trim(std::regex_replace(text, std::regex("[0-9]+"), "")));
     for (const std::string& key : {std::string("*"), std::string(language)}) {
       if (const auto words = kSharedWithEnglish.find(key); words != kSharedWithEnglish.end()) {
-        if (words->second.contains(text)) return true;
+        if (words->second.contains(text) || words->second.contains(words_only)) return true;
       }
     }
     return false;

@@ -87,6 +87,7 @@ void Text::SetDuration(std::optional<TimeSpan> span, Durations::Units units, std
   const auto in_sentence = [&](const std::string& duration) { return Strings::Replace(sentence, "XX", duration); };
   TextStyle barely_shrunk = style;
   barely_shrunk.minSize = std::max(style.minSize, style.size * kDurationShrink);
+  barely_shrunk.wrap &= sentence != "XX";  // a time alone keeps to one line, never "20 / hours"
   FollowLanguage();
   const auto fits = [&](Durations::Width width) {
     return std::ranges::none_of(Durations::Samples(*span, width, language, units), [&](const std::string& sample) {
