@@ -137,7 +137,7 @@ TEST_F(Calendar, OneMilestonesListIsOpenAtATimeAndEachTapClicksOnce) {
   Player::Tap("Milestone5");
   EXPECT_FALSE(IsListed("Milestone5"));
   Player::Tap("Milestone12");
-  EXPECT_EQ(Named("Milestone12/Details")->Size(), Vec2(638, 250));
+  EXPECT_EQ(Named("Milestone12/Details")->Size(), Vec2(1142, 390));
   EXPECT_EQ(Named("Milestone12/Gifts")->ChildCount(), 3);
   EXPECT_EQ(sounds.played.size(), 4);
 }

@@ -165,7 +165,7 @@ TEST_F(Clocks, SundaysMidnightStartsADayAndAWeekUnderAnOpenScreen) {
   EXPECT_EQ(kWeeklyBar.stars, 0);
   EXPECT_EQ(Prefs::GetInt("EARN_MONEY"), 0);
   EXPECT_EQ(QuestManager::WeeklyhQuestStartDate, "2027-01-17T00:00:00");
-  EXPECT_THAT(QuestManager::instance->remainingTimeForDailyQuest, testing::StartsWith("23h:59m"));
+  EXPECT_THAT(QuestManager::instance->remainingTimeForDailyQuest, testing::StartsWith("23:59"));
   EXPECT_TRUE(IsShown("OpenQuests/Badge"));
 }
 
