@@ -260,22 +260,30 @@ class LayoutLongRun : public GameTest {
             std::regex_replace(Term{phrase->second}.Translated(), std::regex("\\{[a-z_]+\\}"), "88"));
         translated_.insert(&*label);
       } else if (const auto rows = filled_.find(&*label); rows != filled_.end()) {
-        // The longest is what it is compared with others by; each text, every plural form of every term
-        // included, is laid out in it on its own.
+        // The longest is what it is compared with others by; then each plural form of each counted term is
+        // laid out in it on its own, as a form that is not the longest may still be the one that overflows.
         std::vector<std::pair<std::string, std::string>>& texts = every_text_[&*label];
         texts.clear();
+        std::vector<std::pair<std::string, std::string>> forms;
         for (const Filled* row : rows->second) {
           for (const std::string& term : terms_of_[row]) {
             const std::string english = FilledTexts(*row, english_[term], "en-US").back();
-            for (std::string& text :
-                 FilledTexts(*row, Term{term}.Translated(), Localization::CurrentLanguage().code)) {
-              texts.emplace_back(std::move(text), english);
+            const std::string translated = Term{term}.Translated();
+            auto& into = Messages::IsCounted(translated) ? forms : texts;
+            for (std::string& text : FilledTexts(*row, translated, Localization::CurrentLanguage().code)) {
+              into.emplace_back(std::move(text), english);
             }
           }
         }
-        std::ranges::stable_sort(texts, std::greater{}, [](const auto& each) {
-          return Strings::ToCodePoints(each.first).size();
-        });
+        const auto by_length = [](const auto& each) { return Strings::ToCodePoints(each.first).size(); };
+        std::ranges::stable_sort(texts, std::greater{}, by_length);
+        std::ranges::stable_sort(forms, std::greater{}, by_length);
+        if (!texts.empty() && (forms.empty() || by_length(texts.front()) >= by_length(forms.front()))) {
+          texts.resize(1);
+        } else {
+          texts.clear();
+        }
+        texts.insert(texts.end(), forms.begin(), forms.end());
         label->SetText(texts.empty() ? "" : texts.front().first);
         english_filled_[&*label] = texts.empty() ? "" : texts.front().second;
         translated_.insert(&*label);
@@ -643,7 +651,8 @@ class LayoutLongRun : public GameTest {
   std::map<const Text*, std::string> phrases_;
   std::set<const Text*> translated_;
   std::map<const Text*, std::string> english_filled_;  ///< what a filled label would say in English
-  /// Each text that code may put in a filled label, the longest first, with what it says in English.
+  /// The longest text that code may put in a filled label, then each form of its counted terms, with what each
+  /// says in English.
   std::map<const Text*, std::vector<std::pair<std::string, std::string>>> every_text_;
   std::map<const Text*, std::string> built_text_;      ///< what each label said as built, in English
   std::set<const Text*> written_;                      ///< labels that some component names, to write in

@@ -148,7 +148,7 @@ TEST_P(Zones, OffersLastEightHoursAcrossRestarts) {
   DailyRewardsManager::instance->ClaimReward(2);
   EXPECT_FALSE(is_open_at(Utc(5, 3, 59)));
   EXPECT_TRUE(is_open_at(Utc(5, 4, 1)));
-  EXPECT_EQ(DailyRewardsManager::instance->GetTimeRemainingForNextReward(), "08h:00m:00s");
+  EXPECT_EQ(DailyRewardsManager::instance->GetTimeRemainingForNextReward(), "08:00:00");
 }
 
 TEST_F(Clocks, SundaysMidnightStartsADayAndAWeekUnderAnOpenScreen) {
