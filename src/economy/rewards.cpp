@@ -17,6 +17,7 @@
 #include "liveops/quests/quest_manager.h"
 #include "match3/content/head_start/headstart_booster_timer.h"
 #include "platform/text/amounts.h"
+#include "platform/text/durations.h"
 #include "platform/text/localization.h"
 #include "platform/time/date_time.h"
 #include "platform/time/lived_clock.h"
@@ -40,7 +41,8 @@ namespace Rewards {
 namespace {
 
 constexpr float kGiftFlightDelay = 0.1f;
-constexpr int kMinutesPerHour = 60;
+/// A grant of unlimited time is of whole minutes, and a day of it reads as 24 hours.
+constexpr Durations::Units kGrantedUnits{.largest = Durations::Unit::Hour, .smallest = Durations::Unit::Minute};
 
 struct Kind {
   ERewardType type = ERewardType::None;
@@ -149,14 +151,8 @@ std::string Name(ERewardType type) {
 }
 
 std::string DurationText(int minutes) {
-  // Each language words a duration its own way (a blank between number and unit or none, "hour" or
-  // "hours"), so the whole text is a pattern; days are counted as hours.
-  const int hours = minutes / kMinutesPerHour;
-  const bool whole = minutes % kMinutesPerHour == 0;
-  const char* pattern = hours == 0   ? "Duration/minutes"
-                        : hours == 1 ? (whole ? "Duration/hour" : "Duration/hourMinutes")
-                                     : (whole ? "Duration/hours" : "Duration/hoursMinutes");
-  return FormatCountdown(TimeSpan::FromMinutes(minutes), Term{pattern}.Translated());
+  return Durations::Format(TimeSpan::FromMinutes(minutes), Durations::Width::Short,
+                           Localization::CurrentLanguage().code, kGrantedUnits);
 }
 
 std::string CountedName(ERewardType type, int count) {
@@ -170,6 +166,11 @@ std::string AmountText(Reward reward, Amount shown) {
   if (IsTimed(reward.type)) return DurationText(reward.amount);
   if (shown == Amount::Counted) return CountText(reward.amount);
   return Amounts::Count(reward.amount, Localization::CurrentLanguage().code);
+}
+
+void ShowAmount(Text& label, Reward reward, Amount shown, std::string_view before) {
+  if (!IsTimed(reward.type)) return label.SetText(std::string(before) + AmountText(reward, shown));
+  label.SetDuration(TimeSpan::FromMinutes(reward.amount), kGrantedUnits, std::string(before) + "XX");
 }
 
 }  // namespace Rewards

@@ -8,6 +8,8 @@
 
 namespace nestwell {
 
+class Text;
+
 class Sprite;
 
 /// Everything that the player can be given. The numbers are stored in saves and in downloaded tables.
@@ -77,8 +79,8 @@ Sprite Icon(ERewardType type);
 /// "gems", "hammer" and the like; empty unless it is an item.
 std::string_view AnalyticsName(ERewardType type);
 
-/// "1 hour", "2 hrs 30 min", "5 minutes" in English, "2時間30分" in Japanese: as the player's language writes
-/// it.
+/// "1 hr", "2 hr, 30 min", "5 min" in English, "2 時間 30 分" in Japanese: as the player's language writes it
+/// short. A label shows a duration through `ShowAmount`, in the widest form that it holds.
 std::string DurationText(int minutes);
 /// What the kind is called, in the player's language; empty for coins, lives and stars, which need no name.
 std::string Name(ERewardType type);
@@ -92,6 +94,8 @@ std::string CountText(int count);
 enum class Amount { Counted, Bare };
 /// The duration for an unlimited kind; otherwise the amount as asked.
 std::string AmountText(Reward reward, Amount shown = Amount::Counted);
+/// Writes `AmountText` into the label after `before`, or the duration in the widest form that its box holds.
+void ShowAmount(Text& label, Reward reward, Amount shown = Amount::Counted, std::string_view before = "");
 
 }  // namespace Rewards
 }  // namespace nestwell

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <map>
+#include <ranges>
 #include <regex>
 #include <set>
 
@@ -259,20 +260,32 @@ class LayoutLongRun : public GameTest {
             std::regex_replace(Term{phrase->second}.Translated(), std::regex("\\{[a-z_]+\\}"), "88"));
         translated_.insert(&*label);
       } else if (const auto rows = filled_.find(&*label); rows != filled_.end()) {
-        std::string longest;
-        std::string english;
+        // The longest is what it is compared with others by; then each plural form of each counted term is
+        // laid out in it on its own, as a form that is not the longest may still be the one that overflows.
+        std::vector<std::pair<std::string, std::string>>& texts = every_text_[&*label];
+        texts.clear();
+        std::vector<std::pair<std::string, std::string>> forms;
         for (const Filled* row : rows->second) {
           for (const std::string& term : terms_of_[row]) {
-            for (const std::string& text :
-                 FilledTexts(*row, Term{term}.Translated(), Localization::CurrentLanguage().code)) {
-              if (Strings::ToCodePoints(text).size() <= Strings::ToCodePoints(longest).size()) continue;
-              longest = text;
-              english = FilledTexts(*row, english_[term], "en-US").back();
+            const std::string english = FilledTexts(*row, english_[term], "en-US").back();
+            const std::string translated = Term{term}.Translated();
+            auto& into = Messages::IsCounted(translated) ? forms : texts;
+            for (std::string& text : FilledTexts(*row, translated, Localization::CurrentLanguage().code)) {
+              into.emplace_back(std::move(text), english);
             }
           }
         }
-        label->SetText(longest);
-        english_filled_[&*label] = english;
+        const auto by_length = [](const auto& each) { return Strings::ToCodePoints(each.first).size(); };
+        std::ranges::stable_sort(texts, std::greater{}, by_length);
+        std::ranges::stable_sort(forms, std::greater{}, by_length);
+        if (!texts.empty() && (forms.empty() || by_length(texts.front()) >= by_length(forms.front()))) {
+          texts.resize(1);
+        } else {
+          texts.clear();
+        }
+        texts.insert(texts.end(), forms.begin(), forms.end());
+        label->SetText(texts.empty() ? "" : texts.front().first);
+        english_filled_[&*label] = texts.empty() ? "" : texts.front().second;
         translated_.insert(&*label);
       } else if (written_.contains(&*label) && TermOf(*label).empty() && label->GetText().empty()) {
         label->SetText(std::string(kNumber));  // a count, a price or a time that code writes
@@ -315,7 +328,7 @@ class LayoutLongRun : public GameTest {
     const std::string screen = part ? fmt::format("{} with {} shown", tree.name, part->Path()) : tree.name;
     screens_.insert(screen);
     for (const Item& item : items_) {
-      if (item.kind == Item::Kind::Text && item.whole) CheckLabel(screen, item, shape);
+      if (item.kind == Item::Kind::Text && item.whole) CheckEachText(screen, item, shape);
       if ((item.kind == Item::Kind::Text || item.kind == Item::Kind::Button) && item.cut)
         Report(screen, *item.node, shape, "runs off the screen");
     }
@@ -506,6 +519,23 @@ class LayoutLongRun : public GameTest {
     faults_[fault].insert(shape.name);
   }
 
+  /// The label as it stands, and in turn with each other text that code may put in it.
+  void CheckEachText(const std::string& screen, const Item& item, const Shape& shape) {
+    CheckLabel(screen, item, shape);
+    const auto texts = every_text_.find(item.node->Get<Text>().Get());
+    if (texts == every_text_.end() || texts->second.size() < 2) return;
+    Text& label = *item.node->Get<Text>();
+    const std::string shown = label.GetText();
+    const std::string english = english_filled_[&label];
+    for (const auto& [text, its_english] : texts->second | std::views::drop(1)) {
+      label.SetText(text);
+      english_filled_[&label] = its_english;
+      CheckLabel(screen, item, shape);
+    }
+    label.SetText(shown);
+    english_filled_[&label] = english;
+  }
+
   void CheckLabel(const std::string& screen, const Item& item, const Shape& shape) {
     ++labels_;
     const Text& label = *item.node->Get<Text>();
@@ -558,10 +588,12 @@ class LayoutLongRun : public GameTest {
 
   static bool IsWords(const std::string& text) { return std::regex_search(text, std::regex("[A-Za-z]{2,}")); }
 
+  /// A shared word with a number that code writes beside it, as "Level 888", is shared too.
   static bool IsShared(const std::string& text, std::string_view language) {
+    const std::string words_only(Strings::Trim(std::regex_replace(text, std::regex("[0-9]+"), "")));
     for (const std::string& key : {std::string("*"), std::string(language)}) {
       if (const auto words = kSharedWithEnglish.find(key); words != kSharedWithEnglish.end()) {
-        if (words->second.contains(text)) return true;
+        if (words->second.contains(text) || words->second.contains(words_only)) return true;
       }
     }
     return false;
@@ -619,6 +651,9 @@ class LayoutLongRun : public GameTest {
   std::map<const Text*, std::string> phrases_;
   std::set<const Text*> translated_;
   std::map<const Text*, std::string> english_filled_;  ///< what a filled label would say in English
+  /// The longest text that code may put in a filled label, then each form of its counted terms, with what each
+  /// says in English.
+  std::map<const Text*, std::vector<std::pair<std::string, std::string>>> every_text_;
   std::map<const Text*, std::string> built_text_;      ///< what each label said as built, in English
   std::set<const Text*> written_;                      ///< labels that some component names, to write in
   std::vector<std::unique_ptr<Node>> built_;
@@ -680,6 +715,7 @@ TEST_F(LayoutLongRun, NamesTheLabelsThatRunIntoOthersSpillOrStayInEnglish) {
         <label name="Squeezed" at="-600 -200" size="56 60" fontSize="48" term="Menu/play"><Text minSize="10"/></label>
         <node at="-600 300" scale="0.4"><label name="Tiny" size="300 80" fontSize="50" term="Menu/play"/></node>
         <node name="Timer"><QuestUI remainingTimeDailyQuest="Filled"/><label name="Filled" at="600 -300" size="500 60"/></node>
+        <node name="Piggy"><PiggyBankUI atLeastGemsText="Counted"/><label name="Counted" at="0 420" size="800 60"/></node>
       </node>
       <node name="Hidden" active="false" anchor="fill"><label name="Note" size="300 80" term="Menu/play"/></node>
     </canvas>)");
@@ -687,8 +723,12 @@ TEST_F(LayoutLongRun, NamesTheLabelsThatRunIntoOthersSpillOrStayInEnglish) {
   Localization::SetLanguage("English");
   for (const Shape& shape : kShapes) Check(shape);
   ASSERT_FALSE(Localization::UpdateTexts(
-      R"({"Russian": {"Menu/play": "Play", "Quests/dailyQuestResetDesc": "New quests in XX"}})"));
+      R"({"Russian": {"Menu/play": "Play", "Quests/dailyQuestResetDesc": "New quests in XX"},)"
+      R"( "Polish": {"Piggybank/piggyBankDesc": "{n, plural, one {Jeszcze # klejnot} few {WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW #})"
+      R"( many {Jeszcze tylko i wyłącznie # klejnotów} other {Jeszcze # klejnotu}}"}})"));
   Localization::SetLanguage("Russian");
+  Check(kShapes[0]);
+  Localization::SetLanguage("Polish");
   Check(kShapes[0]);
   Localization::Reload();
   Localization::SetLanguage("English");
@@ -712,10 +752,13 @@ TEST_F(LayoutLongRun, NamesTheLabelsThatRunIntoOthersSpillOrStayInEnglish) {
   EXPECT_TRUE(found("Popup/Squeezed in English: \"Play\" shrinks from 48"));
   EXPECT_TRUE(found("Tiny in English: \"Play\" is drawn at 20, too small to read"));
   EXPECT_FALSE(found("Apart in English: \"Play\" is drawn")) << "at its own size";
-  EXPECT_TRUE(found("Timer/Filled in Russian: \"New quests in 88:88:88\" is still in English"));
+  EXPECT_TRUE(found("Timer/Filled in Russian: \"New quests in 88\" is still in English"));
   EXPECT_TRUE(found("Small/Wide in Russian: \"Far too wide\" is still in English"))
       << "written into the scene";
   EXPECT_FALSE(found("Timer/Filled in English"));
+  // A plural form that is not the longest text is laid out all the same.
+  EXPECT_TRUE(found("Piggy/Counted in Polish: \"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW 94\" shrinks"));
+  EXPECT_FALSE(found("Piggy/Counted in Polish: \"Jeszcze tylko i wyłącznie 99 klejnotów\""));
   EXPECT_FALSE(found("Hidden/Note in English"));
   EXPECT_EQ(screens_.size(), 2u) << "the scene as built, and with its hidden part shown";
 }

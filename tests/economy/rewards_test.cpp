@@ -45,16 +45,18 @@ TEST(Rewards, WhatCannotBeHeldIsRefusedAndCoinsAreNotReported) {
 
 TEST(Rewards, DurationsAreWrittenAsEachLanguageWritesThem) {
   const std::tuple<const char*, int, const char*> kTexts[] = {
-      {"English", 5, "05 minutes"},
-      {"English", 60, "1 hour"},
-      {"English", 90, "1 hour 30 minutes"},
-      {"English", 125, "2 hours 05 minutes"},
-      {"English", 1440, "24 hours"},
-      {"Japanese", 65, "1時間05分"},
+      {"English", 5, "5 min"},
+      {"English", 60, "1 hr"},
+      {"English", 90, "1 hr, 30 min"},
+      {"English", 125, "2 hr, 5 min"},
+      {"English", 1440, "24 hr"},
+      {"Japanese", 65, "1時間5分"},
       {"Japanese", 120, "2時間"},
       {"Chinese", 30, "30分钟"},
       {"Korean", 150, "2시간 30분"},
       {"Russian", 90, "1 ч 30 мин"},
+      {"Polish", 150, "2 godz. i 30 min"},
+      {"Arabic", 120, "2 س"},
       {"German", 45, "45 Min."},
   };
   for (const auto& [language, minutes, text] : kTexts) {

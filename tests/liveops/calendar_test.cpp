@@ -82,7 +82,7 @@ TEST_F(Calendar, DaysAndMinutesAreWrittenAsTheLanguageWritesThem) {
   HaveCollected(6);
   Enter();
   for (const auto& [language, day, minutes] :
-       {std::tuple{"Japanese", "3日目", "分"}, {"Russian", "День 3", " мин"}}) {
+       {std::tuple{"Japanese", "3日目", "分"}, {"Russian", "День 3", " минут"}}) {
     ASSERT_EQ(Settings::Override(fmt::format(R"({{"device": {{"language": "{}"}}}})", language)),
               std::nullopt);
     ComeBackAt(Utc(4, 10));
@@ -137,7 +137,7 @@ TEST_F(Calendar, OneMilestonesListIsOpenAtATimeAndEachTapClicksOnce) {
   Player::Tap("Milestone5");
   EXPECT_FALSE(IsListed("Milestone5"));
   Player::Tap("Milestone12");
-  EXPECT_EQ(Named("Milestone12/Details")->Size(), Vec2(638, 250));
+  EXPECT_EQ(Named("Milestone12/Details")->Size(), Vec2(1142, 390));
   EXPECT_EQ(Named("Milestone12/Gifts")->ChildCount(), 3);
   EXPECT_EQ(sounds.played.size(), 4);
 }

@@ -81,7 +81,7 @@ TEST_F(EventSchedule, PicksTheRunningEventOrElseTheNearOne) {
 
 TEST_F(EventSchedule, ANearEventStartsHalvesTheWaitForLivesAndEnds) {
   StartWith({{EventNames::kDoubleHearts, 0.001, 0.003}});
-  EXPECT_EQ(Events().GetNearbyEventTime(), "00:00:03");
+  EXPECT_EQ(Events().GetNearbyEventTime()->Seconds(), 3);
   Player::RunSeconds(5);
   Events().GetNearbyEventTime();
   ASSERT_TRUE(DynamicEvents::IsRunning(EventNames::kDoubleHearts));

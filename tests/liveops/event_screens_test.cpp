@@ -124,7 +124,7 @@ TEST_F(EventScreens, AGiftBoxEventThatEndsDuringItsLevelGivesTheMainLevelBack) {
   gui_script::ins->YesOnQuit();
   Await("GiftBoxProgress");
   EXPECT_EQ(Events().completedLevels, 4);
-  EXPECT_EQ(TextOf("GiftBoxProgress/Timer"), "00:00:00");
+  EXPECT_EQ(TextOf("GiftBoxProgress/Timer"), "0 sec");
 
   Player::Tap("LosePopup/Retry");
   Await("LevelSelectedPopup");

@@ -35,9 +35,9 @@ ERewardType TypeOf(const Sprite& icon) {
   return None;
 }
 
-/// "x3", "3x", "45 min." or "1 hour 30 minutes".
+/// "×3", "45 min" or "1 hr, 30 min".
 int AmountOf(const std::string& text) {
-  static const std::regex kNumber(R"((\d+)( hour)?)");
+  static const std::regex kNumber(R"((\d+) ?((?:h|hr|hours?)(?![a-z]))?)");
   int amount = 0;
   for (std::sregex_iterator match(text.begin(), text.end(), kNumber), end; match != end; ++match) {
     amount += std::stoi((*match)[1]) * ((*match)[2].matched ? 60 : 1);

@@ -163,10 +163,10 @@ TEST_F(Quests, RowsCountInTheUnitsThatTheyName) {
 TEST_F(Quests, TheCountdownIsWrittenInThePlayersLanguage) {
   OpenScreen();
   Player::RunSeconds(1.1);
-  EXPECT_THAT(TextOf("QuestList/Countdown"), testing::EndsWith(" 14h:59m:58s"));
+  EXPECT_EQ(TextOf("QuestList/Countdown"), "New quests in 14 hours, 59 minutes");
   ASSERT_TRUE(Localization::SetLanguage("Russian"));
   Player::RunSeconds(1);
-  EXPECT_THAT(TextOf("QuestList/Countdown"), testing::EndsWith(" 14ч 59м 57с"));
+  EXPECT_EQ(TextOf("QuestList/Countdown"), "До новых заданий: 14 ч 59 мин");
 }
 
 TEST_F(Quests, TheListHintsAtScrollingOnceNothingCoversItAndRestsOnWholeRows) {

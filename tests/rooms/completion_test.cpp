@@ -44,10 +44,10 @@ TEST_F(Completion, AnAdDoublesBothRewards) {
   UIManager::instance->ClaimReward();
   Player::RunFrames();
 
-  EXPECT_EQ(TextOf("First/Amount"), "1 hour 30 minutes");
+  EXPECT_EQ(TextOf("First/Amount"), "1 hr, 30 min");  // the short form, where the long one would not fit
   EXPECT_EQ(TextOf("Second/Amount"), "×4");
   EXPECT_EQ(GameConstants::tornado, 7);
-  EXPECT_THAT(TextOf("LifeTimer"), testing::ContainsRegex("1:(29|30):"));
+  EXPECT_THAT(TextOf("LifeTimer"), testing::ContainsRegex("1h (29|30)m"));
   EXPECT_EQ(Prefs::GetInt("2x_rewardclaimroom1"), 1);
 }
 

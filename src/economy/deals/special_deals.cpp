@@ -169,6 +169,7 @@ std::optional<bool> SpecialDeals::UpdateStatus(const std::vector<DealsInfo>& cha
   // A clock turned back makes no deal run for longer than it lasts.
   const TimeSpan left = std::min(*started + deal.Duration() - LivedClock::UtcNow(), deal.Duration());
   status = StatusText(left);
+  timeLeft = left;
   if (left < TimeSpan()) deal.dealExpired() = true;
   if (left + deal.CoolDown() <= TimeSpan()) deal.coolDownExpired() = true;
   // Marked as expired with time left: by a promo code, or before the clock was turned back.

@@ -23,6 +23,7 @@ class SpecialDeals : public Component {
   bool isTestMode = false;
   /// The time left of the current deal, "01:23:59:59"; negative once it has expired.
   std::string status;
+  TimeSpan timeLeft;
   std::vector<DealsInfo> allDeals;
   int currentDealNumber = 0;
   /// Stays on for the rest of the run.

@@ -91,10 +91,8 @@ void SpecialDealsUI::OnUpdate() {
   dailyBonus->anchoredPosition.x = isDealOn ? kDailyPanelAside : 0;
   specialDeals->SetActive(isDealOn);
   dailyClose->SetActive(!isDealOn);
-  if (SpecialDeals::instance) UpdateDealsTimer(SpecialDeals::instance->status);
+  if (SpecialDeals::instance) dealsTimerText->SetDuration(SpecialDeals::instance->timeLeft);
 }
-
-void SpecialDealsUI::UpdateDealsTimer(std::string text) { dealsTimerText->SetText(std::move(text)); }
 
 void SpecialDealsUI::SetPurchaseRunning(bool running) {
   inAppInProgress = running;

@@ -53,7 +53,6 @@ class SpecialDealsUI : public Component {
   void PurchaseFailed();
   void ShowHideStoreFailed(bool show);
   void ShowConfirmation(std::string_view text = {});
-  void UpdateDealsTimer(std::string text);
   void Exit();
 
   void Describe(Schema& schema) override;

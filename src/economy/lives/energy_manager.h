@@ -45,6 +45,7 @@ class EnergyManager : public Component {
 
   /// The time to the next life, or to the end of unlimited lives: "29:59", "26:00:00".
   const std::string& DifferenceTime() const { return differenceTime; }
+  TimeSpan TimeLeft() const { return difference; }
   int timeRemaingMin() const { return difference.Minutes(); }
   int timeRemaingSec() const { return difference.Seconds(); }
   /// The gems for the next life, wherever it is sold: so many for each minute, started, until it comes by

@@ -32,7 +32,7 @@ void UpdateLives::OnEnable() {
 
 void UpdateLives::Describe(Schema& schema) { schema.Field("lives", lives); }
 
-void NextLifeLabel::OnUpdate() { Get<Text>()->SetText(EnergyManager::Instance->DifferenceTime()); }
+void NextLifeLabel::OnUpdate() { Get<Text>()->SetDuration(EnergyManager::Instance->TimeLeft()); }
 
 void LifePriceLabel::Show(Text& label) {
   GameConstants::currentLivesCost = EnergyManager::Instance->LifePrice();

@@ -5,6 +5,7 @@
 #include "engine/ui/effect_hooks.h"
 #include "engine/view/screen.h"
 #include "platform/text/localization.h"
+#include "platform/text/strings.h"
 
 namespace nestwell {
 namespace {
@@ -38,6 +39,9 @@ bool MayShow(const Placement& placement, const Rect& box) {
   return seen.max.x + spill.x >= clip.min.x && seen.min.x - spill.x <= clip.max.x &&
          seen.max.y + spill.y >= clip.min.y && seen.min.y - spill.y <= clip.max.y;
 }
+
+/// A time in words may shrink this far before a shorter form of it reads better.
+constexpr float kDurationShrink = 0.85f;
 
 /// Japanese, Korean and the two kinds of Chinese draw some of the same characters differently.
 void FollowLanguage() { Typesetter::SetLanguage(Localization::CurrentLanguage().code); }
@@ -75,6 +79,24 @@ void Text::SetTerm(std::string key) {
   term_ = {std::move(key)};
   text_.clear();
   translated_revision_ = -1;
+}
+
+void Text::SetDuration(std::optional<TimeSpan> span, Durations::Units units, std::string_view sentence) {
+  if (!span) return SetText("");
+  const std::string_view language = Localization::CurrentLanguage().code;
+  const auto in_sentence = [&](const std::string& duration) { return Strings::Replace(sentence, "XX", duration); };
+  TextStyle barely_shrunk = style;
+  barely_shrunk.minSize = std::max(style.minSize, style.size * kDurationShrink);
+  barely_shrunk.wrap &= sentence != "XX";  // a time alone keeps to one line, never "20 / hours"
+  FollowLanguage();
+  const auto fits = [&](Durations::Width width) {
+    return std::ranges::none_of(Durations::Samples(*span, width, language, units), [&](const std::string& sample) {
+      return Typesetter::Measure(in_sentence(sample), barely_shrunk, Box()).overflows;
+    });
+  };
+  const std::vector<Durations::Width> widths = Durations::Widths(language, units);
+  const auto width = std::ranges::find_if(widths, fits);
+  SetText(in_sentence(Durations::Format(*span, width == widths.end() ? widths.back() : *width, language, units)));
 }
 
 Vec2 Text::Box() const {

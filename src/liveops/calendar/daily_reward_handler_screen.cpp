@@ -183,8 +183,8 @@ void DailyRewardHandler::ShowPickedGifts() {
   giftContaienrGift1ImageElement->sprite = gifts.front().ElementImage();
   // Counts read "×3" as on every other gift, and the name beside one agrees with it.
   const int first = gifts.front().Amount() * amount;
-  giftContaienrGift1TextElement->SetText(IsLastDay() ? Term{"Time/minutesCount"}.Counted(first)
-                                                     : Rewards::CountText(first));
+  Rewards::ShowAmount(*giftContaienrGift1TextElement,
+                      {IsLastDay() ? ERewardType::InfiniteHeart : gifts.front().RewardType(), first});
   giftContaienrGift1NameElement->SetText(Rewards::CountedName(gifts.front().RewardType(), first));
   if (!IsLastDay()) return;
   giftContaienrGift2->SetActive(true);

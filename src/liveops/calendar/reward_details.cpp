@@ -11,11 +11,12 @@
 namespace nestwell {
 namespace {
 
-constexpr float kGiftScale = 1.4f;
-// A gift and the row's spacing, wide enough that "2 hours" and "1 hour" side by side read apart.
-constexpr float kWidthPerGift = 176;
+// Large enough that a gift's count reads at a glance in the smallest window.
+constexpr float kGiftScale = 2.2f;
+// A gift and the row's spacing: its amount's box, so that "2 Stunden" and "30 минут" side by side read apart.
+constexpr float kWidthPerGift = 344;
 constexpr float kMargins = 110;
-constexpr float kHeight = 250;
+constexpr float kHeight = 390;
 
 }  // namespace
 

@@ -46,17 +46,13 @@ void EventsDialog::OnUpdate() {
   if (!AreEventsOn()) return;
   offlinePicture->SetActive(!Events().isOnline);
   if (Events().eventIsRunning) {
-    ShowStatus(Events().GetRemainingTime());
+    statusText->SetDuration(Events().GetRemainingTime());
   } else if (Events().eventIsNearby) {
-    ShowStatus(Term{"Events/starsIn"}.Translated() + Events().GetNearbyEventTime());
+    statusText->SetDuration(Events().GetNearbyEventTime(), {}, Term{"Events/starsIn"}.Translated() + "XX");
   } else {
-    ShowStatus(Events().isOnline ? "" : Term{"noInternet"}.Translated());
+    statusText->SetText(Events().isOnline ? "" : Term{"noInternet"}.Translated());
   }
-}
-
-void EventsDialog::ShowStatus(std::string status) {
-  statusText->GetNode().Parent()->SetActive(!status.empty());
-  statusText->SetText(std::move(status));
+  statusText->GetNode().Parent()->SetActive(!statusText->GetText().empty());
 }
 
 void EventsDialog::Present(const EventData& event, bool is_new) {

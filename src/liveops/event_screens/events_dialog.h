@@ -45,7 +45,6 @@ class EventsDialog : public Component {
 
   void Present(const EventData& event, bool is_new);
   /// An empty one hides the status area.
-  void ShowStatus(std::string status);
 };
 
 }  // namespace nestwell

@@ -62,11 +62,11 @@ void UI::OnStart() {
 
 void UI::OnUpdate() {
   if (Events().eventIsRunning) {
-    const std::string left = Events().GetRemainingTime();
-    for (const auto& label : endsInTimers) label->SetText(left);
+    const auto left = Events().GetRemainingTime();
+    for (const auto& label : endsInTimers) label->SetDuration(left);
   } else if (Events().eventIsNearby) {
-    const std::string wait = Events().GetNearbyEventTime();
-    for (const auto& label : startsInTimers) label->SetText(wait);
+    const auto wait = Events().GetNearbyEventTime();
+    for (const auto& label : startsInTimers) label->SetDuration(wait);
   }
 }
 

@@ -127,11 +127,11 @@ bool DynamicEvents::IsRunning(std::string_view event_name) {
   return IsRunning() && instance->currentEvent.eventName == event_name;
 }
 
-std::string DynamicEvents::GetRemainingTime() {
-  if (!receivedTimeFromInternet) return "";
+std::optional<TimeSpan> DynamicEvents::GetRemainingTime() {
+  if (!receivedTimeFromInternet) return std::nullopt;
   const TimeSpan left = currentEvent.endDateTime - currentInternetTime;
   if (left < TimeSpan() && eventIsRunning) EndEvent();
-  return FormatCountdown(std::max(left, TimeSpan()));
+  return std::max(left, TimeSpan());
 }
 
 void DynamicEvents::EndEvent() {
@@ -149,8 +149,8 @@ void DynamicEvents::ForceEndEvent() {
   instance->eventIsRunning = false;
 }
 
-std::string DynamicEvents::GetNearbyEventTime() {
-  if (!receivedTimeFromInternet) return "";
+std::optional<TimeSpan> DynamicEvents::GetNearbyEventTime() {
+  if (!receivedTimeFromInternet) return std::nullopt;
   const TimeSpan wait = nearbyEvent.startDateTime - currentInternetTime;
   if (wait < TimeSpan() && eventIsNearby) {
     OnEndNearby.Emit();
@@ -161,7 +161,7 @@ std::string DynamicEvents::GetNearbyEventTime() {
       Success.Emit();
     }
   }
-  return FormatCountdown(wait);
+  return std::max(wait, TimeSpan());
 }
 
 void DynamicEvents::Describe(Schema& schema) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,10 +63,10 @@ class DynamicEvents : public Component {
 
   static bool IsRunning();
   static bool IsRunning(std::string_view event_name);
-  /// "50:05:07" until the current event ends; also ends it when that has passed. Empty without a time.
-  std::string GetRemainingTime();
+  /// The time until the current event ends; also ends it when that has passed. None without a time.
+  std::optional<TimeSpan> GetRemainingTime();
   /// The same until the nearby event starts; also starts it.
-  std::string GetNearbyEventTime();
+  std::optional<TimeSpan> GetNearbyEventTime();
   /// Ends an event whose end has waited for a level to be left.
   static void ForceEndEvent();
 

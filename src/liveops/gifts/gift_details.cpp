@@ -27,7 +27,7 @@ void GiftDetails::UpdateGift() {
 
 void GiftDetails::ShowAmount(int factor) {
   const Reward shown = Reward{thisGift, rewardAmount}.Times(factor);
-  amountText->SetText(Rewards::AmountText(shown));
+  Rewards::ShowAmount(*amountText, shown);
   // The name agrees with the count above it, doubled or not: "×1 Miotacz", "×2 Miotacze".
   if (nameText) nameText->SetText(Rewards::CountedName(shown.type, shown.amount));
 }

@@ -18,7 +18,7 @@ void GiftRewardsInfo::UpdateGift(RewardKind kind, int rewardAmount, bool useplus
 void GiftRewardsInfo::ShowAmount(int factor) {
   const Reward shown = Reward{RewardTypeOf(curType), rewardAmountThis}.Times(factor);
   const bool plus = usePlusHere || Rewards::IsTimed(shown.type);
-  valueText->SetText((plus ? "+" : "") + Rewards::AmountText(shown, Rewards::Amount::Bare));
+  Rewards::ShowAmount(*valueText, shown, Rewards::Amount::Bare, plus ? "+" : "");
 }
 
 void GiftRewardsInfo::Describe(Schema& schema) {

@@ -153,7 +153,7 @@ void DailyRewardsManager::ClaimReward(int rewardOption) const {
 }
 
 std::string DailyRewardsManager::GetTimeRemainingForNextReward() const {
-  return IsOpen() ? FormatCountdown(timeToRefreshRewards, Term{"Time/hms"}.Translated()) : "";
+  return IsOpen() ? FormatCountdown(timeToRefreshRewards) : "";
 }
 
 void DailyRewardsManager::Describe(Schema& schema) {

@@ -75,7 +75,8 @@ void DailyRewardsUI::UpdateRewardButtons() {
 void DailyRewardsUI::UpdateTimeRemainingForNextReward() {
   timer->SetActive(Manager().IsOpen());
   noInternet->SetActive(!Manager().IsOpen());
-  timeReaimingForNextRewardText->SetText(Manager().GetTimeRemainingForNextReward());
+  timeReaimingForNextRewardText->SetDuration(Manager().IsOpen() ? std::optional(Manager().timeToRefreshRewards)
+                                                                : std::nullopt);
   currentWorldTimeText->SetText(Manager().currentInternetTime.ToRfc1123());
 }
 
@@ -134,7 +135,7 @@ void DailyRewardsUI::UpdateRewardsPopUp(std::span<const Reward> received) {
     const Line& line = lines[i];
     line.rewardText->SetActive(i < received.size());
     if (i >= received.size()) continue;
-    line.rewardText->SetText(Rewards::AmountText(received[i]));
+    Rewards::ShowAmount(*line.rewardText, received[i]);
     line.rewardText->GetNode().scale = Vec2(LineScale(received.size()));
     line.rewardThumb->sprite = Rewards::Icon(received[i].type);
   }

@@ -87,6 +87,7 @@ class QuestManager : public Component {
   DateTime currentDateTime;
   /// "07h:05m:09s"
   std::string remainingTimeForDailyQuest;
+  TimeSpan dailyQuestTimeLeft;
   /// By the last completion pass.
   int totalDailyQuestCompleted = 0;
   /// The positions of the last draw.

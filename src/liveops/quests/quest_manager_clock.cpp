@@ -60,7 +60,8 @@ bool QuestManager::IsNewDay(DateTime day) {
 Task QuestManager::CountDown() {
   TimeSpan left = currentDateTime.Date().AddDays(1) - currentDateTime;
   for (; left > TimeSpan(); left -= TimeSpan::FromSeconds(1)) {
-    remainingTimeForDailyQuest = FormatCountdown(left, Term{"Time/hms"}.Translated());
+    remainingTimeForDailyQuest = FormatCountdown(left);
+    dailyQuestTimeLeft = left;
     co_await Seconds(1);
   }
 }

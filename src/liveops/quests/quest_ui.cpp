@@ -112,8 +112,8 @@ void QuestUI::UpdateQuestPoints() {
 
 void QuestUI::OnUpdate() {
   title_->SetActive(!rewardPanel->IsActive());  // the reward's own banner takes its place
-  remainingTimeDailyQuest->SetText(
-      TranslateWith("Quests/dailyQuestResetDesc", QuestManager::instance->remainingTimeForDailyQuest));
+  remainingTimeDailyQuest->SetDuration(QuestManager::instance->dailyQuestTimeLeft, {},
+                                       Term{"Quests/dailyQuestResetDesc"}.Translated());
   if (Input::WasPressed() && hinting_.IsRunning()) {
     hinting_.Kill();  // the hint gives way to the player, and leaves no row cut in half
     rows_->Settle();

@@ -28,7 +28,7 @@ void UIManager::ShowLives() {
   UpdateUnlimitedLives();
   ShowLifeOffer();
   if (!lives->InfiniteLifeActive()) return UpdateLives();
-  livesTimer->SetText(lives->DifferenceTime());
+  livesTimer->SetDuration(lives->TimeLeft());
   fullText->SetActive(false);
 }
 
@@ -38,7 +38,7 @@ void UIManager::UpdateLives() {
   fullText->SetActive(AreLivesFull());
   if (AreLivesFull()) return livesTimer->SetTerm("full");
 
-  livesTimer->SetText(lives->DifferenceTime());
+  livesTimer->SetDuration(lives->TimeLeft());
   // The out-of-lives popup stays open as the minutes tick by: it shows this price, and charges it. Its note
   // says why the price falls.
   LifePriceLabel::Show(*dynamicCostText);
@@ -64,7 +64,9 @@ void UIManager::UpdateLifeBar(bool accepted) {
 void UIManager::UpdateUnlimitedLives() {
   const auto events = DynamicEvents::instance;
   const bool running = events && events->unlimitedHeartsRunning;
-  if (running) unlimitedLivesTimerText->SetText(events->GetTimeRemainingUnlimitedLives());
+  if (running && !events->GetTimeRemainingUnlimitedLives().empty()) {
+    unlimitedLivesTimerText->SetDuration(events->remainingUnlimitedLivesTimer);
+  }
   normalLives->SetActive(!running);
   unlimitedLivesForHours->SetActive(running);
 }

@@ -55,7 +55,7 @@ void FurnitureRewardUI::ShowPrize() {
       FurnitureRewardHandler::AsReward(currentReward, currentRewardCount).Times(adMultiplier);
   rewardPicture->sprite = Rewards::Icon(prize.type);
   rewardPicture->SetEnabled(prize.type != ERewardType::None);
-  rewardCount->SetText(Rewards::AmountText(prize));
+  Rewards::ShowAmount(*rewardCount, prize);
 }
 
 void FurnitureRewardUI::SetGiftPositonToTheFurnitureButtonPosition(const Node& origin) {

@@ -47,8 +47,8 @@ void UIRewardHandler::OnClickClaimButton() {
 void UIRewardHandler::Slot::Show(Reward reward) const {
   container->SetActive(IsPaid(reward));
   icon->sprite = Rewards::Icon(reward.type);
-  counter->SetText(Rewards::AmountText(
-      reward, reward.type == ERewardType::Gems ? Rewards::Amount::Bare : Rewards::Amount::Counted));
+  Rewards::ShowAmount(*counter, reward,
+                      reward.type == ERewardType::Gems ? Rewards::Amount::Bare : Rewards::Amount::Counted);
 }
 
 void UIRewardHandler::Slot::Describe(Schema& schema) {

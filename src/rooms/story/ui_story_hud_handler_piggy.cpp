@@ -17,13 +17,6 @@ constexpr int kCapacity = PiggyBankManager::kCapacity;
 constexpr float kDip = 20;
 constexpr float kDipSeconds = 0.3f;
 
-/// The two largest units of what is left, in the player's language.
-std::string CountdownPattern(TimeSpan left) {
-  if (left.TotalDays() >= 1) return Term{"Time/daysHours"}.Translated();
-  if (left.TotalHours() >= 1) return Term{"Time/hoursMinutes"}.Translated();
-  return Term{left.TotalMinutes() >= 1 ? "Time/minutesSeconds" : "Time/seconds"}.Translated();
-}
-
 }  // namespace
 
 void UIStoryHUDHandler::ShowHidePiggyBank() {
@@ -77,7 +70,7 @@ void UIStoryHUDHandler::UpdatePiggyTimer() {
   const bool ended = !running && endsInContainer->IsActive();
   endsInContainer->SetActive(running);
   if (running) {
-    endsInText->SetText(FormatCountdown(left, CountdownPattern(left)));
+    endsInText->SetDuration(left);
   } else if (ended && !std::exchange(processedOnTimerEnd, true)) {
     ShowHidePiggyBank();
   }

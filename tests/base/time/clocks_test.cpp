@@ -148,7 +148,7 @@ TEST_P(Zones, OffersLastEightHoursAcrossRestarts) {
   DailyRewardsManager::instance->ClaimReward(2);
   EXPECT_FALSE(is_open_at(Utc(5, 3, 59)));
   EXPECT_TRUE(is_open_at(Utc(5, 4, 1)));
-  EXPECT_EQ(DailyRewardsManager::instance->GetTimeRemainingForNextReward(), "08h:00m:00s");
+  EXPECT_EQ(DailyRewardsManager::instance->GetTimeRemainingForNextReward(), "08:00:00");
 }
 
 TEST_F(Clocks, SundaysMidnightStartsADayAndAWeekUnderAnOpenScreen) {
@@ -165,7 +165,7 @@ TEST_F(Clocks, SundaysMidnightStartsADayAndAWeekUnderAnOpenScreen) {
   EXPECT_EQ(kWeeklyBar.stars, 0);
   EXPECT_EQ(Prefs::GetInt("EARN_MONEY"), 0);
   EXPECT_EQ(QuestManager::WeeklyhQuestStartDate, "2027-01-17T00:00:00");
-  EXPECT_THAT(QuestManager::instance->remainingTimeForDailyQuest, testing::StartsWith("23h:59m"));
+  EXPECT_THAT(QuestManager::instance->remainingTimeForDailyQuest, testing::StartsWith("23:59"));
   EXPECT_TRUE(IsShown("OpenQuests/Badge"));
 }
 

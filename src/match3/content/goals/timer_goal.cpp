@@ -8,6 +8,8 @@
 #include "match3/rules/level_rule.h"
 #include "match3/session/session_info.h"
 #include "platform/log.h"
+#include "platform/text/durations.h"
+#include "platform/text/localization.h"
 #include "platform/time/date_time.h"
 
 namespace nestwell {
@@ -16,7 +18,11 @@ namespace {
 constexpr int kAudibleSeconds = 10;
 
 /// Whole minutes and two digits of seconds: "1:15".
-std::string MinutesText(int seconds) { return FormatCountdown(TimeSpan::FromSeconds(seconds), "{m}:{ss}"); }
+std::string MinutesText(int seconds) {
+  return Durations::Format(TimeSpan::FromSeconds(seconds), Durations::Width::Clock,
+                           Localization::CurrentLanguage().code,
+                           {.largest = Durations::Unit::Minute, .smallest = Durations::Unit::Second});
+}
 
 }  // namespace
 

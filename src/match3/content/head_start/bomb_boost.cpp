@@ -46,7 +46,7 @@ void BombBoost::Refresh() {
   boostCount->GetNode().Parent()->SetActive(!timerWasOnWhenEntered);
   plus->SetActive(stock <= 0 && !timerWasOnWhenEntered);
   infiniteTimerText->GetNode().Parent()->SetActive(timerWasOnWhenEntered);
-  if (timerWasOnWhenEntered) infiniteTimerText->SetText(HeadstartTimer::OfBomb(Bomb())->DifferenceTime());
+  if (timerWasOnWhenEntered) infiniteTimerText->SetDuration(HeadstartTimer::OfBomb(Bomb())->TimeLeft());
 }
 
 void BombBoost::SelectBoost() {

@@ -23,6 +23,7 @@ class HeadstartTimer : public Component {
 
   /// "59:58" or "01:02:03".
   std::string DifferenceTime() const;
+  TimeSpan TimeLeft() const;
   int timeRemaingMin() const { return TimeLeft().Minutes(); }
   int timeRemaingSec() const { return TimeLeft().Seconds(); }
 
@@ -33,7 +34,6 @@ class HeadstartTimer : public Component {
  private:
   void OnUpdate() override;
 
-  TimeSpan TimeLeft() const;
   std::string HeldKey() const { return id_ + "heldSeconds"; }
 
   std::string id_;
