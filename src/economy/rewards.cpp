@@ -42,7 +42,8 @@ namespace {
 
 constexpr float kGiftFlightDelay = 0.1f;
 /// A grant of unlimited time is of whole minutes, and a day of it reads as 24 hours.
-constexpr Durations::Units kGrantedUnits{.largest = Durations::Unit::Hour, .smallest = Durations::Unit::Minute};
+constexpr Durations::Units kGrantedUnits{.largest = Durations::Unit::Hour,
+                                         .smallest = Durations::Unit::Minute};
 
 struct Kind {
   ERewardType type = ERewardType::None;

@@ -651,11 +651,11 @@ class LayoutLongRun : public GameTest {
   std::map<const Text*, std::string> phrases_;
   std::set<const Text*> translated_;
   std::map<const Text*, std::string> english_filled_;  ///< what a filled label would say in English
-  /// The longest text that code may put in a filled label, then each form of its counted terms, with what each
-  /// says in English.
+  /// The longest text that code may put in a filled label, then each form of its counted terms, with what
+  /// each says in English.
   std::map<const Text*, std::vector<std::pair<std::string, std::string>>> every_text_;
-  std::map<const Text*, std::string> built_text_;      ///< what each label said as built, in English
-  std::set<const Text*> written_;                      ///< labels that some component names, to write in
+  std::map<const Text*, std::string> built_text_;  ///< what each label said as built, in English
+  std::set<const Text*> written_;                  ///< labels that some component names, to write in
   std::vector<std::unique_ptr<Node>> built_;
   std::vector<Tree> trees_;
   std::vector<Item> items_;

@@ -55,7 +55,8 @@ TEST(Durations, ARemainingTimeReadsAsTheLanguageWritesIt) {
 TEST(Durations, AGrantOfMinutesCountsWholeDaysAsHoursAndShowsNoSeconds) {
   const Durations::Units granted{.largest = Unit::Hour, .smallest = Unit::Minute};
   EXPECT_EQ(Durations::Format(TimeSpan::FromMinutes(1500), Width::Short, "en-US", granted), "25 hr");
-  EXPECT_EQ(Durations::Format(TimeSpan::FromMinutes(90), Width::Wide, "en-US", granted), "1 hour, 30 minutes");
+  EXPECT_EQ(Durations::Format(TimeSpan::FromMinutes(90), Width::Wide, "en-US", granted),
+            "1 hour, 30 minutes");
   EXPECT_EQ(Durations::Format(TimeSpan::FromMinutes(90) + TimeSpan::FromSeconds(40), Width::Clock, "en-US",
                               granted),
             "1:30");

@@ -84,19 +84,23 @@ void Text::SetTerm(std::string key) {
 void Text::SetDuration(std::optional<TimeSpan> span, Durations::Units units, std::string_view sentence) {
   if (!span) return SetText("");
   const std::string_view language = Localization::CurrentLanguage().code;
-  const auto in_sentence = [&](const std::string& duration) { return Strings::Replace(sentence, "XX", duration); };
+  const auto in_sentence = [&](const std::string& duration) {
+    return Strings::Replace(sentence, "XX", duration);
+  };
   TextStyle barely_shrunk = style;
   barely_shrunk.minSize = std::max(style.minSize, style.size * kDurationShrink);
   barely_shrunk.wrap &= sentence != "XX";  // a time alone keeps to one line, never "20 / hours"
   FollowLanguage();
   const auto fits = [&](Durations::Width width) {
-    return std::ranges::none_of(Durations::Samples(*span, width, language, units), [&](const std::string& sample) {
-      return Typesetter::Measure(in_sentence(sample), barely_shrunk, Box()).overflows;
-    });
+    return std::ranges::none_of(
+        Durations::Samples(*span, width, language, units), [&](const std::string& sample) {
+          return Typesetter::Measure(in_sentence(sample), barely_shrunk, Box()).overflows;
+        });
   };
   const std::vector<Durations::Width> widths = Durations::Widths(language, units);
   const auto width = std::ranges::find_if(widths, fits);
-  SetText(in_sentence(Durations::Format(*span, width == widths.end() ? widths.back() : *width, language, units)));
+  SetText(
+      in_sentence(Durations::Format(*span, width == widths.end() ? widths.back() : *width, language, units)));
 }
 
 Vec2 Text::Box() const {

@@ -41,9 +41,10 @@ class Text : public Drawable {
   void SetTerm(std::string key);
   /// A span of time in the player's language, in the widest of its forms that the box holds at the label's
   /// own size as the span counts down: "4 minuty 59 sekund", "4 min 59 s" or "4:59". A `sentence` holds it
-  /// where it says "XX"; none, as a time not yet known, shows nothing. Every timer and duration of the game is
-  /// shown through this.
-  void SetDuration(std::optional<TimeSpan> span, Durations::Units units = {}, std::string_view sentence = "XX");
+  /// where it says "XX"; none, as a time not yet known, shows nothing. Every timer and duration of the game
+  /// is shown through this.
+  void SetDuration(std::optional<TimeSpan> span, Durations::Units units = {},
+                   std::string_view sentence = "XX");
 
   TextMetrics Measure() const;
 

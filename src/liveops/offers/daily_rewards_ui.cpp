@@ -75,8 +75,8 @@ void DailyRewardsUI::UpdateRewardButtons() {
 void DailyRewardsUI::UpdateTimeRemainingForNextReward() {
   timer->SetActive(Manager().IsOpen());
   noInternet->SetActive(!Manager().IsOpen());
-  timeReaimingForNextRewardText->SetDuration(Manager().IsOpen() ? std::optional(Manager().timeToRefreshRewards)
-                                                                : std::nullopt);
+  timeReaimingForNextRewardText->SetDuration(
+      Manager().IsOpen() ? std::optional(Manager().timeToRefreshRewards) : std::nullopt);
   currentWorldTimeText->SetText(Manager().currentInternetTime.ToRfc1123());
 }
 

@@ -91,7 +91,8 @@ std::string Written(std::array<std::int64_t, 4> counts, int first, int last, Wid
   icu::UnicodeString text;
   icu::FieldPosition position;
   if (U_SUCCESS(status)) {
-    format.formatMeasures(measures.data(), static_cast<std::int32_t>(measures.size()), text, position, status);
+    format.formatMeasures(measures.data(), static_cast<std::int32_t>(measures.size()), text, position,
+                          status);
   }
   if (U_FAILURE(status)) {
     Log::Warning("A span cannot be written in {}: {}", language_code, u_errorName(status));

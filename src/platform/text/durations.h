@@ -35,6 +35,7 @@ std::string Format(TimeSpan span, Width width, std::string_view language_code, U
 
 /// Texts of the same units as the span's, with counts that take the language's longest forms: what a label
 /// must hold to show the span in that width as it counts down.
-std::vector<std::string> Samples(TimeSpan span, Width width, std::string_view language_code, Units units = {});
+std::vector<std::string> Samples(TimeSpan span, Width width, std::string_view language_code,
+                                 Units units = {});
 
 }  // namespace nestwell::Durations

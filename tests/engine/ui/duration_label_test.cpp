@@ -37,9 +37,8 @@ TEST_F(DurationLabels, TakeTheWidestFormTheirBoxHolds) {
   for (const Case& each : cases) {
     ASSERT_TRUE(Localization::SetLanguage(each.language));
     const auto label = Named(each.label)->Get<Text>();
-    const std::string sentence = std::string_view(each.label) == "Sentence"
-                                     ? Term{"Quests/dailyQuestResetDesc"}.Translated()
-                                     : "XX";
+    const std::string sentence =
+        std::string_view(each.label) == "Sentence" ? Term{"Quests/dailyQuestResetDesc"}.Translated() : "XX";
     label->SetDuration(left, {}, sentence);
     EXPECT_EQ(label->GetText(), each.text) << each.language << " " << each.label;
   }
