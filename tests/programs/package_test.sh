@@ -100,6 +100,9 @@ skip() {
 }
 known() { dpkg-query -W nestwell >/dev/null 2>&1 || dpkg-query -W nestwell-data >/dev/null 2>&1; }
 ((EUID == 0)) || skip "installing a package needs root"
+# A run that was killed, as by a timeout, leaves its packages and this mark; the next run takes them away.
+mark=/var/tmp/nestwell-package-test.installed
+if known && [[ -e $mark ]]; then dpkg --purge nestwell nestwell-data >/dev/null 2>&1 || true; fi
 ! known || skip "a nestwell package is installed already, and it is not the test's"
 
 # Caches that dpkg's triggers rebuild, such as the manual's index, are not the packages' to leave or take.
@@ -107,7 +110,8 @@ system() { find /usr /etc /var/lib/dpkg/info -xdev | sort; }
 system >before
 # common.sh's clean-up, with the packages purged once the game has stopped.
 trap 'kill $(jobs -p) 2>/dev/null || true; wait; dpkg --purge nestwell nestwell-data >/dev/null 2>&1 || true
-      chmod -R u+w "$scratch"; rm -rf "$scratch"' EXIT
+      rm -f "$mark"; chmod -R u+w "$scratch"; rm -rf "$scratch"' EXIT
+touch "$mark"
 dpkg -i "$program" "$data" >/dev/null || fail "dpkg cannot install the packages"
 rm -r package
 
