@@ -1,11 +1,14 @@
 // Prints one "name value" line for each figure. Each reading is taken in a fresh process.
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 #include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -70,11 +73,21 @@ void HoldToCores(int count) {
   sched_setaffinity(0, sizeof(held), &held);
 }
 
+/// The setting `frames` for every reading, where one is named: so that the path which a graphics card takes
+/// can be measured on a machine without one.
+std::string frames_wanted;  // NOLINT: set once, from the command line
+
 bool ReadHere(const Figure& figure, int channel) {
   if (figure.held) HoldToCores(kHeldToCores);
   const TemporaryFolder data;
   try {
-    const Failure failure = App::Start({.platform = {.dataFolder = data.Path(), .virtualClock = true}});
+    std::filesystem::path settings;
+    if (!frames_wanted.empty()) {
+      settings = data.Path() / "bench_settings.json";
+      std::ofstream(settings) << nlohmann::json{{"frames", frames_wanted}}.dump();
+    }
+    const Failure failure =
+        App::Start({.platform = {.dataFolder = data.Path(), .settingsFile = settings, .virtualClock = true}});
     if (failure) throw std::runtime_error(*failure);
     Random::SeedAll(1);
     const double value = figure.measure();
@@ -146,6 +159,8 @@ int main(int argc, char** argv) {
   command.add_option("figures", wanted, "The figures to take; all if left out")
       ->type_name("FIGURE")
       ->check(CLI::IsMember(names).description(""));  // the footer lists them
+  command.add_option("--frames", frames_wanted, "How frames reach the window, as the setting of that name")
+      ->check(CLI::IsMember({"renderer", "surface", "automatic"}));
   command.footer(footer);
   if (const auto status = App::ReadCommandLine(command, argc, argv)) return *status;
 
