@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/graphics/png.h"
+#include "engine/graphics/texel_channels.h"
 
 namespace nestwell {
 namespace {
@@ -18,15 +19,7 @@ void Premultiply(std::span<Texels::Texel> texels) {
   }
 }
 
-// The compiler's own vectors, in which a texel's four channels are worked on at once.
-using Channels = float __attribute__((ext_vector_type(4)));
-using WholeChannels = int __attribute__((ext_vector_type(4)));
-using PackedChannels = std::uint8_t __attribute__((ext_vector_type(4)));
-
-Channels Unpack(Texels::Texel texel) {
-  return __builtin_convertvector(__builtin_convertvector(std::bit_cast<PackedChannels>(texel), WholeChannels),
-                                 Channels);
-}
+using namespace TexelChannels;
 
 Texels::Texel Pack(Channels channels) {
   const auto whole = __builtin_convertvector(channels + 0.5f, WholeChannels);

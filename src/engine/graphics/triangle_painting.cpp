@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/graphics/texel_channels.h"
+
 namespace nestwell::TrianglePainting {
 namespace {
 
@@ -142,16 +144,7 @@ void FillTriangle(Texels& canvas, const Brush& brush, Rect rows, Vertex a, Verte
 
 namespace {
 
-// The compiler's own vectors, in which a texel's four channels are worked on at once, as `glm` would one
-// by one: the same operations in the same order give the same pixels.
-using Channels = float __attribute__((ext_vector_type(4)));
-using WholeChannels = int __attribute__((ext_vector_type(4)));
-using PackedChannels = std::uint8_t __attribute__((ext_vector_type(4)));
-
-Channels Unpack(Texels::Texel texel) {
-  return __builtin_convertvector(__builtin_convertvector(std::bit_cast<PackedChannels>(texel), WholeChannels),
-                                 Channels);
-}
+using namespace TexelChannels;
 
 Channels Mix(Channels from, Channels to, float amount) { return from + (to - from) * amount; }
 
