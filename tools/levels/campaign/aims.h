@@ -22,6 +22,8 @@ double ForCampaign(int number);
 /// in.
 bool IsPeak(const Entry& level);
 inline constexpr double kPeakLeast = 0.12;
+/// A peak is rated and measured by at least so many games, as its band is narrow.
+inline constexpr int kPeakGames = 400;
 inline constexpr double kPeakMost = 0.20;
 
 /// Whether the level is one of the first, which teach: for them the aim is a floor.

@@ -38,7 +38,6 @@ constexpr double kWideMiss = 0.25;
 constexpr std::size_t kLevelsAtOnce = 64;
 /// A peak's rate is steep in its moves, and its band is narrow: it is rated by more games, and brought
 /// nearer than a move can by stepping its goals' counts, a few times at most.
-constexpr int kPeakGames = 400;
 constexpr double kPeakNearEnough = 0.02;
 constexpr int kMostGoalSteps = 3;
 
@@ -138,7 +137,7 @@ class Refitter {
   }
 
   int GamesFor(const Fit& fit) const {
-    return std::max(options_.games, Aims::IsPeak(*fit.level) ? kPeakGames : kLeastGames);
+    return std::max(options_.games, Aims::IsPeak(*fit.level) ? Aims::kPeakGames : kLeastGames);
   }
 
   void PlayRound() {
