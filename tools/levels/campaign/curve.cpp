@@ -57,12 +57,16 @@ int GamesFor(const Entry& level, const Options& options) {
 
 double RatingGames(const Entry& level) { return Aims::IsPeak(level) ? Aims::kPeakGames : kRatingGames; }
 
+/// The bot's games only tell whether it wins nearly all, so it plays a peak no more than any other level.
 std::vector<double> WinRates(const std::vector<const Entry*>& levels, Bot::Skill skill,
                              const Options& options, GameLines& lines, bool& sound) {
+  const auto games_for = [&](const Entry& level) {
+    return skill == Bot::Skill::Casual ? GamesFor(level, options) : options.games;
+  };
   // Each game's level, and its place among that level's games.
   std::vector<std::pair<std::size_t, int>> games;
   for (std::size_t level = 0; level < levels.size(); ++level) {
-    for (int game = 0; game < GamesFor(*levels[level], options); ++game) games.emplace_back(level, game);
+    for (int game = 0; game < games_for(*levels[level]); ++game) games.emplace_back(level, game);
   }
   const auto seed = [&](std::size_t game) { return SeedRanges::kCurve + options.seed + games[game].second; };
   const auto trial = [&](std::size_t game) {
@@ -73,7 +77,7 @@ std::vector<double> WinRates(const std::vector<const Entry*>& levels, Bot::Skill
   for (std::size_t game = 0; game < results.size(); ++game) {
     const Entry& level = *levels[games[game].first];
     sound &= IsSound(level.name, seed(game), results[game]);
-    rates[games[game].first] += results[game].outcome.won ? 1.0 / GamesFor(level, options) : 0;
+    rates[games[game].first] += results[game].outcome.won ? 1.0 / games_for(level) : 0;
     lines.Add(level, seed(game), level.Design().movesCount, results[game].outcome);
   }
   return rates;
