@@ -2,17 +2,20 @@
 
 #include "base/saves/game_constants.h"
 #include "bot/trials.h"
+#include "gamecore/format_error.h"
 #include "gamecore/text_utils.h"
 #include "gamecore/utils.h"
 #include "levels/campaign/aims.h"
 #include "levels/campaign/curve.h"
 #include "levels/campaign/generator.h"
+#include "levels/campaign/goal_step.h"
 #include "levels/campaign/recipe.h"
 #include "levels/campaign/refit.h"
 #include "levels/campaign/table.h"
 #include "levels/campaign/variety.h"
 #include "levels/level_check.h"
 #include "levels/level_source.h"
+#include "levels/rating.h"
 #include "match3/design/level_design.h"
 #include "platform/files.h"
 #include "platform/temporary_folder.h"
@@ -68,6 +71,26 @@ TEST(Campaign, TheAimsFollowTheCurve) {
   }
 }
 
+TEST(Campaign, AGoalStepMovesOnlyTheCountsAndTheTableKeepsIt) {
+  const std::string source = "moves 20\ngoal colors 20 3\ngoal ingredients 4 4\ngoal glass\ngoal soda 3\n";
+  EXPECT_EQ(GoalStep::Apply(source, 10),
+            "moves 20\ngoal colors 22 4\ngoal ingredients 5 4\ngoal glass\ngoal soda 3\n");
+  EXPECT_EQ(GoalStep::Apply(source, -10),
+            "moves 20\ngoal colors 18 2\ngoal ingredients 3 3\ngoal glass\ngoal soda 3\n");
+  EXPECT_EQ(GoalStep::Apply("goal stones 1\n", -20), "goal stones 1\n");
+  EXPECT_EQ(GoalStep::Apply(source, 0), source);
+  EXPECT_TRUE(GoalStep::Counts(source));
+  EXPECT_FALSE(GoalStep::Counts("goal glass\nboard\n  goal colors 3\n"));
+
+  const Table table = ParseTable(
+      "41 hide_and_seek 9918136 37 55 80 180 0.58\n42 picnic_colours 399666 29 100 155 240 0.18 -4\n");
+  EXPECT_EQ(table.at(41).goalStep, 0);
+  EXPECT_EQ(table.at(42).goalStep, -4);
+  EXPECT_EQ(ParseTable(TableText(table)).at(42).goalStep, -4);
+  EXPECT_THAT(TableText(table), HasSubstr("0.58\n42"));
+  EXPECT_THROW(ParseTable("42 picnic_colours 399666 29 100 155 240 0.18 40\n"), FormatError);
+}
+
 TEST(Campaign, VarietyRefusesTwinsAndLookAlikeNeighbours) {
   const auto level = [](std::string goal, std::string row) {
     return ParseLevel("goal " + goal + "\nboard\n " + row);
@@ -117,6 +140,22 @@ TEST_F(CampaignGamesLongRun, TheHandMadeLevelsAndASpreadOfTheOthersAreWon) {
 TEST_F(CampaignGamesLongRun, ASpreadOfTheRefittedLevelsMeetsItsAims) {
   Trials::Prepare();
   EXPECT_TRUE(Curve(RefittedSpread(20), {.jobs = 4, .games = 160}));
+}
+
+// A level far out of a person's reach, as the levels were before they were refitted for one.
+TEST_F(CampaignGamesLongRun, TheCurveAndVerifyingRefuseALevelOutOfReach) {
+  const TemporaryFolder copy;
+  std::filesystem::copy(SourceFolder(), copy.Path(), std::filesystem::copy_options::recursive);
+  SourceFolder() = copy.Path();
+  const std::filesystem::path walls = copy.Path() / "campaign/0046_walls.level";
+  const std::string source =
+      Strings::Replace(ReadSource("campaign/0046_walls.level"), "goal colors 35 35", "goal colors 90 90");
+  ASSERT_EQ(Files::Write(walls, WithRating(source, {.moves = kFewestMoves, .stars = {5, 10, 15}})),
+            std::nullopt);
+
+  Trials::Prepare();
+  EXPECT_FALSE(Curve(Select({"46"}), {.jobs = 2, .games = 40}));
+  EXPECT_FALSE(Verify(Select({"46"}), {.jobs = 2}));
 }
 
 TEST_F(CampaignGamesLongRun, RefittingWritesEachLevelOnceAndTakesUpWhereItStopped) {

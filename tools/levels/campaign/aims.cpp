@@ -15,8 +15,7 @@ constexpr int kLastEarlyLevel = 100;
 constexpr double kEarlyMeans[] = {0.66, 0.58};
 constexpr double kLaterMeans[] = {0.42, 0.32};
 /// The peak of each wave, the same all along, so that a hard level feels like one.
-constexpr double kEarlyPeak = 0.18;
-constexpr double kLaterPeak = 0.16;
+constexpr double kPeak = (kPeakLeast + kPeakMost) / 2;
 /// How the six levels before a peak lie about their share of the wave: an easy one after each peak, then a
 /// slope with a breather in it. They add up to nothing, so the wave keeps its mean.
 constexpr double kSlope[kWave - 1] = {0.15, 0.04, -0.02, -0.06, 0.02, -0.13};
@@ -41,7 +40,7 @@ double WaveMean(int number) {
 
 double ForCampaign(int number) {
   if (number <= kLastGentleLevel) return kGentle;
-  const double peak = number <= kLastEarlyLevel ? kEarlyPeak : kLaterPeak;
+  const double peak = kPeak;
   const int place = (number - 1) % kWave;
   if (place == kWave - 1) return peak;
   // The others carry what the peak leaves of the wave's mean.
@@ -53,6 +52,10 @@ double For(const Entry& level) {
   if (level.set == kGiftBox)
     return Between(kGiftBoxFirst, kGiftBoxLast, (level.number - 1.0) / (kGiftBoxLevels - 1));
   return ForCampaign(level.number);
+}
+
+bool IsPeak(const Entry& level) {
+  return level.set == kCampaign && level.number > kLastGentleLevel && level.number % kWave == 0;
 }
 
 bool IsGentle(const Entry& level) { return level.set == kCampaign && level.number <= kLastGentleLevel; }

@@ -18,6 +18,14 @@ double For(const Entry& level);
 /// The aim of that main level.
 double ForCampaign(int number);
 
+/// Whether the level is the hard one at the end of a wave, whose aim is the middle of the band it must lie
+/// in.
+bool IsPeak(const Entry& level);
+inline constexpr double kPeakLeast = 0.12;
+/// A peak is rated and measured by at least so many games, as its band is narrow.
+inline constexpr int kPeakGames = 400;
+inline constexpr double kPeakMost = 0.20;
+
 /// Whether the level is one of the first, which teach: for them the aim is a floor.
 bool IsGentle(const Entry& level);
 

@@ -1,5 +1,6 @@
 #include "levels/campaign/curve.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -23,6 +24,8 @@ constexpr int kBand = 100;
 constexpr int kLastGentleLevel = 20;
 /// The games that refitting rates a level by, which have a sampling error of their own.
 constexpr double kRatingGames = 200;
+/// A level farther off its aim than the tolerance and so many standard deviations of chance fails alone.
+constexpr double kFarOff = 4;
 /// How far above the misses that chance explains the count may go, in standard deviations.
 constexpr double kMostSurplus = 2;
 /// A band is judged by a wave's worth of its levels at least, which spans its hard and its easy ones.
@@ -43,48 +46,94 @@ struct Measured {
   std::vector<const Entry*> levels;
   std::vector<double> casual;
   std::vector<double> bot;
+  /// The casual games of each level.
+  std::vector<int> games;
 };
 
+/// A peak is measured by more games, as its band is narrow.
+int GamesFor(const Entry& level, const Options& options) {
+  return Aims::IsPeak(level) ? std::max(options.games, Aims::kPeakGames) : options.games;
+}
+
+double RatingGames(const Entry& level) { return Aims::IsPeak(level) ? Aims::kPeakGames : kRatingGames; }
+
+/// The bot's games only tell whether it wins nearly all, so it plays a peak no more than any other level.
 std::vector<double> WinRates(const std::vector<const Entry*>& levels, Bot::Skill skill,
                              const Options& options, GameLines& lines, bool& sound) {
-  const std::size_t games = options.games;
-  const auto seed = [&](std::size_t game) { return SeedRanges::kCurve + options.seed + game % games; };
-  const auto trial = [&](std::size_t game) {
-    return Trials::Trial{.design = levels[game / games]->Design(), .seed = seed(game), .skill = skill};
+  const auto games_for = [&](const Entry& level) {
+    return skill == Bot::Skill::Casual ? GamesFor(level, options) : options.games;
   };
-  const auto results = Trials::Play(levels.size() * games, trial, options.jobs);
+  // Each game's level, and its place among that level's games.
+  std::vector<std::pair<std::size_t, int>> games;
+  for (std::size_t level = 0; level < levels.size(); ++level) {
+    for (int game = 0; game < games_for(*levels[level]); ++game) games.emplace_back(level, game);
+  }
+  const auto seed = [&](std::size_t game) { return SeedRanges::kCurve + options.seed + games[game].second; };
+  const auto trial = [&](std::size_t game) {
+    return Trials::Trial{.design = levels[games[game].first]->Design(), .seed = seed(game), .skill = skill};
+  };
+  const auto results = Trials::Play(games.size(), trial, options.jobs);
   std::vector<double> rates(levels.size());
   for (std::size_t game = 0; game < results.size(); ++game) {
-    const Entry& level = *levels[game / games];
+    const Entry& level = *levels[games[game].first];
     sound &= IsSound(level.name, seed(game), results[game]);
-    rates[game / games] += results[game].outcome.won ? 1.0 / static_cast<double>(games) : 0;
+    rates[games[game].first] += results[game].outcome.won ? 1.0 / games_for(level) : 0;
     lines.Add(level, seed(game), level.Design().movesCount, results[game].outcome);
   }
   return rates;
 }
 
-/// Prints the levels that miss their aim, and says how many do.
-std::size_t Misses(const Measured& measured) {
+/// The standard deviation of a level's measured rate about its aim, by the errors of its rating and of
+/// this measure.
+double ErrorOf(const Entry& level, int games) {
+  const double aim = Aims::For(level);
+  return std::sqrt(aim * (1 - aim) * (1 / RatingGames(level) + 1.0 / games));
+}
+
+/// Prints the levels that miss their aim, and says how many do, and how many of them lie so far off that
+/// chance cannot explain it.
+std::pair<std::size_t, std::size_t> Misses(const Measured& measured) {
   std::size_t misses = 0;
+  std::size_t far = 0;
   for (std::size_t index = 0; index < measured.levels.size(); ++index) {
     const Entry& level = *measured.levels[index];
     const double aim = Aims::For(level);
     const double rate = measured.casual[index];
     if (std::abs(rate - aim) <= Aims::kTolerance + 1e-9 && rate + 1e-9 >= Aims::kHardest) continue;
     ++misses;
-    fmt::print("{:<16} {:3.0f}% against an aim of {:.0f}%{}\n", level.name, rate * 100, aim * 100,
-               rate + 1e-9 < Aims::kHardest ? ", under the least" : "");
+    const bool beyond =
+        std::abs(rate - aim) > Aims::kTolerance + kFarOff * ErrorOf(level, measured.games[index]) &&
+        !(Aims::IsGentle(level) && rate > aim);
+    far += beyond;
+    fmt::print("{:<16} {:3.0f}% against an aim of {:.0f}%{}{}\n", level.name, rate * 100, aim * 100,
+               rate + 1e-9 < Aims::kHardest ? ", under the least" : "", beyond ? ", beyond chance" : "");
   }
-  return misses;
+  return {misses, far};
+}
+
+/// The mean of the peaks, and how many lie in their band.
+void PrintPeaks(const Measured& measured) {
+  int peaks = 0;
+  int within = 0;
+  double sum = 0;
+  for (std::size_t index = 0; index < measured.levels.size(); ++index) {
+    if (!Aims::IsPeak(*measured.levels[index])) continue;
+    const double rate = measured.casual[index];
+    ++peaks;
+    sum += rate;
+    within += rate >= Aims::kPeakLeast - 1e-9 && rate <= Aims::kPeakMost + 1e-9;
+  }
+  if (peaks > 0)
+    fmt::print("{} peaks at {:.0f}% on average, {} of them from {:.0f} to {:.0f}%\n", peaks,
+               sum / peaks * 100, within, Aims::kPeakLeast * 100, Aims::kPeakMost * 100);
 }
 
 /// Even a level whose true rate is its aim lies 10 points off now and then, by the errors of the rating and
 /// of this measure, most often near 50%. So many misses, and a few more, are chance.
-double AllowedMisses(const Measured& measured, int games) {
+double AllowedMisses(const Measured& measured) {
   double expected = 0;
-  for (const Entry* level : measured.levels) {
-    const double aim = Aims::For(*level);
-    const double error = std::sqrt(aim * (1 - aim) * (1 / kRatingGames + 1.0 / games));
+  for (std::size_t index = 0; index < measured.levels.size(); ++index) {
+    const double error = ErrorOf(*measured.levels[index], measured.games[index]);
     expected += std::erfc(Aims::kTolerance / (error * std::numbers::sqrt2));
   }
   return expected + kMostSurplus * std::sqrt(expected);
@@ -143,6 +192,7 @@ bool Plot(const std::vector<Entry>& levels, const std::filesystem::path& lines) 
     measured.levels.push_back(&level);
     measured.casual.push_back(static_cast<double>(counts->second[0]) / counts->second[1]);
     measured.bot.push_back(static_cast<double>(counts->second[2]) / counts->second[3]);
+    measured.games.push_back(counts->second[1]);
   }
   if (measured.levels.empty())
     return Report(lines.string(), {"it has no games of both players on these levels"});
@@ -152,7 +202,9 @@ bool Plot(const std::vector<Entry>& levels, const std::filesystem::path& lines) 
 bool Curve(const std::vector<Entry>& levels, const Options& options) {
   Measured measured;
   for (const Entry& level : levels) {
-    if (level.set == kCampaign || level.set == kGiftBox) measured.levels.push_back(&level);
+    if (level.set != kCampaign && level.set != kGiftBox) continue;
+    measured.levels.push_back(&level);
+    measured.games.push_back(GamesFor(level, options));
   }
   bool sound = !measured.levels.empty();
   GameLines casual_lines(Bot::Skill::Casual);
@@ -160,13 +212,15 @@ bool Curve(const std::vector<Entry>& levels, const Options& options) {
   measured.casual = WinRates(measured.levels, Bot::Skill::Casual, options, casual_lines, sound);
   if (options.write) measured.bot = WinRates(measured.levels, Bot::Skill::Bot, options, bot_lines, sound);
 
-  const std::size_t misses = Misses(measured);
-  const double allowed = AllowedMisses(measured, options.games);
-  const bool few_misses = static_cast<double>(misses) <= allowed;
-  fmt::print("{} of {} levels within {:.0f} points of their aim, {} off where chance explains {:.1f}{}\n",
+  const auto [misses, far] = Misses(measured);
+  const double allowed = AllowedMisses(measured);
+  const bool few_misses = static_cast<double>(misses) <= allowed && far == 0;
+  fmt::print("{} of {} levels within {:.0f} points of their aim, {} off where chance explains {:.1f}{}{}\n",
              measured.levels.size() - misses, measured.levels.size(), Aims::kTolerance * 100, misses, allowed,
-             few_misses ? "" : ": too many");
+             far > 0 ? fmt::format(", {} beyond chance", far) : "",
+             static_cast<double>(misses) <= allowed ? "" : ": too many");
   sound &= few_misses;
+  PrintPeaks(measured);
   const std::vector<Band> bands = Bands(measured);
   for (const Band& band : bands) {
     const bool judged = band.count >= kLeastInBand;

@@ -11,6 +11,7 @@
 #include "gamecore/format_error.h"
 #include "levels/campaign/aims.h"
 #include "levels/campaign/draft.h"
+#include "levels/campaign/goal_step.h"
 #include "levels/campaign/recipe.h"
 #include "levels/campaign/table.h"
 #include "levels/campaign/variety.h"
@@ -35,6 +36,10 @@ constexpr int kMostRegrades = 4;
 /// A miss this wide moves the grade by two.
 constexpr double kWideMiss = 0.25;
 constexpr std::size_t kLevelsAtOnce = 64;
+/// A peak's rate is steep in its moves, and its band is narrow: it is rated by more games, and brought
+/// nearer than a move can by stepping its goals' counts, a few times at most.
+constexpr double kPeakNearEnough = 0.02;
+constexpr int kMostGoalSteps = 3;
 
 struct Fit {
   const Entry* level;
@@ -45,6 +50,15 @@ struct Fit {
   int ownMoves = 0;
   int regrades = 0;
   std::vector<LevelPlayer::Outcome> games{};
+  /// The percent that the goals' counts are moved by, the steps tried, and the nearest so far.
+  int goalStep = 0;
+  std::vector<int> stepsTried{};
+  struct Closest {
+    int goalStep;
+    Rating rating;
+    std::vector<LevelPlayer::Outcome> games;
+  };
+  std::optional<Closest> nearest{};
 };
 
 Rating RatingAt(const LevelDesign& design, std::span<const LevelPlayer::Outcome> games, int moves) {
@@ -119,13 +133,16 @@ class Refitter {
     Fit& fit = open_.emplace_back(Fit{&level, level.Design(), std::nullopt});
     if (level.set == kCampaign && level.file.empty()) fit.row = table_.at(level.number);
     fit.ownMoves = std::exchange(fit.design.movesCount, kRatingMoves);
+    if (fit.row) fit.goalStep = fit.row->goalStep;
   }
 
-  int GamesPerLevel() const { return std::max(options_.games, kLeastGames); }
+  int GamesFor(const Fit& fit) const {
+    return std::max(options_.games, Aims::IsPeak(*fit.level) ? Aims::kPeakGames : kLeastGames);
+  }
 
   void PlayRound() {
     std::vector<Fit*> games;
-    for (Fit& fit : open_) games.insert(games.end(), GamesPerLevel() - fit.games.size(), &fit);
+    for (Fit& fit : open_) games.insert(games.end(), GamesFor(fit) - fit.games.size(), &fit);
     std::vector<std::size_t> first(games.size());
     const auto seed = [&](std::size_t index) {
       return SeedRanges::kRefitting + options_.seed + index - first[index];
@@ -154,9 +171,51 @@ class Refitter {
     const double miss = rating.winRate - aim;
     const bool long_winded = rating.moves > kMostUsualMoves;
     const int step = std::abs(miss) > kWideMiss ? 2 : 1;
-    if ((std::abs(miss) > kNearEnough || long_winded) && Regrade(fit, miss < 0 || long_winded ? -step : step))
+    if (fit.stepsTried.empty() && (std::abs(miss) > kNearEnough || long_winded) &&
+        Regrade(fit, miss < 0 || long_winded ? -step : step))
       return false;
+    if (Aims::IsPeak(*fit.level) && StepGoals(fit, rating, aim)) return false;
+    if (fit.nearest) {
+      fit.goalStep = fit.nearest->goalStep;
+      rating = fit.nearest->rating;
+      fit.games = std::move(fit.nearest->games);
+    }
     Keep(fit, rating, aim);
+    return true;
+  }
+
+  /// Notes the peak's nearest limit so far, and moves its goals' counts by about the part of a move that it
+  /// still misses by, unless it is near enough, has no goal that counts, or has run out of steps.
+  bool StepGoals(Fit& fit, const Rating& rating, double aim) {
+    fit.stepsTried.push_back(fit.goalStep);
+    if (!fit.nearest || std::abs(rating.winRate - aim) < std::abs(fit.nearest->rating.winRate - aim))
+      fit.nearest = Fit::Closest{fit.goalStep, rating, fit.games};
+    const double miss = rating.winRate - aim;
+    if (std::abs(miss) <= kPeakNearEnough || static_cast<int>(fit.stepsTried.size()) > kMostGoalSteps)
+      return false;
+    // The next limit on the far side of the aim tells how much a move is worth here.
+    const int other = std::clamp(rating.moves + (miss > 0 ? -1 : 1), kFewestMoves, kMostMoves);
+    const double per_move = std::abs(rating.winRate - RatingAt(fit.design, fit.games, other).winRate);
+    const double moves = per_move > 0 ? std::min(std::abs(miss) / per_move, 1.0) : 0.5;
+    const int percent = std::max(1, static_cast<int>(std::lround(100 * moves / rating.moves)));
+    const int next =
+        std::clamp(fit.goalStep + (miss > 0 ? percent : -percent), -GoalStep::kWidest, GoalStep::kWidest);
+    if (std::ranges::find(fit.stepsTried, next) != fit.stepsTried.end()) return false;
+    const std::string source =
+        fit.row ? TableRow{fit.row->recipe, fit.row->seed, {}, 0}.Source() : fit.level->source();
+    if (!GoalStep::Counts(source)) return false;
+    try {
+      LevelDesign design = ParseLevel(GoalStep::Apply(source, next));
+      design.movesCount = kRatingMoves;
+      design.number = fit.level->number;
+      design.path = fit.level->name;
+      fit.design = std::move(design);
+    } catch (const FormatError&) {
+      return false;
+    }
+    fit.goalStep = next;
+    if (fit.row) fit.row->goalStep = next;
+    fit.games.clear();
     return true;
   }
 
@@ -178,6 +237,7 @@ class Refitter {
       design.number = fit.level->number;
       fit.design = std::move(design);
       fit.row = row;
+      fit.goalStep = 0;
       fit.games.clear();
       return true;
     } catch (const FormatError&) {
@@ -189,17 +249,19 @@ class Refitter {
     const Entry& level = *fit.level;
     if (fit.row) {
       fit.row->rating = rating;
+      fit.row->goalStep = fit.goalStep;
       table_[level.number] = *fit.row;
     } else {
-      sound_ &= Update(level.file, WithRating(level.source(), rating));
+      sound_ &= Update(level.file, WithRating(GoalStep::Apply(level.source(), fit.goalStep), rating));
     }
     refitted_[level.name] = fmt::format("{:<16} {:.2f} {}", level.name, rating.winRate, fit.games.size());
     for (std::size_t game = 0; game < fit.games.size(); ++game)
       lines_.Add(level, SeedRanges::kRefitting + options_.seed + game, rating.moves, fit.games[game]);
     const bool near =
         std::abs(rating.winRate - aim) <= kNearEnough || (Aims::IsGentle(level) && rating.winRate >= aim);
-    fmt::print("{:<16} moves {} wins {:.0f}% aim {:.0f}%{}\n", level.name, rating.moves, rating.winRate * 100,
-               aim * 100, near ? "" : " (as near as it goes)");
+    const std::string step = fit.goalStep == 0 ? "" : fmt::format(" goals {:+}%", fit.goalStep);
+    fmt::print("{:<16} moves {}{} wins {:.0f}% aim {:.0f}%{}\n", level.name, rating.moves, step,
+               rating.winRate * 100, aim * 100, near ? "" : " (as near as it goes)");
   }
 
   const Options& options_;

@@ -13,6 +13,8 @@ struct TableRow {
   std::string recipe;
   int seed = 0;
   Rating rating;
+  /// The percent by which its goals' counts are moved from what the recipe gives, a step finer than a move.
+  int goalStep = 0;
 
   std::string Source() const;
 };
