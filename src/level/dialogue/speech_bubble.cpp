@@ -23,7 +23,8 @@ void SpeechBubble::Initialize() {
   clickHandler->SetActive(false);
 }
 
-void SpeechBubble::Say(const Ref<Character>& speaker, const std::string& key, const TipLayout::Placement& place) {
+void SpeechBubble::Say(const Ref<Character>& speaker, const std::string& key,
+                       const TipLayout::Placement& place) {
   label->SetTerm("XML/" + key);
   Log::Info("loc key :: {}", key);
   const bool seen = speaker && place.speaker;

@@ -3,16 +3,16 @@
 #include <fmt/core.h>
 #include <glm/common.hpp>
 
+#include "engine/core/world.h"
 #include "engine/view/canvas.h"
 #include "level/dialogue/character.h"
 #include "level/dialogue/dialogue.h"
 #include "level/dialogue/script_fields.h"
 #include "level/dialogue/speech_bubble.h"
 #include "level/dialogue/tip_layout.h"
+#include "level/gui_script.h"
 #include "match3/board/slot.h"
 #include "match3/session/project.h"
-#include "engine/core/world.h"
-#include "level/gui_script.h"
 #include "match3/session/session_info.h"
 #include "platform/text/numbers.h"
 

@@ -86,8 +86,8 @@ Candidate WithSpeaker(const Rect& room, const Scene& scene, float gap) {
   const float x = candidate.on_left ? room.min.x + gap : room.max.x - gap - size.x;
   candidate.speaker = Rect{{x, room.min.y}, {x + size.x, room.min.y + size.y}};
   // The bubble takes the rest, beside the speaker, so that the arrow between them stays short.
-  candidate.room = candidate.on_left ? Rect{{x + size.x, room.min.y}, room.max}
-                                     : Rect{room.min, {x, room.max.y}};
+  candidate.room =
+      candidate.on_left ? Rect{{x + size.x, room.min.y}, room.max} : Rect{room.min, {x, room.max.y}};
   return candidate;
 }
 
@@ -103,7 +103,8 @@ std::optional<Placement> Best(const Scene& scene, const std::vector<Rect>& obsta
     if (Candidate paired = WithSpeaker(room, scene, gap / 2); paired.speaker) candidates.push_back(paired);
   }
   const auto paired_end = static_cast<std::ptrdiff_t>(candidates.size());
-  for (const Rect& room : free) candidates.push_back({room, std::nullopt, 1, room.Centre().x < scene.screen.Centre().x});
+  for (const Rect& room : free)
+    candidates.push_back({room, std::nullopt, 1, room.Centre().x < scene.screen.Centre().x});
   const auto larger = [](const Candidate& a, const Candidate& b) { return Area(a.room) > Area(b.room); };
   std::ranges::stable_sort(candidates.begin(), candidates.begin() + paired_end, larger);
   std::ranges::stable_sort(candidates.begin() + paired_end, candidates.end(), larger);
