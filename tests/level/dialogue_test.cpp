@@ -219,5 +219,28 @@ TEST_F(Dialogues, TheFirstTipsLeaveWhatTheySpeakOfInSight) {
   Screen::SetSize(static_cast<int>(was.x), static_cast<int>(was.y));
 }
 
+// The back key ends a speech as a tap on it does, also on the first level, which has no pause button; only
+// once the speech is over does it pause the level, while the tip waits for its move.
+TEST_F(Dialogues, TheBackKeyEndsASpeech) {
+  for (const char* level : {"1", "4"}) {
+    SessionInfo::RemoveSavedSession();
+    LevelPlayer::PutOnWorkbench(Levels::Select({level}).front().Design());
+    LevelPlayer::OpenLevelScene();
+    LevelPlayer::PressPlay();
+    Player::RunUntil("the speech", [] { return Player::CanTap("Continue"); });
+    Player::RunSeconds(1);
+    Player::Back();
+    Player::RunSeconds(1);
+    EXPECT_FALSE(IsShown("SpeechBubble/Body")) << "on level " << level;
+    EXPECT_FALSE(IsShown("PausePanel")) << "on level " << level;
+    if (std::string_view(level) == "4") {
+      Player::Back();
+      Player::RunUntil("the pause", [] { return IsShown("PausePanel"); });
+    }
+    Dialogue::instance->Kill();
+    Player::RunFrames(2);
+  }
+}
+
 }  // namespace
 }  // namespace nestwell
