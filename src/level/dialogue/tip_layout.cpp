@@ -118,6 +118,13 @@ std::optional<Placement> Best(const Scene& scene, const std::vector<Rect>& obsta
       const float shift = each.room.Centre().x - bubble->Centre().x;
       bubble->min.x += shift;
       bubble->max.x += shift;
+    } else {
+      // Level with the speaker's head, so that the arrow from her mouth stays short.
+      const float height = bubble->Size().y;
+      const float top =
+          std::clamp(each.speaker->max.y + height / 2, each.room.min.y + gap / 2 + height, bubble->max.y);
+      bubble->min.y = top - height;
+      bubble->max.y = top;
     }
     return Placement{*bubble, each.speaker, each.scale, each.on_left};
   }
