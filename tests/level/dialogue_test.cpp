@@ -32,6 +32,16 @@ class Dialogues : public BoardTest {
   }
 
   static bool IsShown(std::string_view name) { return !Player::FindVisible(name).empty(); }
+
+  /// Opens a level of the campaign afresh and waits until its first speech has come in.
+  static void OpenFirstTip(const char* level) {
+    SessionInfo::RemoveSavedSession();
+    LevelPlayer::PutOnWorkbench(Levels::Select({level}).front().Design());
+    LevelPlayer::OpenLevelScene();
+    LevelPlayer::PressPlay();
+    Player::RunUntil("the speech", [] { return Player::CanTap("Continue"); });
+    Player::RunSeconds(1);
+  }
 };
 
 TEST_F(Dialogues, EveryActionPlaysItsPart) {
@@ -181,12 +191,7 @@ TEST_F(Dialogues, TheFirstTipsLeaveWhatTheySpeakOfInSight) {
     Screen::SetSize(window.width, window.height);
     for (const char* level : {"1", "2", "3", "4", "5"}) {
       const std::string where = fmt::format("level {} at {}x{}", level, window.width, window.height);
-      SessionInfo::RemoveSavedSession();
-      LevelPlayer::PutOnWorkbench(Levels::Select({level}).front().Design());
-      LevelPlayer::OpenLevelScene();
-      LevelPlayer::PressPlay();
-      Player::RunUntil("the speech", [] { return Player::CanTap("Continue"); });
-      Player::RunSeconds(1);
+      OpenFirstTip(level);
 
       std::vector<std::pair<std::string, Rect>> kept;
       for (const char* part : {"Dial", "GoalBoard", "Boosters", "PauseButton", "Gems"}) {
@@ -223,12 +228,7 @@ TEST_F(Dialogues, TheFirstTipsLeaveWhatTheySpeakOfInSight) {
 // once the speech is over does it pause the level, while the tip waits for its move.
 TEST_F(Dialogues, TheBackKeyEndsASpeech) {
   for (const char* level : {"1", "4"}) {
-    SessionInfo::RemoveSavedSession();
-    LevelPlayer::PutOnWorkbench(Levels::Select({level}).front().Design());
-    LevelPlayer::OpenLevelScene();
-    LevelPlayer::PressPlay();
-    Player::RunUntil("the speech", [] { return Player::CanTap("Continue"); });
-    Player::RunSeconds(1);
+    OpenFirstTip(level);
     Player::Back();
     Player::RunSeconds(1);
     EXPECT_FALSE(IsShown("SpeechBubble/Body")) << "on level " << level;
