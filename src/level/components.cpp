@@ -9,6 +9,7 @@
 #include "level/dialogue/dialogue_helper.h"
 #include "level/dialogue/slot_highlight.h"
 #include "level/dialogue/speech_bubble.h"
+#include "level/dialogue/tip_layout.h"
 #include "level/gui_script.h"
 #include "level/hud/android_back_button.h"
 #include "level/hud/feedback.h"
@@ -80,6 +81,7 @@ void RegisterLevelComponents() {
   Register<StarImageActivator>();
   Register<StartLevelButton>();
   Register<TargetCounter>();
+  Register<TipKeepsClear>();
   Register<TargetCounterColor>();
   Register<TargetPanel>();
   Register<TargetPanelPreview>();

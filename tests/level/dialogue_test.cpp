@@ -1,14 +1,17 @@
 #include "level/dialogue/dialogue.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/time.h"
+#include "engine/view/screen.h"
 #include "level/dialogue/dialogue_helper.h"
 #include "level/dialogue/slot_highlight.h"
 #include "levels/catalogue.h"
 #include "match3/board/chip.h"
 #include "match3/board/slot.h"
 #include "match3/content/bombs/line_bomb.h"
+#include "match3/presentation/slot_renderer.h"
 #include "match3/session/project.h"
 #include "platform/text/xml.h"
 #include "support/board_test.h"
@@ -29,6 +32,16 @@ class Dialogues : public BoardTest {
   }
 
   static bool IsShown(std::string_view name) { return !Player::FindVisible(name).empty(); }
+
+  /// Opens a level of the campaign afresh and waits until its first speech has come in.
+  static void OpenFirstTip(const char* level) {
+    SessionInfo::RemoveSavedSession();
+    LevelPlayer::PutOnWorkbench(Levels::Select({level}).front().Design());
+    LevelPlayer::OpenLevelScene();
+    LevelPlayer::PressPlay();
+    Player::RunUntil("the speech", [] { return Player::CanTap("Continue"); });
+    Player::RunSeconds(1);
+  }
 };
 
 TEST_F(Dialogues, EveryActionPlaysItsPart) {
@@ -166,24 +179,63 @@ TEST_F(Dialogues, WhatCannotBeReadIsSkippedAndTheRestIsWrittenBackAsItWas) {
   EXPECT_TRUE(Read("<unclosed>").empty());
 }
 
-// The first tips of the early levels speak of the board and of its goal: Poppy stands where she hides neither
-// the goals nor the moves that the player counts on.
-TEST_F(Dialogues, TheHostLeavesTheGoalsAndMovesOfTheFirstTipsInSight) {
-  for (const char* level : {"2", "3", "4", "5"}) {
-    SessionInfo::RemoveSavedSession();
-    LevelPlayer::PutOnWorkbench(Levels::Select({level}).front().Design());
-    LevelPlayer::OpenLevelScene();
-    LevelPlayer::PressPlay();
-    Player::RunUntil("the speech", [] { return Player::CanTap("Continue"); });
-    for (const char* speaker : {"Host/Body/point", "SpeechBubble/Body"}) {
-      const auto shown = Player::FindVisible(speaker);
-      ASSERT_FALSE(shown.empty()) << speaker << " on level " << level;
-      for (const char* part : {"Dial", "GoalBoard"}) {
-        const auto counted = Player::FindVisible(part);
-        ASSERT_FALSE(counted.empty()) << part;
-        EXPECT_TRUE(shown.front()->WorldBounds().Intersection(counted.front()->WorldBounds()).IsEmpty())
-            << speaker << " covers " << part << " on level " << level;
+// The first tips of the early levels speak of the cells they light, of the goals and of the boosters: in
+// every shape of window, Poppy and her bubble stand where they hide none of them, nor the moves or the pause
+// button.
+TEST_F(Dialogues, TheFirstTipsLeaveWhatTheySpeakOfInSight) {
+  struct Window {
+    int width, height;
+  };
+  const Vec2 was = Screen::Size();
+  for (const Window window : {Window{1280, 720}, Window{1920, 1080}, Window{800, 600}}) {
+    Screen::SetSize(window.width, window.height);
+    for (const char* level : {"1", "2", "3", "4", "5"}) {
+      const std::string where = fmt::format("level {} at {}x{}", level, window.width, window.height);
+      OpenFirstTip(level);
+
+      std::vector<std::pair<std::string, Rect>> kept;
+      for (const char* part : {"Dial", "GoalBoard", "Boosters", "PauseButton", "Gems"}) {
+        for (const auto& shown : Player::FindVisible(part)) kept.emplace_back(part, shown->WorldBounds());
       }
+      const auto lit = ILiveContent::GetAll<SlotHighlight>();
+      const std::vector<int2> subject =
+          lit.empty() ? std::vector<int2>{} : lit.front()->Get<SlotRenderer>()->slots;
+      EXPECT_FALSE(subject.empty()) << where;
+      for (const int2 cell : subject) {
+        const Vec2 centre = Slot::HasSlot(cell)->Centre();
+        kept.emplace_back(fmt::format("cell {},{}", cell.x, cell.y),
+                          Rect{centre - Vec2(0.3f), centre + Vec2(0.3f)});
+      }
+      const auto bubbles = Player::FindVisible("SpeechBubble/Body");
+      ASSERT_FALSE(bubbles.empty()) << where;
+      std::vector<std::pair<std::string, Rect>> shown{{"the bubble", bubbles.front()->WorldBounds()}};
+      for (const auto& pose : Player::FindVisible("Host/Body/point"))
+        shown.emplace_back("Poppy", pose->WorldBounds());
+      EXPECT_EQ(shown.size(), 2) << "Poppy stays away on " << where;
+      for (const auto& [who, covers] : shown) {
+        for (const auto& [what, rect] : kept) {
+          EXPECT_TRUE(covers.Intersection(rect).IsEmpty()) << who << " covers " << what << " on " << where;
+        }
+      }
+      Dialogue::instance->Kill();
+      Player::RunFrames(2);
+    }
+  }
+  Screen::SetSize(static_cast<int>(was.x), static_cast<int>(was.y));
+}
+
+// The back key ends a speech as a tap on it does, also on the first level, which has no pause button; only
+// once the speech is over does it pause the level, while the tip waits for its move.
+TEST_F(Dialogues, TheBackKeyEndsASpeech) {
+  for (const char* level : {"1", "4"}) {
+    OpenFirstTip(level);
+    Player::Back();
+    Player::RunSeconds(1);
+    EXPECT_FALSE(IsShown("SpeechBubble/Body")) << "on level " << level;
+    EXPECT_FALSE(IsShown("PausePanel")) << "on level " << level;
+    if (std::string_view(level) == "4") {
+      Player::Back();
+      Player::RunUntil("the pause", [] { return IsShown("PausePanel"); });
     }
     Dialogue::instance->Kill();
     Player::RunFrames(2);

@@ -276,18 +276,16 @@ const Popup kLevelPopups[] = {
        gui_script::ins->ShowNotificationPermission();
      },
      "Reminders", "PauseButton"},
-    // Over a tip the back key pauses, as on the board, and from the pause it plays on to the tip.
-    {"PauseOverATip",
+    // A tip's speech ends as a tap on it ends it, and the level plays on, unpaused.
+    {"ASpeechOfATip",
      [] {
        GameConstants::Level = 5;
        LevelPlayer::OpenLevelScene();
        LevelPlayer::PressPlay();
        ComesToShow("SpeechBubble");
        Player::RunSeconds(1);
-       Player::Back();
-       Player::RunSeconds(1);
      },
-     "PausePanel", "SpeechBubble"},
+     "SpeechBubble", "PauseButton"},
     // As a booster run with none in stock shows it.
     {"OutOfStock",
      [] {

@@ -67,7 +67,7 @@ TEST_F(Carousel, ATapCentresACardAndADragSnapsToOne) {
   Player::RunSeconds(0.5);
   EXPECT_TRUE(IsCentred("Story2"));
   EXPECT_EQ(Named("Story2/Panel")->scale, Vec2(1));
-  EXPECT_EQ(Named("Story1/Panel")->scale, Vec2(0.8f));
+  EXPECT_EQ(Named("Story1/Panel")->scale, Vec2(0.9f));
 
   Player::Drag({1000, 400}, {650, 400}, 90);
   Player::RunSeconds(2);

@@ -50,6 +50,7 @@ Task ActionHelper::Logic() {
   pointer->loopingMode = looping;
   pointer->autohide = autohide;
   pointer->Show(slots);
+  dialogue->stage.subject.insert(dialogue->stage.subject.end(), slots.begin(), slots.end());
   return {};
 }
 
@@ -72,6 +73,7 @@ Task ActionHighlightSlots::Logic() {
   const Ref<SlotHighlight> highlight = dialogue->stage.highlight;
   co_await highlight->Hide(false);
   if (slots.empty()) co_return;
+  dialogue->stage.subject.insert(dialogue->stage.subject.end(), slots.begin(), slots.end());
   highlight->autohide = autohide;
   highlight->StartTask(highlight->Show(slots));
 }
@@ -131,6 +133,7 @@ void ActionWaitNextMove::Deserialize(pugi::xml_node element) { Read(element, "sk
 Task ActionWaitNextMove::Logic() {
   const auto asked = std::exchange(dialogue->stage.movesWhenAsked, std::nullopt);
   co_await NextMove(asked.value_or(SessionInfo::current->GetMovesCount()));
+  dialogue->stage.subject.clear();
   if (!skipMatching) co_await Mode(PlayingMode::Wait);
   co_await Seconds(kBreathSeconds);
 }

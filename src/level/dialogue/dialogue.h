@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gamecore/maths/grid.h"
 #include "level/dialogue/action_info.h"
 #include "match3/board/level_extension.h"
 #include "match3/presentation/cues.h"
@@ -35,6 +36,8 @@ class Dialogue final : public ILevelExtension, public IAnimated {
     std::string KeyPath;
     /// The moves left when a limit last asked for a move that has not yet been waited for.
     std::optional<int> movesWhenAsked;
+    /// The cells lit or pointed at since the last move: what the next speech is about, and leaves in view.
+    std::vector<int2> subject;
   };
 
   /// None when no dialogue is on screen.

@@ -1,5 +1,7 @@
 #include "level/dialogue/speech_bubble.h"
 
+#include <algorithm>
+
 #include "engine/core/schema.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -12,6 +14,7 @@ namespace {
 
 /// A press this soon after a speech appears was meant for what was there before it.
 constexpr double kReadingSeconds = 0.5;
+constexpr float kArrowWidth = 240;
 
 }  // namespace
 
@@ -20,23 +23,31 @@ void SpeechBubble::Initialize() {
   clickHandler->SetActive(false);
 }
 
-void SpeechBubble::Say(const Ref<Character>& speaker, const std::string& key) {
+void SpeechBubble::Say(const Ref<Character>& speaker, const std::string& key,
+                       const TipLayout::Placement& place) {
   label->SetTerm("XML/" + key);
   Log::Info("loc key :: {}", key);
-  arrowConnector = speaker && speaker->currentPose ? speaker->currentPose->bubbleConnector : nullptr;
+  const bool seen = speaker && place.speaker;
+  arrowConnector = seen && speaker->currentPose ? speaker->currentPose->bubbleConnector : nullptr;
   arrow->SetActive(static_cast<bool>(arrowConnector));
-  if (arrowConnector) {
-    // The bubble stands over the speaker's corner, so that it leaves the board in view.
-    Node& body = *arrow->Parent();
-    const bool on_left = speaker->GetNode().anchorMin.x == 0;
-    body.anchorMin.x = body.anchorMax.x = on_left ? 0 : 1;
-    body.anchoredPosition.x = std::copysign(body.anchoredPosition.x, on_left ? 1.0f : -1.0f);
-    arrow->scale.x = on_left ? 1 : -1;
-  }
+  Node& body = *arrow->Parent();
+  const float unit = GetNode().WorldScale().x;
+  body.anchorMin = body.anchorMax = {0.5f, 0.5f};
+  body.SetSize(place.bubble.Size() / unit);
+  body.SetPosition(place.bubble.Centre());
+  arrow->scale.x = place.speakerOnLeft ? 1 : -1;
+  // Its foot stays within a short bubble.
+  arrow->SetSize({std::min(kArrowWidth, body.Size().y * 0.6f), arrow->Size().y});
   GetNode().BringToFront();
   clicked = false;
   clickHandler->SetActive(true);
   saidAt_ = Time::Real();
+}
+
+TipLayout::Fit SpeechBubble::FitFor(const std::string& key) const {
+  label->SetTerm("XML/" + key);
+  const Vec2 padding = arrow->Parent()->Size() - label->GetNode().Size();
+  return TipLayout::FitText(label->GetText(), label->style, padding);
 }
 
 void SpeechBubble::OnClick() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "level/dialogue/character.h"
+#include "level/dialogue/tip_layout.h"
 
 namespace nestwell {
 
@@ -21,9 +22,12 @@ class SpeechBubble final : public DialogueProp {
   /// The player has tapped since the last speech.
   bool clicked = false;
 
-  /// The speaker may be none.
-  void Say(const Ref<Character>& speaker, const std::string& key);
+  /// The speaker may be none. The bubble takes the place given, in the world; a speaker who has none is
+  /// put out of sight.
+  void Say(const Ref<Character>& speaker, const std::string& key, const TipLayout::Placement& place);
   void OnClick();
+  /// How large a bubble the phrase of `key` needs.
+  TipLayout::Fit FitFor(const std::string& key) const;
 
   void Initialize() override;
   void Describe(Schema& schema) override;

@@ -1,13 +1,18 @@
 #include "level/dialogue/stage_actions.h"
 
 #include <fmt/core.h>
+#include <glm/common.hpp>
 
+#include "engine/core/world.h"
 #include "engine/view/canvas.h"
 #include "level/dialogue/character.h"
 #include "level/dialogue/dialogue.h"
 #include "level/dialogue/script_fields.h"
 #include "level/dialogue/speech_bubble.h"
+#include "level/dialogue/tip_layout.h"
 #include "level/gui_script.h"
+#include "match3/board/slot.h"
+#include "match3/session/project.h"
 #include "match3/session/session_info.h"
 #include "platform/text/numbers.h"
 
@@ -126,6 +131,37 @@ void ActionSay::Deserialize(pugi::xml_node element) {
   Read(element, localized ? "key" : "text", localized ? key : text);
 }
 
+namespace {
+
+Rect CellRect(Vec2 centre) {
+  const Vec2 half(Project::main->slot_offset / 2);
+  return {centre - half, centre + half};
+}
+
+Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
+/// What the speech must leave in view, as it stands on the screen now.
+TipLayout::Scene SceneOf(const Dialogue& dialogue) {
+  const Node& canvas = dialogue.canvas->GetNode();
+  TipLayout::Scene scene{.screen = canvas.WorldBounds(), .unit = canvas.WorldScale().x};
+  for (const auto& part : World::FindAll<TipKeepsClear>()) {
+    for (const auto& child : part->GetNode().Children()) {
+      if (child->IsActive()) scene.keep.push_back(child->WorldBounds());
+    }
+  }
+  std::optional<Rect> board;
+  for (const auto& [at, slot] : Slot::all) {
+    if (slot) board = board ? Union(*board, CellRect(slot->Centre())) : CellRect(slot->Centre());
+  }
+  scene.board = board.value_or(Rect{});
+  for (const int2 cell : dialogue.stage.subject) {
+    if (const auto slot = Slot::HasSlot(cell)) scene.subject.push_back(CellRect(slot->Centre()));
+  }
+  return scene;
+}
+
+}  // namespace
+
 void ActionSay::OnDialogueStart() {
   Ref<SpeechBubble>& bubble = dialogue->stage.bubble;
   if (bubble) return;
@@ -136,7 +172,17 @@ void ActionSay::OnDialogueStart() {
 Task ActionSay::Logic() {
   Dialogue::Stage& stage = dialogue->stage;
   const Ref<SpeechBubble> bubble = stage.bubble;
-  bubble->Say(stage.current[corner], fmt::format("dialogue/{0}/{1}", stage.KeyPath, key));
+  const Ref<Character> speaker = stage.current[corner];
+  const std::string phrase = fmt::format("dialogue/{0}/{1}", stage.KeyPath, key);
+  TipLayout::Scene scene = SceneOf(*dialogue);
+  scene.fit = bubble->FitFor(phrase);
+  const TipLayout::Placement place = TipLayout::Place(scene);
+  if (speaker && speaker->StandsElsewhere(place.speaker, place.speakerScale, place.speakerOnLeft)) {
+    if (speaker->GetNode().IsActive()) co_await speaker->Hide();
+    speaker->Stand(place.speaker, place.speakerScale, place.speakerOnLeft);
+    if (place.speaker) co_await speaker->Show();
+  }
+  bubble->Say(speaker, phrase, place);
   if (!bubble->GetNode().IsActive()) co_await bubble->Show();
   // A move made under the speech answers it too.
   const int moves = SessionInfo::current->GetMovesCount();

@@ -59,6 +59,7 @@ void UIEditDesign::PopoutAllButtons() {
 }
 
 void UIEditDesign::OnBack() {
+  if (keepUnlockingPanel->IsActive()) return StopKeepUnlocking();
   if (!tutorial->IsActive()) OnClickExitEditDesign();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/node.h"
 #include "engine/core/world.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/back_key.h"
 #include "liveops/calendar/daily_reward_handler.h"
 #include "liveops/gifts/return_users_gift.h"
 #include "liveops/remote/update_manager.h"
@@ -47,6 +48,7 @@ void UIStoryHUDHandler::OnBack() {
 }
 
 bool UIStoryHUDHandler::IsBackKeyTaken() const {
+  if (BackKeyCloses::IsAnswering()) return true;
   for (const char* scene : {"Store", "SpecialDeal", "RateApp", "Quests", "QuestUnlocked", "EventsUI"}) {
     if (Scenes::IsLoaded(scene)) return true;
   }
