@@ -39,9 +39,9 @@ class Time {
   /// frames, so that they are drawn together.
   static constexpr int kFramesPerAmbientStep = 2 * kFramesPerBriskStep;
   static bool IsAmbientStep() { return IsShown(Pace::Ambient); }
-  /// The largest of them, such as a sunburst or a floating title, are shown on every other such step: they
-  /// move still less in that time, and at that rate cost half as much.
-  static constexpr int kFramesPerSlowStep = 2 * kFramesPerAmbientStep;
+  /// The largest of them, such as a sunburst or a floating title, are shown on every sixth such step, 2.5
+  /// times a second: they move still less in that time, and each such step repaints most of the screen.
+  static constexpr int kFramesPerSlowStep = 6 * kFramesPerAmbientStep;
   static bool IsSlowStep() { return IsShown(Pace::Slow); }
 
   /// Whether what moves at that pace is shown on this frame. The steps are counted in sixtieths of a second

@@ -83,7 +83,9 @@ TEST_F(Stillness, AMotionThatOnlyDecoratesWakesItForTheStepsOfItsPaceAlone) {
        {std::pair{Pace::Brisk, Time::kFramesPerBriskStep}, std::pair{Pace::Slow, Time::kFramesPerSlowStep}}) {
     const auto node = Node::Create("Button");
     node->Add<Image>();
-    node->Add<Shine>()->pace = pace;
+    const auto shine = node->Add<Shine>();
+    shine->pace = pace;
+    shine->duration = 2;  // four steps of either pace, all within the sweep
     Player::RunFrames();
     for (int wake = 0; wake < 4; ++wake) {
       const auto due = Engine::SecondsToChange();

@@ -162,7 +162,7 @@ TEST_F(Field, AHintStopsOnlyOnceItsLoopHasComeRound) {
   Project::onSwapSuccess.Emit();
   Player::RunSeconds(0.3);
   EXPECT_TRUE(chip.animator->IsPlaying("Flashing"));
-  Player::RunSeconds(1);
+  Player::RunSeconds(1.5);
   EXPECT_FALSE(chip.animator->IsPlaying());
   EXPECT_EQ(chip.GetNode().Find("Icon")->scale, Vec2(1));
 }
