@@ -4,6 +4,7 @@
 #include "engine/core/schema.h"
 #include "engine/ui/effect_hooks.h"
 #include "engine/view/screen.h"
+#include "platform/text/amounts.h"
 #include "platform/text/localization.h"
 #include "platform/text/strings.h"
 
@@ -61,8 +62,8 @@ std::string Term::Counted(std::int64_t n, std::vector<Messages::Argument> more) 
 }
 
 const std::string& Text::GetText() const {
-  if (!term_.key.empty() && translated_revision_ != Localization::Revision()) {
-    text_ = term_.Translated();
+  if ((number_ || !term_.key.empty()) && translated_revision_ != Localization::Revision()) {
+    text_ = number_ ? Amounts::Count(*number_, Localization::CurrentLanguage().code) : term_.Translated();
     translated_revision_ = Localization::Revision();
   }
   return text_;
@@ -70,13 +71,21 @@ const std::string& Text::GetText() const {
 
 void Text::SetText(std::string text) {
   term_ = {};
+  number_.reset();
   text_ = std::move(text);
 }
 
-void Text::SetText(int number) { SetText(std::to_string(number)); }
+void Text::SetText(std::int64_t number) {
+  // Counters are set every frame: the same number is not written anew.
+  if (number_ == number) return;
+  SetText(std::string());
+  number_ = number;
+  translated_revision_ = -1;
+}
 
 void Text::SetTerm(std::string key) {
   term_ = {std::move(key)};
+  number_.reset();
   text_.clear();
   translated_revision_ = -1;
 }

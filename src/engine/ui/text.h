@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,8 +39,12 @@ class Text : public Drawable {
   const std::string& GetText() const;
   /// Replaces the term, if there was one.
   void SetText(std::string text);
-  void SetText(int number);
+  /// A number as the language writes it ("12,345", "12 345", "12.345"), written again when the language
+  /// changes.
+  void SetText(std::int64_t number);
   void SetTerm(std::string key);
+  /// The number that the label shows, when it was given one.
+  std::optional<std::int64_t> Number() const { return number_; }
   /// A span of time in the player's language, in the widest of its forms that the box holds at the label's
   /// own size as the span counts down: "4 minuty 59 sekund", "4 min 59 s" or "4:59". A `sentence` holds it
   /// where it says "XX"; none, as a time not yet known, shows nothing. Every timer and duration of the game
@@ -57,6 +63,7 @@ class Text : public Drawable {
   Vec2 Box() const;
 
   Term term_;
+  std::optional<std::int64_t> number_;
   std::string grown_for_;
   mutable std::string text_;
   mutable int translated_revision_ = -1;

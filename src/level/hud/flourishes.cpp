@@ -6,7 +6,6 @@
 #include "engine/core/schema.h"
 #include "engine/ui/text.h"
 #include "match3/session/session_info.h"
-#include "platform/text/numbers.h"
 
 namespace nestwell {
 namespace {
@@ -29,7 +28,7 @@ void MovesAlert::OnUpdate() {
 }
 
 void CountUp::OnEnable() {
-  const int total = Numbers::ParseInt(Get<Text>()->GetText()).value_or(0);
+  const auto total = static_cast<int>(Get<Text>()->Number().value_or(0));
   if (total > 0) StartTask(Count(total));
 }
 

@@ -143,7 +143,7 @@ TEST_F(RecordSync, FindsNoConflictWithItsOwnSyncedRecords) {
 
 TEST_F(RecordSync, KeepingTheDeviceReplacesTheRecords) {
   SignInToConflict();
-  EXPECT_THAT(Player::VisibleTexts(), IsSupersetOf({"700", "4", "Room 2", "9000", "200", "8", "Room 3"}));
+  EXPECT_THAT(Player::VisibleTexts(), IsSupersetOf({"700", "4", "Room 2", "9,000", "200", "8", "Room 3"}));
   Player::Tap("Device/Keep");
   AwaitMenu();
   EXPECT_EQ(OnServer(), kOnDevice);
