@@ -15,7 +15,7 @@
 /// one-letter word left at a line's end.
 namespace nestwell {
 
-/// The longest last line of Chinese or Japanese, in characters, that reads as an orphan.
+/// The longest last line of Chinese or Japanese, in characters less its punctuation, that reads as an orphan.
 inline constexpr std::size_t kOrphanCharacters = 2;
 
 /// A line of the text, without the blanks and the line break at its end.
@@ -60,7 +60,12 @@ inline std::string LineFault(const TextProof& proof, std::string_view language) 
     // The line before could have ended sooner where a word of it begins after its own start.
     const bool movable = std::ranges::any_of(
         words, [&](const auto& word) { return word.begin > before && word.begin < last; });
-    if (wrapped && movable && Strings::ToCodePoints(orphan).size() <= kOrphanCharacters) {
+    // Its punctuation is no company for a character: "炸弹。" is a line of two.
+    std::size_t letters = 0;
+    for (const auto& [begin, end] : words) {
+      if (begin >= last) letters += Strings::ToCodePoints(text.substr(begin, end - begin)).size();
+    }
+    if (wrapped && movable && letters <= kOrphanCharacters) {
       return fmt::format("leaves \"{}\" alone on its last line", orphan);
     }
   }

@@ -29,6 +29,7 @@ TEST(LineFaults, SeeWhatANativeReaderWouldNotice) {
       {"zh", "四个相同的连成一线，就能得到直线炸|弹。", "splits the word \"炸弹\""},
       {"zh", "五个拼成L形或T形会变成炸弹，能清除周|围的一切。", "splits the word \"周围\""},
       {"zh", "在玻璃上消除就能打碎|它。", "leaves \"它。\" alone"},
+      {"zh", "四个相同的连成一线，就能得到直线|炸弹。", "leaves \"炸弹。\" alone"},  // two, less the stop
       {"zh-TW", "在玻璃上消除就能打碎|它。", "leaves \"它。\" alone"},
       {"zh", "在玻璃上消除就能|打碎它。", ""},
       {"zh", "打碎|它。", ""},    // the line before is one word, which cannot move

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/graphics/typesetter.h"
+
 namespace nestwell {
 namespace {
 
@@ -28,7 +30,7 @@ TEST(Amounts, PricesAndCountsTakeTheLanguagesFormWhateverTheProcessLocale) {
            Case{"pl", 199, "1,99\u00a0USD", "1200", "12\u00a0000"},
            Case{"pt-BR", 99, "US$\u00a00,99", "1.200", "12.000"},
            Case{"ru", 199, "1,99\u00a0$", "1\u00a0200", "12\u00a0000"},
-           Case{"ar", 199, "\u200f1.99\u00a0US$", "1,200",
+           Case{"ar", 199, "\u200f1.99\u00a0US$\u200e", "1,200",
                 "12,000"},  // the Western digits that the game chose
            Case{"ja", 5, "$0.05", "1,200", "12,000"},
            Case{"xx", 123456, "$1,234.56", "1,200", "12,000"},  // an unknown language reads as English
@@ -38,6 +40,18 @@ TEST(Amounts, PricesAndCountsTakeTheLanguagesFormWhateverTheProcessLocale) {
     EXPECT_EQ(Amounts::Count(12000, code), more) << code;
   }
   std::setlocale(LC_ALL, before.c_str());
+}
+
+TEST(Amounts, AnArabicPriceKeepsItsCurrencyWhole) {
+  // Drawn right to left, "1.99 US$" reads "US$ 1.99": its leftmost ink is the U, never a stray "$".
+  const std::string price = Amounts::Price(199, "ar");
+  const TextStyle style{.size = 40, .minSize = 40};
+  const TextPicture whole = Typesetter::Render(price, style, {600, 60}, 1);
+  const TextPicture without_dollar = Typesetter::Render(price, style, {600, 60}, 1, 8);
+  ASSERT_EQ(without_dollar.rect, whole.rect);
+  float ink_at_left = 0;
+  for (float v = 0; v < 1; v += 0.02f) ink_at_left += without_dollar.sprite.ColorAt({0.02f, v}).a;
+  EXPECT_GT(ink_at_left, 0) << "the \"$\" is drawn apart from \"US\"";
 }
 
 TEST(Amounts, NegativeNumbersToTheLimitsKeepTheirSign) {

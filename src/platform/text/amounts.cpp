@@ -9,6 +9,7 @@ namespace nestwell::Amounts {
 namespace {
 
 constexpr std::uint64_t kCentsPerDollar = 100;
+constexpr std::string_view kLeftToRightMark = "\u200e";
 
 /// The magnitude without negating: the most negative number has none of its own size.
 std::uint64_t Magnitude(std::int64_t value) {
@@ -34,7 +35,11 @@ std::string Price(std::int64_t cents, std::string_view language_code) {
   const std::uint64_t magnitude = Magnitude(cents);
   const std::string decimal = fmt::format("{}{}.{:02}", cents < 0 ? "-" : "", magnitude / kCentsPerDollar,
                                           magnitude % kCentsPerDollar);
-  return Formatted(FormatterOf(language_code).unit(dollars), decimal);
+  std::string price = Formatted(FormatterOf(language_code).unit(dollars), decimal);
+  // A Latin symbol that ends the price, as in Arabic's "1.99 US$", would otherwise take the direction of the
+  // text around it and be drawn apart from its letters: "$US 1.99".
+  if (IcuText::LocaleOf(language_code).isRightToLeft()) price += kLeftToRightMark;
+  return price;
 }
 
 std::string Count(std::int64_t value, std::string_view language_code) {

@@ -35,10 +35,10 @@ TEST(LineBreaks, EndLinesWhereEachLanguageDoes) {
     const char* lines;
   };
   const Case cases[] = {
-      // a word of two characters stays whole, and the last line takes more than a lone character
-      {"zh", "四个相同的连成一线，就能得到直线炸弹。", 690, "四个相同的连成一线，就能得到直线|炸弹。"},
+      // a word of two characters stays whole, and the last line takes more than two characters, less its stop
+      {"zh", "四个相同的连成一线，就能得到直线炸弹。", 690, "四个相同的连成一线，就能得到|直线炸弹。"},
       {"zh", "四个拼成方块会变成火箭。消除它，它就飞向你最需要的地方。", 1090,
-       "四个拼成方块会变成火箭。消除它，它就飞向你最需要的|地方。"},
+       "四个拼成方块会变成火箭。消除它，它就飞向你最需要|的地方。"},
       {"zh", "五个拼成L形或T形会变成炸弹，能清除周围的一切。", 700,
        "五个拼成L形或T形会变成炸弹，能清除|周围的一切。"},
       {"zh", "这些旧玻璃该换了。在玻璃上消除就能打碎它。", 810,

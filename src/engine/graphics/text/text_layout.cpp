@@ -23,7 +23,7 @@ constexpr float kSpriteHeight = 1.1f;
 constexpr int kShrinkSteps = 7;
 /// Keeps a text from shrinking in a box that was sized by measuring it.
 constexpr float kFitTolerance = 1.001f;
-/// A last line this short, in characters, reads as a word that fell off the line before.
+/// A last line this short, in characters less its punctuation, reads as a word that fell off the line before.
 constexpr long kOrphanLength = 2;
 
 PangoContext* CreateContext() {
@@ -185,10 +185,15 @@ std::optional<std::size_t> TextLayout::OrphanFree() const {
   const int before = lines_[lines_.size() - 2].line->start_index;
   // After a line break that the text asks for, the short line is the writer's.
   if (start == 0 || plain[start - 1] == '\n') return std::nullopt;
+  // Stops and commas are no company for a character: "炸弹。" is a two-character line.
   const auto length = [&](int from) {
+    long letters = 0;
     const char* end = plain + text_.plain.size();
-    while (end > plain + from && g_ascii_isspace(end[-1])) --end;
-    return g_utf8_strlen(plain + from, end - plain - from);
+    for (const char* at = plain + from; at < end; at = g_utf8_next_char(at)) {
+      const gunichar c = g_utf8_get_char(at);
+      letters += g_unichar_isspace(c) || g_unichar_ispunct(c) ? 0 : 1;
+    }
+    return letters;
   };
   if (length(start) > kOrphanLength) return std::nullopt;
   int count = 0;
