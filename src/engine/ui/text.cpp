@@ -151,6 +151,7 @@ void Text::Draw(DrawList& list, const Placement& placement, const ViewState& sta
 void Text::Describe(Schema& schema) {
   Drawable::Describe(schema);
   schema.Field("text", text_);
+  schema.Field("number", number_);
   schema.Field("term", term_);
   schema.Field("grow", grow);
   schema.Field("fontSize", style.size);
