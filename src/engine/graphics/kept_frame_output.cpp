@@ -51,8 +51,13 @@ FrameOutcome ScreenRenderer::ShowKeptFrame(const DrawList& list, std::span<const
     DriverFailed();
     return FrameOutcome::Failed;
   }
+  // Mostly the window and the kept frame lack the same areas, and each is read back once: reading costs as
+  // much as painting in a large frame.
   std::vector<Rect> areas = shown.areas;
-  areas.insert(areas.end(), kept.areas.begin(), kept.areas.end());
+  for (const Rect& area : kept.areas) {
+    const auto holds = [&](const Rect& other) { return other.Intersection(area) == area; };
+    if (std::ranges::none_of(shown.areas, holds)) areas.push_back(area);
+  }
   if (whole) {
     areas = {{fit.ToLogical({0, static_cast<float>(painted_size_.y)}),
               fit.ToLogical({static_cast<float>(painted_size_.x), 0})}};
