@@ -93,6 +93,7 @@ ScreenRenderer::ScreenRenderer(SDL_Window* window, Vec2 logical_size, FramePath 
       SDL_SetRenderDrawBlendMode(renderer_.get(), SdlDrawing::PremultipliedMode(Blend::Normal)) != 0) {
     painter_ = Painter::Ours;
   }
+  if (path_ == FramePath::Surface && painter_ == Painter::Driver) FindStraightRead();
   Log::Info("Frames are {} ({}{})",
             path_ == FramePath::Renderer ? "presented by the renderer" : "copied into the window's surface",
             driver, painter_ == Painter::Ours ? "; painted by our own painter" : "");

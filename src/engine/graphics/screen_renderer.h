@@ -113,6 +113,8 @@ class ScreenRenderer {
                              const Letterbox& fit, bool whole);
   bool AimAtKeptFrame(glm::ivec2 size);
   bool CopyToSurface(std::span<const Rect> areas, const Letterbox& fit);
+  void FindStraightRead();
+  bool ReadStraight(std::span<const SDL_Rect> areas, SDL_Surface* surface);
   bool ShowPaintedAhead(const DrawList& list);
 
   // surface_painting.cpp: our own painter, straight into the window's surface.
@@ -137,6 +139,16 @@ class ScreenRenderer {
   WindowHandle painter_window_{nullptr, SDL_DestroyWindow};
   /// None on the surface's path where our own painter paints, as there is no driver that blends as we draw.
   RendererHandle renderer_{nullptr, SDL_DestroyRenderer};
+  /// Mesa's OpenGL calls that read the kept frame straight into the window's surface, its rows from the top,
+  /// where SDL reads into a buffer of its own, turns it over and converts it; none where the surface or the
+  /// driver does not suit them.
+  struct StraightRead {
+    void (*pixel_store)(unsigned name, int value) = nullptr;
+    void (*read_pixels)(int x, int y, int width, int height, unsigned format, unsigned type,
+                        void* pixels) = nullptr;
+    unsigned (*get_error)() = nullptr;
+  };
+  std::optional<StraightRead> straight_read_;
   Painter painter_ = Painter::Driver;
   /// Of the frame last shown.
   glm::ivec2 painted_size_{};
