@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -71,7 +70,6 @@ LayeredTiles::Plan LayeredTiles::Prepare(const DrawList& list, const Repaint& re
                                          const PixelRect& all) {
   const glm::vec4 background = Texels::Premultiplied(list.Background().WithAlpha(1)) * Texels::kFull;
   background_ = Texels::Round(background);
-  ++frame_;
   clips_.clear();
   for (const Repaint::Stroke& stroke : repaint.strokes) clips_.push_back(fit.ToPixels(stroke.clip));
   Plan plan;
@@ -100,7 +98,6 @@ LayeredTiles::Plan LayeredTiles::Prepare(const DrawList& list, const Repaint& re
                  tile.chain[tile.lasting] == kept.chain[tile.lasting]) {
             ++tile.lasting;
           }
-          if (kept.frame + 1 == frame_) tile.changes = kept.changes + 1;
         }
         const std::size_t lasting = std::max(tile.start, tile.lasting);
         for (std::size_t job = tile.start; job < lasting; ++job) plan.lacks_large |= lacks(tile.jobs[job]);
@@ -231,8 +228,6 @@ bool LayeredTiles::Paint(const Plan& plan, const std::function<bool(const PixelR
     paint(lasting, tile.jobs.size());
     kept.chain = tile.chain;
     kept.used = now;
-    kept.frame = frame_;
-    kept.changes = tile.changes;
     if (!show(tile.pixels, canvas)) return false;
   }
   DropUnused(now);
@@ -245,8 +240,6 @@ void LayeredTiles::Remember(const Plan& plan) {
     Kept& kept = kept_[tile.index];
     kept.chain = tile.chain;
     kept.used = now;
-    kept.frame = frame_;
-    kept.changes = tile.changes;
   }
   DropUnused(now);
 }

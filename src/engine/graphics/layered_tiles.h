@@ -65,8 +65,6 @@ class LayeredTiles {
     std::size_t start = 0;
     /// The first `lasting` strokes are those of the frame before.
     std::size_t lasting = 0;
-    /// Frames in a row, this one counted, in which the tile has changed.
-    int changes = 1;
   };
 
  private:
@@ -79,8 +77,6 @@ class LayeredTiles {
     std::uint64_t key = 0;
     Texels under;
     Clock::time_point used;
-    std::uint64_t frame = 0;
-    int changes = 0;
   };
 
   void AddJobs(Tile& tile, const DrawList& list, const Repaint& repaint, const Letterbox& fit) const;
@@ -90,8 +86,6 @@ class LayeredTiles {
   Rect screen_;
   glm::ivec2 grid_;
   Texels::Texel background_{};
-  /// Counts the frames prepared.
-  std::uint64_t frame_ = 0;
   std::unordered_map<int, Kept> kept_;
   /// Of each stroke of the frame being prepared, in real pixels.
   std::vector<PixelRect> clips_;
