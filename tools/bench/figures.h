@@ -44,7 +44,7 @@ double FirstFrameRatio();
 // In a window, by the computing time of the whole process, drivers' threads included, against the wall clock.
 
 /// Cores kept busy with nothing moving, on the busiest of a furnished room, the pre-level panel and a board
-/// that waits for a move.
+/// that waits for a move, once its hint shows.
 double StillCpuCores();
 /// Cores kept busy by the main menu, with nothing but its own motion.
 double MenuCpuCores();

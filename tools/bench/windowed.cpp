@@ -72,16 +72,19 @@ tap ExitBeforeStarting
 until Story1
 )";
 
-/// To the pre-level panel, and then to the board. Each ends on a screen that has settled.
+/// To the pre-level panel, and then to the board. Each ends on a screen that has settled, or goes on as it
+/// would for ever.
 constexpr std::string_view kToPanel = R"(
 tap PlayLevel
 until LevelSelectedPopup
 wait 2
 )";
 
+/// The board's hint starts ten seconds after it settles, and goes on until a move: a player who leaves the
+/// board alone sees it, and so the board is measured with it.
 constexpr std::string_view kToBoard = R"(
 start
-wait 2
+wait 12
 )";
 
 constexpr std::string_view kToMenu = R"(

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/parallel.h"
@@ -51,8 +52,13 @@ FrameOutcome ScreenRenderer::ShowKeptFrame(const DrawList& list, std::span<const
     DriverFailed();
     return FrameOutcome::Failed;
   }
+  // Mostly the window and the kept frame lack the same areas, and each is read back once: reading costs as
+  // much as painting in a large frame.
   std::vector<Rect> areas = shown.areas;
-  areas.insert(areas.end(), kept.areas.begin(), kept.areas.end());
+  for (const Rect& area : kept.areas) {
+    const auto holds = [&](const Rect& other) { return other.Intersection(area) == area; };
+    if (std::ranges::none_of(shown.areas, holds)) areas.push_back(area);
+  }
   if (whole) {
     areas = {{fit.ToLogical({0, static_cast<float>(painted_size_.y)}),
               fit.ToLogical({static_cast<float>(painted_size_.x), 0})}};
@@ -94,6 +100,15 @@ bool ScreenRenderer::CopyToSurface(std::span<const Rect> areas, const Letterbox&
     SDL_Rect pixels;
     if (SDL_IntersectRect(&outer, &all, &pixels)) changed_pixels_.push_back(pixels);
   }
+  if (straight_read_ && SDL_RenderFlush(renderer_.get()) == 0) {
+    if (!ReadStraight(changed_pixels_, surface)) {
+      kept_size_ = {};
+      DriverFailed();
+      return false;
+    }
+    return SDL_UpdateWindowSurfaceRects(window_, changed_pixels_.data(),
+                                        static_cast<int>(changed_pixels_.size())) == 0;
+  }
   for (const SDL_Rect& pixels : changed_pixels_) {
     for (int top = pixels.y; top < pixels.y + pixels.h; top += FrameTunables::kRowsReadAtOnce) {
       const SDL_Rect band{pixels.x, top, pixels.w,
@@ -109,6 +124,54 @@ bool ScreenRenderer::CopyToSurface(std::span<const Rect> areas, const Letterbox&
   }
   return SDL_UpdateWindowSurfaceRects(window_, changed_pixels_.data(),
                                       static_cast<int>(changed_pixels_.size())) == 0;
+}
+
+/// Where the window's surface holds its pixels as the driver's picture does, four bytes of blue, green, red
+/// and one unused, and Mesa can give rows from the top, as the surface holds them.
+void ScreenRenderer::FindStraightRead() {
+  SDL_RendererInfo info;
+  const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr || SDL_GetRendererInfo(renderer_.get(), &info) != 0 ||
+      !std::string_view(info.name).starts_with("opengl") ||
+      (surface->format->format != SDL_PIXELFORMAT_RGB888 &&
+       surface->format->format != SDL_PIXELFORMAT_ARGB8888) ||
+      SDL_GL_ExtensionSupported("GL_MESA_pack_invert") != SDL_TRUE) {
+    return;
+  }
+  StraightRead read{
+      reinterpret_cast<decltype(read.pixel_store)>(SDL_GL_GetProcAddress("glPixelStorei")),
+      reinterpret_cast<decltype(read.read_pixels)>(SDL_GL_GetProcAddress("glReadPixels")),
+      reinterpret_cast<decltype(read.get_error)>(SDL_GL_GetProcAddress("glGetError")),
+  };
+  if (read.pixel_store && read.read_pixels && read.get_error) straight_read_ = read;
+}
+
+/// Each band of rows into its place in the surface with one call, where SDL's own reading took a third of a
+/// large frame's time. The driver counts its rows from the bottom.
+bool ScreenRenderer::ReadStraight(std::span<const SDL_Rect> areas, SDL_Surface* surface) {
+  constexpr unsigned kPackRowLength = 0x0D02, kPackAlignment = 0x0D05, kPackInvert = 0x8758;
+  constexpr unsigned kBlueGreenRedAlpha = 0x80E1, kUnsignedByte = 0x1401;
+  constexpr int kBytesPerPixel = 4;
+  // Those of SDL's own calls, which it does not look at.
+  constexpr int kMostErrorsLeft = 8;
+  const StraightRead& gl = *straight_read_;
+  for (int left = 0; left < kMostErrorsLeft && gl.get_error() != 0; ++left) {
+  }
+  gl.pixel_store(kPackRowLength, surface->pitch / kBytesPerPixel);
+  gl.pixel_store(kPackAlignment, kBytesPerPixel);
+  gl.pixel_store(kPackInvert, 1);
+  for (const SDL_Rect& pixels : areas) {
+    for (int top = pixels.y; top < pixels.y + pixels.h; top += FrameTunables::kRowsReadAtOnce) {
+      const int rows = std::min<int>(FrameTunables::kRowsReadAtOnce, pixels.y + pixels.h - top);
+      gl.read_pixels(
+          pixels.x, kept_size_.y - top - rows, pixels.w, rows, kBlueGreenRedAlpha, kUnsignedByte,
+          static_cast<std::uint8_t*>(surface->pixels) + top * surface->pitch + pixels.x * kBytesPerPixel);
+    }
+  }
+  // SDL's reading turns the rows over itself.
+  gl.pixel_store(kPackInvert, 0);
+  gl.pixel_store(kPackRowLength, 0);
+  return gl.get_error() == 0;
 }
 
 /// The kept frame is left blank, to be painted whole with the next frame.

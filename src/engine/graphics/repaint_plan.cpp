@@ -8,7 +8,7 @@
 namespace nestwell {
 namespace {
 
-constexpr float kTileSide = 40;
+constexpr float kTileSide = RepaintPlan::kTileSide;
 /// In a scaled window, tiles and clips end on the nearest real pixel, which may be a little way off.
 constexpr float kRoundingMargin = 2;
 /// Skipping what lies behind a smaller shape saves less than it costs to paint round it.

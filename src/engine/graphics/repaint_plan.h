@@ -30,6 +30,9 @@ struct Repaint {
 /// draw what has not changed, lies off the screen, or is hidden behind something opaque.
 class RepaintPlan {
  public:
+  /// The side of the squares, in logical pixels, that are compared.
+  static constexpr float kTileSide = 40;
+
   explicit RepaintPlan(Vec2 screen_size);
 
   /// Changing the picture is what costs a driver most, so shapes that share one are brought together where

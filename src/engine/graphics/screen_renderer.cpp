@@ -68,7 +68,8 @@ ScreenRenderer::ScreenRenderer(SDL_Window* window, Vec2 logical_size, FramePath 
       window_(window),
       path_(wanted),
       shown_plan_(logical_size),
-      kept_plan_(logical_size) {
+      kept_plan_(logical_size),
+      layered_(logical_size) {
   std::string driver = "none";
   if (path_ != FramePath::Renderer) {
     painter_window_.reset(OpenPainterWindow());
@@ -93,6 +94,7 @@ ScreenRenderer::ScreenRenderer(SDL_Window* window, Vec2 logical_size, FramePath 
       SDL_SetRenderDrawBlendMode(renderer_.get(), SdlDrawing::PremultipliedMode(Blend::Normal)) != 0) {
     painter_ = Painter::Ours;
   }
+  if (path_ == FramePath::Surface && painter_ == Painter::Driver) FindStraightRead();
   Log::Info("Frames are {} ({}{})",
             path_ == FramePath::Renderer ? "presented by the renderer" : "copied into the window's surface",
             driver, painter_ == Painter::Ours ? "; painted by our own painter" : "");
@@ -117,6 +119,7 @@ FrameOutcome ScreenRenderer::Present(const DrawList& list) {
     // Whatever was half painted is painted again, and the window is given all of it.
     shown_plan_.Forget();
     kept_plan_.Forget();
+    layered_.Forget();
     stale_ = true;
   }
   if (!resized) DropUnusedSince(began - FrameTunables::kKeptFor);
@@ -159,23 +162,29 @@ FrameOutcome ScreenRenderer::ShowFrame(const DrawList& list, std::span<const Dra
   const Repaint repaint = shown_plan_.Next(list, runs);
   if (repaint.areas.empty()) return FrameOutcome::Unchanged;
   if (path_ == FramePath::Renderer) return PresentWhole(list, runs, fit);
-  if (painter_ == Painter::Ours || SuitsOurPainter(repaint, fit)) {
-    return PaintIntoSurface(list, repaint, fit, whole);
-  }
+  if (painter_ == Painter::Ours) return PaintIntoSurface(list, repaint, fit, whole);
+  if (whole) layered_.Forget();
+  LayeredTiles::Plan plan;
+  if (!whole && IsSmall(repaint, fit))
+    plan = layered_.Prepare(list, repaint, fit, {0, 0, output.x, output.y});
+  if (SuitsOurPainter(plan)) return PaintTiles(plan, repaint.areas, fit);
+  layered_.Remember(plan);
   return ShowKeptFrame(list, runs, repaint, fit, whole);
 }
 
-/// A change that our own painter paints for less than the driver's fixed cost of a frame, every layer of it
-/// counted, from pictures at hand. A large picture is left to the driver, which holds it already: our own
-/// texels of a backdrop beside the driver's texture raised the peak of memory by a sixth.
-bool ScreenRenderer::SuitsOurPainter(const Repaint& repaint, const Letterbox& fit) const {
+bool ScreenRenderer::IsSmall(const Repaint& repaint, const Letterbox& fit) {
   long pixels = 0;
-  for (const Repaint::Stroke& stroke : repaint.strokes) {
-    const auto& picture = stroke.paint.sprite.GetPicture();
-    if (picture && picture->IsLarge() && !picture->Holds(stroke.rendition)) return false;
-    pixels += fit.ToPixels(stroke.clip).Area();
-  }
+  for (const Rect& area : repaint.areas) pixels += fit.ToPixels(area).Area();
   return pixels < FrameTunables::kMostPixelsPaintedByProcessor;
+}
+
+/// A change that our own painter paints for less than the driver's fixed cost of a frame, every layer of it
+/// counted that is not kept from the frame before, from pictures at hand. A large picture is left to the
+/// driver, which holds it already: our own texels of a backdrop beside the driver's texture raised the peak
+/// of memory by a sixth, and decoding one for a glint cost more than the driver's frames.
+bool ScreenRenderer::SuitsOurPainter(const LayeredTiles::Plan& plan) {
+  return !plan.tiles.empty() && !plan.lacks_large &&
+         plan.pixels < FrameTunables::kMostPixelsPaintedByProcessor;
 }
 
 void ScreenRenderer::DriverFailed() {

@@ -11,6 +11,7 @@
 
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/frame_outcome.h"
+#include "engine/graphics/layered_tiles.h"
 #include "engine/graphics/letterbox.h"
 #include "engine/graphics/repaint_plan.h"
 
@@ -40,15 +41,16 @@ FramePath ParseFramePath(std::string_view name);
 /// Draws lists into a window, keeping a texture for each picture in use. Without a graphics card the window's
 /// surface keeps the last frame, and only what has changed is painted: each layer over the whole screen costs
 /// milliseconds. Who paints it is chosen for each frame by its cost: our own painter for a small change,
-/// straight into the surface, and the driver, with all its threads, into a kept frame of its own for a large
-/// one. A frame that fails to paint or show is not shown, and the next is painted whole; a driver that fails
-/// frame after frame is left for our own painter, with one line in the log. What is kept follows the window's
-/// size: a frame, textures and texels made for a size the window has left go with it.
+/// straight into the surface, over what it keeps of the layers under a change that goes on, and the driver,
+/// with all its threads, into a kept frame of its own for a large one, which is read straight into the
+/// surface. A frame that fails to paint or show is not shown, and the next is painted whole; a driver that
+/// fails frame after frame is left for our own painter, with one line in the log. What is kept follows the
+/// window's size: a frame, textures and texels made for a size the window has left go with it.
 ///
 /// The source is split by output: `screen_renderer.cpp` chooses, `renderer_output.cpp` presents through the
 /// renderer, `kept_frame_output.cpp` copies the driver's kept frame into the surface, and
-/// `surface_painting.cpp` paints into the surface with our own painter; `driver_strokes.cpp` is the driver's
-/// painting and its textures.
+/// `surface_painting.cpp` paints into the surface with our own painter, with `LayeredTiles` for small
+/// changes; `driver_strokes.cpp` is the driver's painting and its textures.
 class ScreenRenderer {
  public:
   /// Throws when the window cannot be drawn to.
@@ -98,7 +100,9 @@ class ScreenRenderer {
 
   // screen_renderer.cpp: the choice.
   FrameOutcome ShowFrame(const DrawList& list, std::span<const DrawRun> runs, const Letterbox& fit);
-  bool SuitsOurPainter(const Repaint& repaint, const Letterbox& fit) const;
+  /// Whether the change covers few enough real pixels for our own painter to be worth planning for.
+  static bool IsSmall(const Repaint& repaint, const Letterbox& fit);
+  static bool SuitsOurPainter(const LayeredTiles::Plan& plan);
   void DriverFailed();
   void KeepInUse(std::span<const DrawRun> runs, Picture::CacheClock::time_point now);
   void DropUnusedSince(Picture::CacheClock::time_point oldest);
@@ -113,11 +117,14 @@ class ScreenRenderer {
                              const Letterbox& fit, bool whole);
   bool AimAtKeptFrame(glm::ivec2 size);
   bool CopyToSurface(std::span<const Rect> areas, const Letterbox& fit);
+  void FindStraightRead();
+  bool ReadStraight(std::span<const SDL_Rect> areas, SDL_Surface* surface);
   bool ShowPaintedAhead(const DrawList& list);
 
   // surface_painting.cpp: our own painter, straight into the window's surface.
   FrameOutcome PaintIntoSurface(const DrawList& list, const Repaint& repaint, const Letterbox& fit,
                                 bool whole);
+  FrameOutcome PaintTiles(const LayeredTiles::Plan& plan, std::span<const Rect> areas, const Letterbox& fit);
 
   // driver_strokes.cpp: the driver's painting, and the textures it paints with.
   bool Paint(const DrawList& list, const Repaint& repaint, const Letterbox& fit);
@@ -137,6 +144,16 @@ class ScreenRenderer {
   WindowHandle painter_window_{nullptr, SDL_DestroyWindow};
   /// None on the surface's path where our own painter paints, as there is no driver that blends as we draw.
   RendererHandle renderer_{nullptr, SDL_DestroyRenderer};
+  /// Mesa's OpenGL calls that read the kept frame straight into the window's surface, its rows from the
+  /// top, where SDL reads into a buffer of its own, turns it over and converts it: none where the driver is
+  /// not Mesa's OpenGL.
+  struct StraightRead {
+    void (*pixel_store)(unsigned name, int value) = nullptr;
+    void (*read_pixels)(int x, int y, int width, int height, unsigned format, unsigned type,
+                        void* pixels) = nullptr;
+    unsigned (*get_error)() = nullptr;
+  };
+  std::optional<StraightRead> straight_read_;
   Painter painter_ = Painter::Driver;
   /// Of the frame last shown.
   glm::ivec2 painted_size_{};
@@ -150,6 +167,8 @@ class ScreenRenderer {
   /// What the window shows, and what the driver's kept frame holds, which our own painter leaves behind.
   RepaintPlan shown_plan_;
   RepaintPlan kept_plan_;
+  /// What lies under the small changes that our own painter paints while the driver paints the large ones.
+  LayeredTiles layered_;
   std::map<std::pair<std::uint64_t, Rendition>, CachedTexture> textures_;
   std::vector<SDL_Vertex> vertices_;
   std::optional<PaintedFrame> ahead_;

@@ -63,8 +63,12 @@ Sprite Sprite::Find(std::string_view name) {
 Sprite Sprite::FromBitmap(Bitmap bitmap) {
   Sprite sprite;
   if (bitmap.width <= 0 || bitmap.height <= 0) return sprite;
+  // One made whole, such as a photo, hides what lies behind it, as a picture from a file says of itself.
+  bool opaque = true;
+  for (std::size_t alpha = 3; alpha < bitmap.pixels.size() && opaque; alpha += 4)
+    opaque = bitmap.pixels[alpha] == 255;
   sprite.picture_ = std::make_shared<Picture>(
-      "", PngHeader{bitmap.width, bitmap.height},
+      "", PngHeader{.width = bitmap.width, .height = bitmap.height, .opaque = opaque},
       [texels = std::make_shared<const Texels>(Texels::FromBitmap(bitmap))](int halvings) {
         return halvings == 0 ? texels : std::make_shared<const Texels>(texels->Halved(halvings));
       });

@@ -29,11 +29,6 @@ struct Edge {
   bool OwnsItsPixels() const { return to.y < from.y || (to.y == from.y && to.x > from.x); }
 };
 
-void BlendInto(Texels::Texel& target, glm::vec4 source, Blend blend) {
-  const float kept = blend == Blend::Add ? 1 : 1 - source.a / Texels::kFull;
-  target = Texels::Round(source + glm::vec4(target) * kept);
-}
-
 Rect BoundsOf(GridPoint a, GridPoint b, GridPoint c) {
   return {Vec2(std::min({a.x, b.x, c.x}) / kGrid, std::min({a.y, b.y, c.y}) / kGrid),
           Vec2(std::max({a.x, b.x, c.x}) / kGrid + 1, std::max({a.y, b.y, c.y}) / kGrid + 1)};
@@ -93,6 +88,36 @@ bool IsSquareQuad(const Vertex* corners) {
 
 }  // namespace
 
+namespace {
+
+using namespace TexelChannels;
+
+Channels Mix(Channels from, Channels to, float amount) { return from + (to - from) * amount; }
+
+/// `Texels::Round`.
+Texels::Texel Rounded(Channels channels) {
+  const Channels clamped = __builtin_elementwise_min(
+      __builtin_elementwise_max(channels + 0.5f, Channels(0.0f)), Channels(Texels::kFull));
+  return std::bit_cast<Texels::Texel>(
+      __builtin_convertvector(__builtin_convertvector(clamped, WholeChannels), PackedChannels));
+}
+
+/// `Texels::Sample`, with the four channels at once.
+Channels Sampled(const Texels& texels, Vec2 uv) {
+  const Vec2 size(texels.width, texels.height);
+  const float x = std::clamp(uv.x * size.x - 0.5f, 0.0f, size.x - 1);
+  const float y = std::clamp((1 - uv.y) * size.y - 0.5f, 0.0f, size.y - 1);
+  const int left = static_cast<int>(x);
+  const int top = static_cast<int>(y);
+  const int right = std::min(left + 1, texels.width - 1);
+  const int bottom = std::min(top + 1, texels.height - 1);
+  const Vec2 between = Vec2(x, y) - Vec2(left, top);
+  return Mix(Mix(Unpack(texels.At(left, top)), Unpack(texels.At(right, top)), between.x),
+             Mix(Unpack(texels.At(left, bottom)), Unpack(texels.At(right, bottom)), between.x), between.y);
+}
+
+}  // namespace
+
 GridPoint Snap(Vec2 point) {
   const auto snap = [](float value) {
     return std::llround(std::fmin(std::fmax(value, -kFarthest), kFarthest) * kGrid);
@@ -113,9 +138,12 @@ void FillTriangle(Texels& canvas, const Brush& brush, Rect rows, Vertex a, Verte
   const Rect bounds = brush.clip.Intersection(rows).Intersection(BoundsOf(pa, pb, pc));
   if (area == 0 || bounds.IsEmpty()) return;
 
-  const glm::vec4 tint = Texels::Premultiplied(a.color);
-  const glm::vec4 tint_to_b = Texels::Premultiplied(b.color) - tint;
-  const glm::vec4 tint_to_c = Texels::Premultiplied(c.color) - tint;
+  const auto channels = [](glm::vec4 value) { return Channels{value.r, value.g, value.b, value.a}; };
+  const glm::vec4 glm_tint = Texels::Premultiplied(a.color);
+  const Channels tint = channels(glm_tint);
+  const Channels tint_to_b = channels(Texels::Premultiplied(b.color) - glm_tint);
+  const Channels tint_to_c = channels(Texels::Premultiplied(c.color) - glm_tint);
+  const bool normal = brush.blend != Blend::Add;
   const glm::ivec2 first(bounds.min + 0.5f), end(bounds.max + 0.5f);
   // Along a row, each edge's side changes by the same whole number from one pixel to the next, and the
   // pixels inside a triangle are one stretch: the row ends where that stretch does.
@@ -135,26 +163,16 @@ void FillTriangle(Texels& canvas, const Brush& brush, Rect rows, Vertex a, Verte
       const float to_b = static_cast<float>(side[1]) / area;
       const float to_c = static_cast<float>(side[2]) / area;
       const Vec2 uv = a.uv + (b.uv - a.uv) * to_b + (c.uv - a.uv) * to_c;
-      const glm::vec4 texel = brush.texels ? brush.texels->Sample(uv) : glm::vec4(Texels::kFull);
-      if (texel.a == 0) continue;
-      BlendInto(row[x], texel * (tint + tint_to_b * to_b + tint_to_c * to_c), brush.blend);
+      const Channels texel = brush.texels ? Sampled(*brush.texels, uv) : Channels(Texels::kFull);
+      if (texel.w == 0) continue;
+      const Channels source = texel * (tint + tint_to_b * to_b + tint_to_c * to_c);
+      const float kept = normal ? 1 - source.w / Texels::kFull : 1;
+      row[x] = Rounded(source + Unpack(row[x]) * kept);
     }
   }
 }
 
 namespace {
-
-using namespace TexelChannels;
-
-Channels Mix(Channels from, Channels to, float amount) { return from + (to - from) * amount; }
-
-/// `Texels::Round`.
-Texels::Texel Rounded(Channels channels) {
-  const Channels clamped = __builtin_elementwise_min(
-      __builtin_elementwise_max(channels + 0.5f, Channels(0.0f)), Channels(Texels::kFull));
-  return std::bit_cast<Texels::Texel>(
-      __builtin_convertvector(__builtin_convertvector(clamped, WholeChannels), PackedChannels));
-}
 
 /// The canvas's pixels from `first` to `end` that the quad covers, by its snapped edges: those whose middles
 /// lie on its lower or left edge are its own, as with its two triangles.
