@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include <SDL_opengl.h>
+
 #include "engine/core/parallel.h"
 #include "engine/graphics/frame_tunables.h"
 #include "engine/graphics/screen_renderer.h"
@@ -149,29 +151,27 @@ void ScreenRenderer::FindStraightRead() {
 /// Each band of rows into its place in the surface with one call, where SDL's own reading took a third of a
 /// large frame's time. The driver counts its rows from the bottom.
 bool ScreenRenderer::ReadStraight(std::span<const SDL_Rect> areas, SDL_Surface* surface) {
-  constexpr unsigned kPackRowLength = 0x0D02, kPackAlignment = 0x0D05, kPackInvert = 0x8758;
-  constexpr unsigned kBlueGreenRedAlpha = 0x80E1, kUnsignedByte = 0x1401;
   constexpr int kBytesPerPixel = 4;
   // Those of SDL's own calls, which it does not look at.
   constexpr int kMostErrorsLeft = 8;
   const StraightRead& gl = *straight_read_;
-  for (int left = 0; left < kMostErrorsLeft && gl.get_error() != 0; ++left) {
+  for (int left = 0; left < kMostErrorsLeft && gl.get_error() != GL_NO_ERROR; ++left) {
   }
-  gl.pixel_store(kPackRowLength, surface->pitch / kBytesPerPixel);
-  gl.pixel_store(kPackAlignment, kBytesPerPixel);
-  gl.pixel_store(kPackInvert, 1);
+  gl.pixel_store(GL_PACK_ROW_LENGTH, surface->pitch / kBytesPerPixel);
+  gl.pixel_store(GL_PACK_ALIGNMENT, kBytesPerPixel);
+  gl.pixel_store(GL_PACK_INVERT_MESA, GL_TRUE);
   for (const SDL_Rect& pixels : areas) {
     for (int top = pixels.y; top < pixels.y + pixels.h; top += FrameTunables::kRowsReadAtOnce) {
       const int rows = std::min<int>(FrameTunables::kRowsReadAtOnce, pixels.y + pixels.h - top);
       gl.read_pixels(
-          pixels.x, kept_size_.y - top - rows, pixels.w, rows, kBlueGreenRedAlpha, kUnsignedByte,
+          pixels.x, kept_size_.y - top - rows, pixels.w, rows, GL_BGRA, GL_UNSIGNED_BYTE,
           static_cast<std::uint8_t*>(surface->pixels) + top * surface->pitch + pixels.x * kBytesPerPixel);
     }
   }
   // SDL's reading turns the rows over itself.
-  gl.pixel_store(kPackInvert, 0);
-  gl.pixel_store(kPackRowLength, 0);
-  return gl.get_error() == 0;
+  gl.pixel_store(GL_PACK_INVERT_MESA, GL_FALSE);
+  gl.pixel_store(GL_PACK_ROW_LENGTH, 0);
+  return gl.get_error() == GL_NO_ERROR;
 }
 
 /// The kept frame is left blank, to be painted whole with the next frame.
