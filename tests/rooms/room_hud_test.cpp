@@ -1,5 +1,6 @@
 #include "economy/lives/energy_manager.h"
 #include "engine/scene/scenes.h"
+#include "platform/text/strings.h"
 #include "platform/time/clock.h"
 #include "support/room_test.h"
 
@@ -90,12 +91,12 @@ TEST_F(RoomHud, WinningsAreCountedUpWhileTheirCoinsFly) {
   GameConstants::collectedCoins = 120;
   Enter();
   Player::RunSeconds(1.9);
-  EXPECT_EQ(TextOf("Coins/Amount"), "19880");
+  EXPECT_EQ(TextOf("Coins/Amount"), "19,880");  // as English writes a count
   EXPECT_EQ(IconsInFlight("ToCoins"), 5);
   Player::RunSeconds(0.6);
-  EXPECT_NEAR(std::stoi(TextOf("Coins/Amount")), 19940, 10);
+  EXPECT_NEAR(std::stoi(Strings::Replace(TextOf("Coins/Amount"), ",", "")), 19940, 10);
   Player::RunSeconds(0.8);
-  EXPECT_EQ(TextOf("Coins/Amount"), "20000");
+  EXPECT_EQ(TextOf("Coins/Amount"), "20,000");
   EXPECT_EQ(IconsInFlight("ToCoins"), 0);
   EXPECT_FALSE(GameConstants::gamewin);
 }

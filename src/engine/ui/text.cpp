@@ -4,6 +4,7 @@
 #include "engine/core/schema.h"
 #include "engine/ui/effect_hooks.h"
 #include "engine/view/screen.h"
+#include "platform/text/amounts.h"
 #include "platform/text/localization.h"
 #include "platform/text/strings.h"
 
@@ -61,8 +62,8 @@ std::string Term::Counted(std::int64_t n, std::vector<Messages::Argument> more) 
 }
 
 const std::string& Text::GetText() const {
-  if (!term_.key.empty() && translated_revision_ != Localization::Revision()) {
-    text_ = term_.Translated();
+  if ((!term_.key.empty() || count_) && translated_revision_ != Localization::Revision()) {
+    text_ = count_ ? Amounts::Count(*count_, Localization::CurrentLanguage().code) : term_.Translated();
     translated_revision_ = Localization::Revision();
   }
   return text_;
@@ -70,13 +71,21 @@ const std::string& Text::GetText() const {
 
 void Text::SetText(std::string text) {
   term_ = {};
+  count_.reset();
   text_ = std::move(text);
+}
+
+void Text::SetCount(std::int64_t count) {
+  term_ = {};
+  count_ = count;
+  translated_revision_ = -1;
 }
 
 void Text::SetText(int number) { SetText(std::to_string(number)); }
 
 void Text::SetTerm(std::string key) {
   term_ = {std::move(key)};
+  count_.reset();
   text_.clear();
   translated_revision_ = -1;
 }
@@ -143,6 +152,7 @@ void Text::Describe(Schema& schema) {
   Drawable::Describe(schema);
   schema.Field("text", text_);
   schema.Field("term", term_);
+  schema.Field("count", count_);
   schema.Field("grow", grow);
   schema.Field("fontSize", style.size);
   schema.Field("minSize", style.minSize);

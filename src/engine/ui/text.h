@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +40,9 @@ class Text : public Drawable {
   /// Replaces the term, if there was one.
   void SetText(std::string text);
   void SetText(int number);
+  /// A count of things, written as the player's language writes numbers ("1 200" in Russian, "1200" in
+  /// Polish), and written again when the language changes. A level's number is no count: it takes `SetText`.
+  void SetCount(std::int64_t count);
   void SetTerm(std::string key);
   /// A span of time in the player's language, in the widest of its forms that the box holds at the label's
   /// own size as the span counts down: "4 minuty 59 sekund", "4 min 59 s" or "4:59". A `sentence` holds it
@@ -57,6 +62,7 @@ class Text : public Drawable {
   Vec2 Box() const;
 
   Term term_;
+  std::optional<std::int64_t> count_;
   std::string grown_for_;
   mutable std::string text_;
   mutable int translated_revision_ = -1;
