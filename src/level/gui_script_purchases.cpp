@@ -72,7 +72,7 @@ void gui_script::PlayBoosterParticle(std::string_view booster) {
 
 void gui_script::UpdateGems() {
   for (const auto& label : {gemsText, buyPanelGemsText, questionPanelGemsText}) {
-    if (label) label->SetText(GameConstants::Gems);
+    if (label) label->SetCount(GameConstants::Gems);
   }
   CurrentUser::MirrorGems();
   ItemCounter::RefreshAll();
@@ -89,7 +89,7 @@ void gui_script::OpenBombPurchase(int bomb) {
   buyBomb1->SetActive(bomb == 1);
   buyBomb2->SetActive(bomb == 2);
   buyBomb3->SetActive(bomb == 3);
-  gemsText->SetText(GameConstants::Gems);
+  gemsText->SetCount(GameConstants::Gems);
 }
 
 void gui_script::BuyBombs(int bomb) {

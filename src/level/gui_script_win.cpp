@@ -135,7 +135,7 @@ void gui_script::OfferOnlyExit() {
 void gui_script::PayReward() {
   const bool pays_coins = GameConstants::eventFolderName.empty();
   const int coins = pays_coins ? CreditCoins() : 0;
-  for (const auto& label : {currentCoins_text, lowEndCoinsText}) label->SetText(coins);
+  for (const auto& label : {currentCoins_text, lowEndCoinsText}) label->SetCount(coins);
   if (pays_coins) return QuestManager::AddProgressForTask(Quest::EARN_MONEY, coins);
   for (const auto& panel : {scoreWinPanel, scoreWinLowEndPanel}) panel->SetActive(false);
   for (const auto& panel : {keyWinPanel, keyWinLowEndPanel}) panel->SetActive(true);
@@ -154,7 +154,7 @@ void gui_script::OnTurnOffDuringPiggyAnimation() {
   const int moves = SessionInfo::current->GetMovesCount();
   if (moves <= 0) return;
   Tween::Value(this, static_cast<float>(moves), 0, kCountDownSeconds, [this](float left) {
-    movesTextElement->SetText(static_cast<int>(std::lround(left)));
+    movesTextElement->SetCount(static_cast<int>(std::lround(left)));
   }).Delay(kCountDownDelay);
 }
 

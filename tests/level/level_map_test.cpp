@@ -76,7 +76,7 @@ using CoinCalculator = GameTest;
 
 TEST_F(CoinCalculator, ARollReplacesTheLevelsEarlierOne) {
   Launch("ScoreCalculator");
-  const auto total = [] { return Named("Total")->Get<Text>()->Number().value_or(0); };
+  const auto total = [] { return Named("Total")->Get<Text>()->Count().value_or(0); };
   for (const char* button : {"PrevPrevLevel", "GenerateAndUpdateScore", "GenerateAndUpdateScore"})
     Player::Tap(button);
   EXPECT_NEAR(total(), 584.5, 35);

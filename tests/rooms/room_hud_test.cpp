@@ -90,10 +90,10 @@ TEST_F(RoomHud, WinningsAreCountedUpWhileTheirCoinsFly) {
   GameConstants::collectedCoins = 120;
   Enter();
   Player::RunSeconds(1.9);
-  EXPECT_EQ(TextOf("Coins/Amount"), "19,880");
+  EXPECT_EQ(TextOf("Coins/Amount"), "19,880");  // as English writes a count
   EXPECT_EQ(IconsInFlight("ToCoins"), 5);
   Player::RunSeconds(0.6);
-  EXPECT_NEAR(Named("Coins/Amount")->Get<Text>()->Number().value_or(0), 19940, 10);
+  EXPECT_NEAR(Named("Coins/Amount")->Get<Text>()->Count().value_or(0), 19940, 10);
   Player::RunSeconds(0.8);
   EXPECT_EQ(TextOf("Coins/Amount"), "20,000");
   EXPECT_EQ(IconsInFlight("ToCoins"), 0);

@@ -119,8 +119,8 @@ void KestPlayerPrefs::CompareDeviceAndServerData() {
 }
 
 void KestPlayerPrefs::ProgressTexts::Show(const Progress& progress) const {
-  coins->SetText(progress.coins);
-  gems->SetText(progress.gems);
+  coins->SetCount(progress.coins);
+  gems->SetCount(progress.gems);
   level->SetText(progress.level);
   room->SetText(RoomName(progress.room));
 }

@@ -55,7 +55,7 @@ void GlintStoreItem::Refresh() {
   if (!fillsLabels) return;
   title->SetText(item->ShownName());
   coinIcon->SetActive(costs_gems);
-  if (costs_gems) price->SetText(item->cost);
+  if (costs_gems) price->SetCount(item->cost);
 }
 
 void GlintStoreItem::Purchase() {

@@ -36,7 +36,7 @@ void NextLifeLabel::OnUpdate() { Get<Text>()->SetDuration(EnergyManager::Instanc
 
 void LifePriceLabel::Show(Text& label) {
   GameConstants::currentLivesCost = EnergyManager::Instance->LifePrice();
-  label.SetText(GameConstants::currentLivesCost);
+  label.SetCount(GameConstants::currentLivesCost);
 }
 
 void LifePriceLabel::OnUpdate() { Show(*Get<Text>()); }

@@ -37,7 +37,7 @@ void PiggyBankMatch3UI::OnStart() {
   totalGem = PiggyBankManager::Gems();
   changeInGem = totalGem - std::clamp(GameConstants::LastGemsPiggyBank.Get(), 0, totalGem);
   GameConstants::LastGemsPiggyBank = totalGem;
-  gemsText->SetText(totalGem);
+  gemsText->SetCount(totalGem);
   piggyChangInGemText->SetText("+" + std::to_string(changeInGem));
 
   ShowLook();

@@ -50,7 +50,7 @@ void PiggyBankUI::OnEnable() {
   grayButton->SetActive(!for_sale);
   fullPiggy->SetActive(full);
   unfillPiggy->SetActive(!full);
-  currentGemsText->SetText(gems);
+  currentGemsText->SetCount(gems);
   progressSlider->SetValue(static_cast<float>(gems));
   atLeastGemsText->SetText(Advice(gems));
 }
@@ -75,7 +75,7 @@ void PiggyBankUI::SetPurchaseRunning(bool running) {
 void PiggyBankUI::IAPSuccess() {
   SetPurchaseRunning(false);
   receivedGemsCount = PiggyBankManager::Sell();
-  receivedGemsText->SetText(receivedGemsCount);
+  receivedGemsText->SetCount(receivedGemsCount);
   mainObject->SetActive(false);
   youReceivedPopup->SetActive(true);
 }

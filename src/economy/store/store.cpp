@@ -64,7 +64,7 @@ void Store::OnEnable() { ShowLevelGems(false); }
 
 void Store::OnStart() {
   if (IsOverRoom()) UIManager::instance->mainPanel->SetActive(false);
-  gemTextElement->SetText(GameConstants::Gems);
+  gemTextElement->SetCount(GameConstants::Gems);
   allUnlockButtons = World::FindAll<UnlockButton>();
   for (const auto& tag : allUnlockButtons) tag->SetActive(false);
   if (GenericIAPManager::instance && !GenericIAPManager::isInitialized)
@@ -98,7 +98,7 @@ void Store::BuyIAP(const std::string& product_id) {
 void Store::Deliver(const StoreItem& item) {
   item.Grant();
   SetPurchaseRunning(false);
-  gemTextElement->SetText(GameConstants::Gems);
+  gemTextElement->SetCount(GameConstants::Gems);
   storePanel->SetActive(false);
 
   const bool is_pack = item.pack > 0;

@@ -62,8 +62,8 @@ std::string Term::Counted(std::int64_t n, std::vector<Messages::Argument> more) 
 }
 
 const std::string& Text::GetText() const {
-  if ((number_ || !term_.key.empty()) && translated_revision_ != Localization::Revision()) {
-    text_ = number_ ? Amounts::Count(*number_, Localization::CurrentLanguage().code) : term_.Translated();
+  if ((!term_.key.empty() || count_) && translated_revision_ != Localization::Revision()) {
+    text_ = count_ ? Amounts::Count(*count_, Localization::CurrentLanguage().code) : term_.Translated();
     translated_revision_ = Localization::Revision();
   }
   return text_;
@@ -71,21 +71,23 @@ const std::string& Text::GetText() const {
 
 void Text::SetText(std::string text) {
   term_ = {};
-  number_.reset();
+  count_.reset();
   text_ = std::move(text);
 }
 
-void Text::SetText(std::int64_t number) {
-  // Counters are set every frame: the same number is not written anew.
-  if (number_ == number) return;
-  SetText(std::string());
-  number_ = number;
+void Text::SetCount(std::int64_t count) {
+  // Counters are set every frame: the same count is not written anew.
+  if (count_ == count && term_.key.empty()) return;
+  term_ = {};
+  count_ = count;
   translated_revision_ = -1;
 }
 
+void Text::SetText(int number) { SetText(std::to_string(number)); }
+
 void Text::SetTerm(std::string key) {
   term_ = {std::move(key)};
-  number_.reset();
+  count_.reset();
   text_.clear();
   translated_revision_ = -1;
 }
@@ -151,8 +153,8 @@ void Text::Draw(DrawList& list, const Placement& placement, const ViewState& sta
 void Text::Describe(Schema& schema) {
   Drawable::Describe(schema);
   schema.Field("text", text_);
-  schema.Field("number", number_);
   schema.Field("term", term_);
+  schema.Field("count", count_);
   schema.Field("grow", grow);
   schema.Field("fontSize", style.size);
   schema.Field("minSize", style.minSize);

@@ -39,12 +39,13 @@ class Text : public Drawable {
   const std::string& GetText() const;
   /// Replaces the term, if there was one.
   void SetText(std::string text);
-  /// A number as the language writes it ("12,345", "12 345", "12.345"), written again when the language
-  /// changes.
-  void SetText(std::int64_t number);
+  void SetText(int number);
+  /// A count of things, written as the player's language writes numbers ("1 200" in Russian, "1200" in
+  /// Polish), and written again when the language changes. A level's number is no count: it takes `SetText`.
+  void SetCount(std::int64_t count);
   void SetTerm(std::string key);
-  /// The number that the label shows, when it was given one.
-  std::optional<std::int64_t> Number() const { return number_; }
+  /// The count that the label shows, when it was given one.
+  std::optional<std::int64_t> Count() const { return count_; }
   /// A span of time in the player's language, in the widest of its forms that the box holds at the label's
   /// own size as the span counts down: "4 minuty 59 sekund", "4 min 59 s" or "4:59". A `sentence` holds it
   /// where it says "XX"; none, as a time not yet known, shows nothing. Every timer and duration of the game
@@ -63,7 +64,7 @@ class Text : public Drawable {
   Vec2 Box() const;
 
   Term term_;
-  std::optional<std::int64_t> number_;
+  std::optional<std::int64_t> count_;
   std::string grown_for_;
   mutable std::string text_;
   mutable int translated_revision_ = -1;

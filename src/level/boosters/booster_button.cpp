@@ -56,7 +56,7 @@ void BoosterButton::Refresh() {
   if (!booster_) return;
   if (CurrentUser::main) {
     const int stock = CurrentUser::main->Item(booster_->itemID);
-    counter->SetText(stock);
+    counter->SetCount(stock);
     nullCounter->SetActive(stock <= 0);
   }
   if (title) title->SetText(booster_->ShownTitle());
@@ -102,7 +102,7 @@ void BoosterButton::UpdateButtonStats() {
     header->SetTerm(std::string(offer->headerTerm));
     descriptionText->SetTerm(std::string(offer->descriptionTerm));
   }
-  buyValue->SetText(buyAmount);
+  buyValue->SetCount(buyAmount);
 }
 
 void BoosterButton::ShowBuyPanel() {

@@ -45,7 +45,7 @@ void ScoreCalculator::Roll(int level) {
   scoreTexts[level - 1]->SetText(fmt::format("level - {} : {}", level, coins));
 }
 
-void ScoreCalculator::ShowTotal() { grandTotalText->SetText(std::reduce(scores.begin(), scores.end())); }
+void ScoreCalculator::ShowTotal() { grandTotalText->SetCount(std::reduce(scores.begin(), scores.end())); }
 
 void ScoreCalculator::GenerateAndUpdateScore() {
   Roll(levelCounter);

@@ -28,15 +28,15 @@ void MovesAlert::OnUpdate() {
 }
 
 void CountUp::OnEnable() {
-  const auto total = static_cast<int>(Get<Text>()->Number().value_or(0));
+  const auto total = static_cast<int>(Get<Text>()->Count().value_or(0));
   if (total > 0) StartTask(Count(total));
 }
 
 Task CountUp::Count(int total) {
-  Get<Text>()->SetText(0);
+  Get<Text>()->SetCount(0);
   co_await RealSeconds(delay);
   for (int step = 1; step <= kCountingSteps; ++step) {
-    Get<Text>()->SetText(total * step / kCountingSteps);
+    Get<Text>()->SetCount(total * step / kCountingSteps);
     if (step % kStepsPerTick == 0) Mixer::PlayEffect(sound, GameConstants::SFXVolume);
     co_await RealSeconds(seconds / kCountingSteps);
   }

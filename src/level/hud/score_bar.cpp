@@ -79,7 +79,7 @@ void ScoreCounter::OnUpdate() {
   const float step =
       static_cast<float>(ScoreNeededFor(StarType::Third)) * kCountingSpeed * Time::UnscaledDelta();
   current = MoveTowards(current, static_cast<float>(Score()), step);
-  Get<Text>()->SetText(static_cast<int>(std::lround(current)));
+  Get<Text>()->SetCount(static_cast<int>(std::lround(current)));
 }
 
 }  // namespace nestwell

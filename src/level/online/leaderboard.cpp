@@ -44,7 +44,7 @@ void LeaderboardItem::Set(const UserMatch3& player, int place) {
   avatar->facebookUserID = player.facebookID;
   avatar->Refresh();
   nameLabel->SetText(player.name);
-  scoreLabel->SetText(ScoreOf(player));
+  scoreLabel->SetCount(ScoreOf(player));
 }
 
 void LeaderboardItem::Describe(Schema& schema) {

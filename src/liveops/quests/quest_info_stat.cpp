@@ -26,7 +26,7 @@ void QuestInfoStat::Show(const DailyQuest& quest) {
   questDescriptionText->SetText(quest.Description());
   progressText->SetText(fmt::format("{}/{}", quest.ShownProgress(), quest.Goal()));
   progressBar->SetValue(static_cast<float>(progress) / static_cast<float>(quest.target));
-  rewardStarText->SetText(QuestManager::kStarsPerQuest);
+  rewardStarText->SetCount(QuestManager::kStarsPerQuest);
   goButton->SetActive(!quest.IsReached());
   correctSign->SetActive(quest.IsReached());
 }

@@ -37,7 +37,7 @@ void QuestManager::ShowHideNotification(std::span<const DailyQuest> completed) {
 
   const int count = static_cast<int>(completed.size());
   questIcon->sprite = completed.front().info.questIcon;
-  dailyStarCountText->SetText(count * kStarsPerQuest);
+  dailyStarCountText->SetCount(count * kStarsPerQuest);
   if (count == 1) {
     completedTaskText->SetText(TranslateWith("Quests/youHaveCompletedTask1", count));
     completedTaskDesc->SetText(completed.front().Description());

@@ -105,7 +105,7 @@ void QuestUI::CreateQuestsList(const DailyQuest& quest) {
 void QuestUI::UpdateQuestPoints() {
   const int full = kDailyBar.chests.back();
   dailyQuestPointText->SetText(fmt::format("{}/{}", std::clamp(kDailyBar.stars.Get(), 0, full), full));
-  weeklyQuestPointsText->SetText(kWeeklyBar.stars);
+  weeklyQuestPointsText->SetCount(kWeeklyBar.stars);
   progressSlider->SetValue(static_cast<float>(kDailyBar.stars));
   weeklyProgressSlider->SetValue(static_cast<float>(kWeeklyBar.stars));
 }

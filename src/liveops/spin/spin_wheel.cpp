@@ -54,7 +54,7 @@ void SpinWhellItem::SetInfo(const SpinWheelAssistant::Reward& shown) {
   reward = shown;
   icon->sprite = reward.icon;
   background->color = BackgroundColor();
-  counter->SetText(reward.count);
+  counter->SetCount(reward.count);
   counter->color = Shifted(background->color, 0.05f, -0.4f, 0.4f);
   counter->style.outlineColor = Shifted(background->color, -0.05f, 0.2f, -0.3f);
   GetNode().rotation = static_cast<float>(index) * kWedgeDegrees;

@@ -12,7 +12,7 @@ void EventContentChanger::UpdateBalance() {
   if (!EventRewardSystem::instance) return;
   memoryPoints->sprite = memoryPointsSprite;
   levelNum->SetText(GameConstants::CurrentChristmasLevel - EventRewardSystem::kLevelOffset);
-  coinsValueText->SetText(GameConstants::ChristmasCoins);
+  coinsValueText->SetCount(GameConstants::ChristmasCoins);
 }
 
 void EventContentChanger::Describe(Schema& schema) {

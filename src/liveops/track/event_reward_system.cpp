@@ -31,7 +31,7 @@ void EventRewardSystem::OnStart() {
   lastCompletedLevel = GameConstants::CurrentChristmasLevel - 1;
   const bool in_room = static_cast<bool>(GameManager::instance);
   playButton->SetActive(in_room && lastCompletedLevel < kLastLevel);
-  winsCountText->SetText(lastCompletedLevel - kLevelOffset);
+  winsCountText->SetCount(lastCompletedLevel - kLevelOffset);
   progressSlider->maxValue = static_cast<float>(endLevelNum - kLevelOffset - 1);
   progressSlider->SetValue(static_cast<float>(lastCompletedLevel - kLevelOffset));
   if (in_room) CollectAllUpTo(lastCompletedLevel);
@@ -68,7 +68,7 @@ void EventRewardSystem::CollectReward(int levelNum) {
     if (checkpointLevelNums[i] != levelNum) continue;
     Rewards::Grant({ERewardType::Gems, checkpointRewards.at(i)});
     gems_received_ += checkpointRewards[i];
-    gemsReceivedText->SetText(gems_received_);
+    gemsReceivedText->SetCount(gems_received_);
     gemsReceivedPop->SetActive(true);
     ShowHideMainPanel(true);
   }

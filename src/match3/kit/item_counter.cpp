@@ -12,7 +12,7 @@ void ItemCounter::OnEnable() { Refresh(); }
 
 void ItemCounter::Refresh() {
   const Ref<Text> label = Get<Text>();
-  if (label) label->SetText(CurrentUser::main ? CurrentUser::main->Item(itemID) : 0);
+  if (label) label->SetCount(CurrentUser::main ? CurrentUser::main->Item(itemID) : 0);
 }
 
 void ItemCounter::Describe(Schema& schema) { schema.Field("itemID", itemID); }

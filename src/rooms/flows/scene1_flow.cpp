@@ -166,7 +166,7 @@ void Scene1Flow::ShowTutorialPanel() {
 }
 
 void Scene1Flow::ShowPlayTutorial() {
-  coinsTutorialText1->SetText(GameConstants::Coins);
+  coinsTutorialText1->SetCount(GameConstants::Coins);
   playTutorial->SetActive(true);
   UIManager::instance->ShowHidePlayButton(true);
 }

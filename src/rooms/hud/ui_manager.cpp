@@ -112,8 +112,8 @@ void UIManager::DestroyLoading() { Loading::Dismiss(); }
 void UIManager::PlayButtonSound() { AudioManager::PlayOneShot(AudioManager::AllSounds::BUTTON); }
 
 void UIManager::UpdateCoinsBalance() {
-  coinsBalanceText->SetText(GameConstants::Coins);
-  gemsValueText->SetText(GameConstants::Gems);
+  coinsBalanceText->SetCount(GameConstants::Coins);
+  gemsValueText->SetCount(GameConstants::Gems);
   if (const auto seasonal = EventContentChanger::instance) seasonal->UpdateBalance();
 }
 
@@ -124,7 +124,7 @@ Task UIManager::CoinsCounter() {
   if (won != 0) {
     // From the live balance, since the player may already be buying.
     const auto show_without = [this](int coins) {
-      coinsBalanceText->SetText(std::max(0, GameConstants::Coins - coins));
+      coinsBalanceText->SetCount(std::max(0, GameConstants::Coins - coins));
     };
     show_without(won);
     co_await Seconds(kCountUpDelay);

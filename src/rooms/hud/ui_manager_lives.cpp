@@ -34,7 +34,7 @@ void UIManager::ShowLives() {
 
 void UIManager::UpdateLives() {
   const auto lives = EnergyManager::Instance;
-  livesValue->SetText(lives->MyEnergyCount());
+  livesValue->SetCount(lives->MyEnergyCount());
   fullText->SetActive(AreLivesFull());
   if (AreLivesFull()) return livesTimer->SetTerm("full");
 

@@ -174,7 +174,7 @@ void UIManager::ShowWatchAdPanel(bool show) {
 void UIManager::WatchAd() { AdsManager::instance->showRewardedAdVideo(); }
 
 void UIManager::ShowGemsReceived(int gems) {
-  rewardedGemsValueText->SetText(gems);
+  rewardedGemsValueText->SetCount(gems);
   gemsReceivedPanel->SetActive(true);
   watchAdPanel->SetActive(false);
 }

@@ -28,8 +28,8 @@ constexpr Vec2 kGiftOnTheLeft{-228, 10.6f};
 
 void UnlockButton::OnStart() {
   ShowGiftMarks();
-  unlockValueText->SetText(myObject->costToUnlock);
-  buyValueText->SetText(myObject->costToUnlock);
+  unlockValueText->SetCount(myObject->costToUnlock);
+  buyValueText->SetCount(myObject->costToUnlock);
   displayName->SetText(myObject->Label());
   if (const auto track = EventRewardSystem::instance)
     buyButtonAnim->GetNode().Find("Image")->Get<Image>()->sprite = track->memoryPointsSprite;

@@ -29,7 +29,7 @@ void UIParticleHandler::OnStart() {
   }
   // Whichever screen gave them, gems show on their counter as they land.
   gemParticleElement->callbackEvents.Connect(ui.Get(),
-                                             [ui] { ui->gemsValueText->SetText(GameConstants::Gems); });
+                                             [ui] { ui->gemsValueText->SetCount(GameConstants::Gems); });
   if (!GameConstants::gamewin) return ui->UpdateCoinsBalance();
   ShowParticle(ERewardType::Memories, kCoinsInABurst, kWinningsDelay);
   GameConstants::gamewin = false;

@@ -31,7 +31,7 @@ void UIStoryHUDHandler::ShowHidePiggyBank() {
   ShowPiggyFull(full);
   piggyBankGemsTextFull->SetActive(full);
   piggyBankGemsText->SetActive(!full);
-  piggyBankGemsText->SetText(std::min(gems, last_shown));
+  piggyBankGemsText->SetCount(std::min(gems, last_shown));
   if (!full && gems > last_shown) {
     piggy_animation_.Stop();
     piggy_animation_ = StartTask(WaitForLoadingToComplete());
@@ -57,7 +57,7 @@ void UIStoryHUDHandler::MovePiggyTextDown() {
 
 void UIStoryHUDHandler::MovePiggyTextUp() {
   const int gems = GameConstants::GemsPiggyBank;
-  gems >= kCapacity ? piggyBankGemsText->SetTerm("full") : piggyBankGemsText->SetText(gems);
+  gems >= kCapacity ? piggyBankGemsText->SetTerm("full") : piggyBankGemsText->SetCount(gems);
   ShowPiggyFull(gems >= kCapacity);
   Tween::AnchoredMoveY(piggyTextRectElement, startPositionPiggyText.y, kDipSeconds);
 }

@@ -134,7 +134,7 @@ TEST_F(ProductsJourney, EachGrantsWhatItsCardShows) {
     EXPECT_THAT(card, testing::Contains(GenericIAPManager::instance->localizedPrices.at(products[row].id)));
     for (int i = 0; i < 5; ++i) {
       if (product.goods[i] > 0)
-        EXPECT_THAT(card, testing::Contains((i ? "x" : "") + std::to_string(product.goods[i])));
+        EXPECT_THAT(card, testing::Contains((i ? "×" : "") + std::to_string(product.goods[i])));
     }
 
     const int reports = Reports(R"("currency":"gems")");

@@ -37,7 +37,7 @@ void LockBlock::OnSetupByContentInfo(Slot& cell, const SlotContent& info) {
 }
 
 void LockBlock::counter_value(int value) {
-  counter->SetText(std::max(value, 0));
+  counter->SetCount(std::max(value, 0));
   counter->SetActive(value > 0);
 }
 

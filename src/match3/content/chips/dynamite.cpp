@@ -65,7 +65,7 @@ void Dynamite::Deserialize(pugi::xml_node element, SlotContent& info) const {
 }
 
 void Dynamite::OnChangeLayer(int new_layer) {
-  counter->SetText(new_layer);
+  counter->SetCount(new_layer);
   if (warningObject) warningObject->SetActive(new_layer <= kWarningMoves);
 }
 

@@ -42,7 +42,7 @@ void BombBoost::Refresh() {
     Choose(true);
   }
   const int stock = HeadStartBomb::Number(Bomb()).stock;
-  boostCount->SetText(stock);
+  boostCount->SetCount(stock);
   boostCount->GetNode().Parent()->SetActive(!timerWasOnWhenEntered);
   plus->SetActive(stock <= 0 && !timerWasOnWhenEntered);
   infiniteTimerText->GetNode().Parent()->SetActive(timerWasOnWhenEntered);
