@@ -12,7 +12,7 @@
 /// What a native reader would notice in where a laid-out text's lines end, for the checks that lay out every
 /// screen in every language: a word split between two lines by its language's rules, a lone character or two
 /// on the last line of Chinese or Japanese where the line before could have given it company, and a Polish
-/// one-letter word left at a line's end.
+/// or Russian one-letter word left at a line's end.
 namespace nestwell {
 
 /// The longest last line of Chinese or Japanese, in characters less its punctuation, that reads as an orphan.
@@ -39,17 +39,12 @@ inline std::string LineFault(const TextProof& proof, std::string_view language) 
       }
     }
   }
-  if (language == "pl") {
-    static constexpr std::string_view kOneLetterWords[] = {"a", "i", "o", "u", "w", "z",
-                                                           "A", "I", "O", "U", "W", "Z"};
-    for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
-      const std::string line = LineOf(proof, i);
-      const std::size_t blank = line.rfind(' ');
-      const std::string_view last = std::string_view(line).substr(blank == std::string::npos ? 0 : blank + 1);
-      if (std::ranges::find(kOneLetterWords, last) != std::end(kOneLetterWords)) {
-        return fmt::format("leaves \"{}\" at the end of a line", last);
-      }
-    }
+  for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
+    const std::string line = LineOf(proof, i);
+    const std::size_t blank = line.rfind(' ');
+    const std::string_view last = std::string_view(line).substr(blank == std::string::npos ? 0 : blank + 1);
+    if (WordBreaks::ClingsToNext(last, language))
+      return fmt::format("leaves \"{}\" at the end of a line", last);
   }
   const bool han_or_kana = language == "zh" || language == "zh-TW" || language == "ja";
   if (han_or_kana && starts.size() >= 2) {

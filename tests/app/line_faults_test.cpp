@@ -42,6 +42,8 @@ TEST(LineFaults, SeeWhatANativeReaderWouldNotice) {
       {"pl", "Cztery w |kwadracie", "leaves \"w\" at the end"},
       {"pl", "Cztery |w kwadracie", ""},
       {"pl", "Wygraj kilka poziomów i |otwórz", "leaves \"i\""},
+      {"ru", "Собери четыре в ряд, и |получится молния.", "leaves \"и\""},
+      {"ru", "Собери четыре в |ряд", "leaves \"в\""},
       {"en", "Match three in a |row", ""},  // English has no such rule
       {"en", "Match thr|ee", "splits the word \"three\""},
       {"th", "สวัสดีครับ ยินดีต้อน|รับ", "splits the word"},

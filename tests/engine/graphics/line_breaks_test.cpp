@@ -53,6 +53,8 @@ TEST(LineBreaks, EndLinesWhereEachLanguageDoes) {
       {"pl", "Cztery w kwadracie", 300, "Cztery|w kwadracie"},
       {"pl", "Ułóż trzy w rzędzie, a dostaniesz bombę", 500, "Ułóż trzy w rzędzie,|a dostaniesz bombę"},
       {"pl", "Wygraj kilka poziomów i otwórz skrzynię", 540, "Wygraj kilka poziomów|i otwórz skrzynię"},
+      // and so does Russian
+      {"ru", "Собери четыре в ряд, и получится молния.", 520, "Собери четыре в ряд,|и получится молния."},
       // and what the line rules did well stays: Korean at blanks, Thai between words, Arabic, English
       {"ko", "세 개를 맞추면 사라져요", 330, "세 개를 맞추면|사라져요"},
       {"th", "สวัสดีครับ ยินดีต้อนรับสู่บ้านใหม่", 420, "สวัสดีครับ ยินดีต้อนรับสู่|บ้านใหม่"},

@@ -1,7 +1,9 @@
 #include "engine/graphics/text/word_breaks.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 #include <unicode/brkiter.h>
@@ -56,8 +58,13 @@ bool WordBreaks::EndsWord(const std::vector<Word>& words, std::size_t at) {
 }
 
 bool WordBreaks::ClingsToNext(std::string_view word, std::string_view language) {
-  static constexpr std::string_view kPolish = "aiouwzAIOUWZ";
-  return language == "pl" && word.size() == 1 && kPolish.find(word.front()) != std::string_view::npos;
+  static constexpr std::string_view kPolish[] = {"a", "i", "o", "u", "w", "z", "A", "I", "O", "U", "W", "Z"};
+  static constexpr std::string_view kRussian[] = {"а", "в", "и", "к", "о", "с", "у", "я",
+                                                  "А", "В", "И", "К", "О", "С", "У", "Я"};
+  const std::span<const std::string_view> clinging = language == "pl"   ? std::span(kPolish)
+                                                     : language == "ru" ? std::span(kRussian)
+                                                                        : std::span<const std::string_view>();
+  return std::ranges::find(clinging, word) != clinging.end();
 }
 
 }  // namespace nestwell

@@ -24,7 +24,8 @@ class WordBreaks {
   static bool EndsWord(const std::vector<Word>& words, std::size_t at);
 
   /// Whether a line that ends after this word leaves it alone at the end, where the language keeps it with
-  /// the next: the one-letter words of Polish ("w", "z", "a", "i", "o", "u").
+  /// the next: the one-letter words of Polish ("w", "z", "a", "i", "o", "u") and of Russian ("в", "к", "с",
+  /// "у", "о", "и", "а", "я"), which their typesetters never leave hanging.
   static bool ClingsToNext(std::string_view word, std::string_view language);
 };
 
