@@ -44,6 +44,7 @@ TEST(LineFaults, SeeWhatANativeReaderWouldNotice) {
       {"pl", "Wygraj kilka poziomów i |otwórz", "leaves \"i\""},
       {"ru", "Собери четыре в ряд, и |получится молния.", "leaves \"и\""},
       {"ru", "Собери четыре в |ряд", "leaves \"в\""},
+      {"ru", "Получи бесконечные жизни 1 |раз", "leaves \"1\""},
       {"en", "Match three in a |row", ""},  // English has no such rule
       {"en", "Match thr|ee", "splits the word \"three\""},
       {"th", "สวัสดีครับ ยินดีต้อน|รับ", "splits the word"},

@@ -60,6 +60,9 @@ TEST(LineBreaks, EndLinesWhereEachLanguageDoes) {
       {"th", "สวัสดีครับ ยินดีต้อนรับสู่บ้านใหม่", 420, "สวัสดีครับ ยินดีต้อนรับสู่|บ้านใหม่"},
       {"ar", "اجمع ثلاث قطع متشابهة لتختفي", 420, "اجمع ثلاث قطع|متشابهة لتختفي"},
       {"en", "Match three in a row to clear them", 420, "Match three in a row|to clear them"},
+      // a count stays with what it counts
+      {"ru", "Получи бесконечные жизни 1 раз", 700, "Получи бесконечные жизни|1 раз"},
+      {"en", "Win 5 levels in a row", 150, "Win|5 levels|in a|row"},
   };
   for (const Case& each : cases) {
     EXPECT_EQ(LinesOf(each.text, each.language, each.width), each.lines)

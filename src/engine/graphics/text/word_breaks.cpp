@@ -64,7 +64,9 @@ bool WordBreaks::ClingsToNext(std::string_view word, std::string_view language) 
   const std::span<const std::string_view> clinging = language == "pl"   ? std::span(kPolish)
                                                      : language == "ru" ? std::span(kRussian)
                                                                         : std::span<const std::string_view>();
-  return std::ranges::find(clinging, word) != clinging.end();
+  // A count reads with what it counts: "1 | раз" or "5 | levels" leaves the number hanging.
+  const bool count = !word.empty() && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; });
+  return count || std::ranges::find(clinging, word) != clinging.end();
 }
 
 }  // namespace nestwell

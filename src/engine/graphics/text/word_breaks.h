@@ -25,7 +25,8 @@ class WordBreaks {
 
   /// Whether a line that ends after this word leaves it alone at the end, where the language keeps it with
   /// the next: the one-letter words of Polish ("w", "z", "a", "i", "o", "u") and of Russian ("в", "к", "с",
-  /// "у", "о", "и", "а", "я"), which their typesetters never leave hanging.
+  /// "у", "о", "и", "а", "я"), which their typesetters never leave hanging, and in every language a number,
+  /// which reads with what it counts.
   static bool ClingsToNext(std::string_view word, std::string_view language);
 };
 
