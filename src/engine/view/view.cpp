@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <tuple>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/core/world.h"
@@ -44,10 +44,12 @@ struct Roles {
 };
 
 /// Found by casting once for each class and thread: casting every component on every frame cost more than
-/// the rest of the walk over a board.
+/// the rest of the walk over a board. Keyed by the class's own record rather than a `std::type_index`, whose
+/// hash reads the class's name, twice for every component of every frame; a class with two records, from
+/// two libraries, is only found twice.
 const Roles& RolesOf(const Component& component) {
-  thread_local std::unordered_map<std::type_index, Roles> known;
-  const auto [entry, is_new] = known.try_emplace(typeid(component));
+  thread_local std::unordered_map<const std::type_info*, Roles> known;
+  const auto [entry, is_new] = known.try_emplace(&typeid(component));
   if (is_new) {
     entry->second = {.drawn = dynamic_cast<const Drawable*>(&component) != nullptr,
                      .modifies = dynamic_cast<const ViewModifier*>(&component) != nullptr,
