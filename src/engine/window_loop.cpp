@@ -61,8 +61,15 @@ FrameOutcome RunFrameWith(Window& window, double real_seconds, const std::vector
   if (const float zoom = window.Zoom(); std::exchange(Screen::zoom, zoom) != zoom)
     Typesetter::ForgetPictures();
   FrameOutcome outcome = FrameOutcome::Unchanged;
+  // One list for every frame, emptied but not freed: grown anew each frame, a board's passed the size at
+  // which memory is mapped for it, and giving that back each frame stopped every core.
+  thread_local DrawList list;
   Engine::RunFrame(real_seconds, [&] {
-    DrawList list;
+    // Emptied however the frame ends, so that it holds no picture between frames.
+    const struct Emptied {
+      DrawList& list;
+      ~Emptied() { list.Clear(kBlack); }
+    } emptied{list};
     View::Draw(list);
     outcome = window.Present(list);
   });

@@ -172,7 +172,8 @@ void LayeredTiles::AddJobs(Tile& tile, const DrawList& list, const Repaint& repa
 /// out: our own painter need not have their pictures.
 void LayeredTiles::DropHidden(Tile& tile) {
   const PixelRect canvas{0, 0, tile.pixels.w, tile.pixels.h};
-  std::vector<bool> covered(static_cast<std::size_t>(canvas.Area()));
+  // A byte a pixel, so that a row's stretch is counted and covered at once.
+  std::vector<std::uint8_t> covered(static_cast<std::size_t>(canvas.Area()));
   long left = canvas.Area();
   for (std::size_t job = tile.jobs.size(); job-- > 1;) {
     const Job& above = tile.jobs[job];
@@ -184,14 +185,11 @@ void LayeredTiles::DropHidden(Tile& tile) {
     for (std::size_t i = 0; i + kQuadCorners <= above.corners.size(); i += kQuadCorners) {
       const PixelRect quad =
           SquareQuadPixels(&above.corners[i]).Intersection(clip_pixels).Intersection(canvas);
+      if (quad.IsEmpty()) continue;
       for (int y = quad.y; y < quad.y + quad.h; ++y) {
-        for (int x = quad.x; x < quad.x + quad.w; ++x) {
-          auto pixel = covered[static_cast<std::size_t>(y) * canvas.w + x];
-          if (!pixel) {
-            pixel = true;
-            --left;
-          }
-        }
+        const auto row = covered.begin() + static_cast<std::ptrdiff_t>(y) * canvas.w + quad.x;
+        left -= std::count(row, row + quad.w, std::uint8_t{0});
+        std::fill(row, row + quad.w, std::uint8_t{1});
       }
     }
     if (left == 0) {

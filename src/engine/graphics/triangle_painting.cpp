@@ -102,7 +102,8 @@ Texels::Texel Rounded(Channels channels) {
       __builtin_convertvector(__builtin_convertvector(clamped, WholeChannels), PackedChannels));
 }
 
-/// `Texels::Sample`, with the four channels at once.
+/// `Texels::Sample`, with the four channels at once; none at all, as that gives, where the four texels it
+/// mixes are clear, as the corners of a turned chip's square are.
 Channels Sampled(const Texels& texels, Vec2 uv) {
   const Vec2 size(texels.width, texels.height);
   const float x = std::clamp(uv.x * size.x - 0.5f, 0.0f, size.x - 1);
@@ -111,6 +112,10 @@ Channels Sampled(const Texels& texels, Vec2 uv) {
   const int top = static_cast<int>(y);
   const int right = std::min(left + 1, texels.width - 1);
   const int bottom = std::min(top + 1, texels.height - 1);
+  if ((texels.At(left, top).a | texels.At(right, top).a | texels.At(left, bottom).a |
+       texels.At(right, bottom).a) == 0) {
+    return Channels(0.0f);
+  }
   const Vec2 between = Vec2(x, y) - Vec2(left, top);
   return Mix(Mix(Unpack(texels.At(left, top)), Unpack(texels.At(right, top)), between.x),
              Mix(Unpack(texels.At(left, bottom)), Unpack(texels.At(right, bottom)), between.x), between.y);

@@ -1,10 +1,11 @@
 #include "engine/view/view.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <tuple>
-#include <typeindex>
-#include <unordered_map>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/view/camera.h"
@@ -44,16 +45,62 @@ struct Roles {
 };
 
 /// Found by casting once for each class and thread: casting every component on every frame cost more than
-/// the rest of the walk over a board.
-const Roles& RolesOf(const Component& component) {
-  thread_local std::unordered_map<std::type_index, Roles> known;
-  const auto [entry, is_new] = known.try_emplace(typeid(component));
-  if (is_new) {
-    entry->second = {.drawn = dynamic_cast<const Drawable*>(&component) != nullptr,
-                     .modifies = dynamic_cast<const ViewModifier*>(&component) != nullptr,
-                     .hit = dynamic_cast<const HitArea*>(&component) != nullptr};
+/// the rest of the walk over a board. Looked up by the address of the class's own record, in a table open to
+/// its next slots: a `std::type_index` hashes the class's name, and a map's buckets are reached by a
+/// division, twice for every component of every frame. A class with two records, from two libraries, is
+/// only cast twice.
+class RoleTable {
+ public:
+  Roles Of(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    for (std::size_t slot = SlotOf(type);; slot = (slot + 1) & (slots_.size() - 1)) {
+      Slot& entry = slots_[slot];
+      if (entry.type == type) return entry.roles;
+      if (entry.type != nullptr) continue;
+      if (2 * (used_ + 1) > slots_.size()) {
+        Grow();
+        return Of(component);
+      }
+      ++used_;
+      entry = {type,
+               {.drawn = dynamic_cast<const Drawable*>(&component) != nullptr,
+                .modifies = dynamic_cast<const ViewModifier*>(&component) != nullptr,
+                .hit = dynamic_cast<const HitArea*>(&component) != nullptr}};
+      return entry.roles;
+    }
   }
-  return entry->second;
+
+ private:
+  struct Slot {
+    const std::type_info* type = nullptr;
+    Roles roles;
+  };
+  static constexpr std::size_t kFirstSlots = 512;
+
+  std::size_t SlotOf(const std::type_info* type) const {
+    constexpr std::uint64_t kGoldenRatio = 0x9e3779b97f4a7c15;
+    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(type) * kGoldenRatio) >> 32) &
+           (slots_.size() - 1);
+  }
+
+  void Grow() {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    for (const Slot& entry : old) {
+      if (entry.type == nullptr) continue;
+      std::size_t slot = SlotOf(entry.type);
+      while (slots_[slot].type != nullptr) slot = (slot + 1) & (slots_.size() - 1);
+      slots_[slot] = entry;
+    }
+  }
+
+  std::vector<Slot> slots_ = std::vector<Slot>(kFirstSlots);
+  std::size_t used_ = 0;
+};
+
+Roles RolesOf(const Component& component) {
+  thread_local RoleTable known;
+  return known.Of(component);
 }
 
 void Enter(const Node& node, ViewState& state) {
@@ -93,7 +140,7 @@ void CollectComponents(const Node& node, const Transform& to_world, ViewState st
   if (!state.overlay && state.camera == nullptr && walk.purpose != Purpose::Ranking) return;
   for (const auto& component : node.Components()) {
     if (!component->IsEnabled()) continue;
-    const Roles& roles = RolesOf(*component);
+    const Roles roles = RolesOf(*component);
     const auto* drawable = roles.drawn ? static_cast<const Drawable*>(component.get()) : nullptr;
     if (drawable != nullptr && !state.grouped) {
       state.sortingLayer = drawable->sortingLayer;
@@ -101,6 +148,14 @@ void CollectComponents(const Node& node, const Transform& to_world, ViewState st
     }
     if (IsWanted(walk, *component, roles, state)) items.push_back({component.get(), to_world, state});
   }
+}
+
+/// Asks for the node's memory ahead of its walk: a walk over a board's nodes, between frames that other work
+/// has left the caches to, waited mostly for each node to come from memory.
+void Prefetch(const Node& node) {
+  constexpr std::size_t kLine = 64;
+  const auto* bytes = reinterpret_cast<const char*>(&node);
+  for (std::size_t offset = 0; offset < sizeof(Node); offset += kLine) __builtin_prefetch(bytes + offset);
 }
 
 // A popup that is hidden or scaled to nothing for a moment, as it opens, keeps its rank.
@@ -115,7 +170,11 @@ void Collect(const Node& node, const Transform& outer, ViewState state, const Wa
     to_world = to_world * Squashed(node, state.squash);
 
   CollectComponents(node, to_world, state, walk, items);
-  for (const auto& child : node.OwnedChildren()) Collect(*child, to_world, state, walk, items);
+  const auto children = node.OwnedChildren();
+  for (std::size_t child = 0; child < children.size(); ++child) {
+    if (child + 1 < children.size()) Prefetch(*children[child + 1]);
+    Collect(*children[child], to_world, state, walk, items);
+  }
 }
 
 std::vector<Item> BackToFront(const Walk& walk) {
