@@ -150,14 +150,6 @@ void CollectComponents(const Node& node, const Transform& to_world, ViewState st
   }
 }
 
-/// Asks for the node's memory ahead of its walk: a walk over a board's nodes, between frames that other work
-/// has left the caches to, waited mostly for each node to come from memory.
-void Prefetch(const Node& node) {
-  constexpr std::size_t kLine = 64;
-  const auto* bytes = reinterpret_cast<const char*>(&node);
-  for (std::size_t offset = 0; offset < sizeof(Node); offset += kLine) __builtin_prefetch(bytes + offset);
-}
-
 // A popup that is hidden or scaled to nothing for a moment, as it opens, keeps its rank.
 void Collect(const Node& node, const Transform& outer, ViewState state, const Walk& walk,
              std::vector<Item>& items) {
@@ -170,11 +162,7 @@ void Collect(const Node& node, const Transform& outer, ViewState state, const Wa
     to_world = to_world * Squashed(node, state.squash);
 
   CollectComponents(node, to_world, state, walk, items);
-  const auto children = node.OwnedChildren();
-  for (std::size_t child = 0; child < children.size(); ++child) {
-    if (child + 1 < children.size()) Prefetch(*children[child + 1]);
-    Collect(*children[child], to_world, state, walk, items);
-  }
+  for (const auto& child : node.OwnedChildren()) Collect(*child, to_world, state, walk, items);
 }
 
 std::vector<Item> BackToFront(const Walk& walk) {
