@@ -12,11 +12,20 @@ fail() {
 }
 
 # Gives this test a display of its own, with any further options of Xvfb.
+# Among other tests that start theirs at the same moment, a server now and then ends before it gives its number:
+# it is started again, and its complaint is shown if none will start.
 start_display() {
-  mkfifo display
-  Xvfb -displayfd 3 -screen 0 "${SCREEN:-1280x720}x24" -nolisten tcp "$@" 3>display 2>/dev/null &
-  DISPLAY=:$(head -n 1 display)
-  export DISPLAY
+  local number=""
+  for _ in 1 2 3 4 5; do
+    rm -f display
+    mkfifo display
+    Xvfb -displayfd 3 -screen 0 "${SCREEN:-1280x720}x24" -nolisten tcp "$@" 3>display 2>>xvfb.log &
+    number=$(head -n 1 display)
+    [[ -z $number ]] || break
+    sleep 0.5
+  done
+  [[ -n $number ]] || fail "no display would start: $(cat xvfb.log)"
+  export DISPLAY=:$number
 }
 
 # eventually WHAT COMMAND...: tries the command for up to two minutes.
