@@ -1,10 +1,9 @@
 #include "engine/graphics/layered_tiles.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstring>
 
+#include "engine/graphics/digest.h"
 #include "engine/graphics/frame_tunables.h"
 #include "engine/graphics/picture.h"
 
@@ -20,19 +19,8 @@ constexpr float kReach = 1;
 /// Of layers kept, each of a tile: some hundreds of kilobytes at most.
 constexpr std::size_t kMostKept = 600;
 
-void Stir(std::uint64_t& digest, std::uint64_t value) {
-  constexpr std::uint64_t kGoldenRatio = 0x9e3779b97f4a7c15;
-  digest = (digest ^ value) * kGoldenRatio;
-  digest ^= digest >> 32;
-}
-
-template <class Value>
-void StirBytes(std::uint64_t& digest, const Value& value) {
-  constexpr std::size_t kWords = (sizeof(Value) + 7) / 8;
-  std::array<std::uint64_t, kWords> words{};
-  std::memcpy(words.data(), &value, sizeof(Value));
-  for (const std::uint64_t word : words) Stir(digest, word);
-}
+using Digest::Stir;
+using Digest::StirBytes;
 
 /// Two triangles as `DrawList::AddQuad` makes them.
 bool StartsWithQuad(std::span<const int> indices) {

@@ -1,9 +1,9 @@
 #include "engine/graphics/repaint_plan.h"
 
-#include <array>
-#include <bit>
 #include <limits>
 #include <utility>
+
+#include "engine/graphics/digest.h"
 
 namespace nestwell {
 namespace {
@@ -16,24 +16,15 @@ constexpr float kLeastCoverArea = 12 * kTileSide * kTileSide;
 constexpr std::size_t kTriangleIndices = 3;
 constexpr std::size_t kQuadIndices = 6;
 
-void Stir(std::uint64_t& digest, std::uint64_t value) {
-  constexpr std::uint64_t kGoldenRatio = 0x9e3779b97f4a7c15;
-  digest = (digest ^ value) * kGoldenRatio;
-  digest ^= digest >> 32;
-}
-
-template <class Floats>
-void StirFloats(std::uint64_t& digest, const Floats& floats) {
-  for (const auto word : std::bit_cast<std::array<std::uint64_t, sizeof(Floats) / 8>>(floats))
-    Stir(digest, word);
-}
+using Digest::Stir;
+using Digest::StirBytes;
 
 std::uint64_t DigestOf(const DrawRun& run, const Rect& clip) {
   const auto& [sprite, blend, grey] = run.batch.paint;
   std::uint64_t digest = 1;
   Stir(digest, sprite ? sprite.GetPicture()->Serial() : 0);
   Stir(digest, run.rendition.halvings << 2 | (blend == Blend::Add ? 2 : 0) | (grey ? 1 : 0));
-  StirFloats(digest, clip);
+  StirBytes(digest, clip);
   return digest;
 }
 
@@ -79,7 +70,7 @@ RepaintPlan::RepaintPlan(Vec2 screen_size)
 
 Repaint RepaintPlan::Next(const DrawList& list, std::span<const DrawRun> runs) {
   Tile blank;
-  StirFloats(blank.digest, list.Background());
+  StirBytes(blank.digest, list.Background());
   tiles_.assign(static_cast<std::size_t>(grid_.x) * grid_.y, blank);
   shapes_.clear();
   for (const DrawRun& run : runs) AddShapes(list, run);
@@ -115,7 +106,7 @@ void RepaintPlan::AddShapes(const DrawList& list, const DrawRun& run) {
     Rect bounds{Vec2(kFar), Vec2(-kFar)};
     for (const int index : indices) {
       const Vertex& vertex = list.Vertices()[index];
-      StirFloats(digest, vertex);
+      StirBytes(digest, vertex);
       bounds = Union(bounds, {vertex.position, vertex.position});
     }
     bounds = clip.Intersection(bounds);
