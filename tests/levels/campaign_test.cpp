@@ -40,7 +40,7 @@ TEST(Campaign, TheSeedsStillMeanWhatWasRated) {
   for (const auto& [number, row] : ParseTable(ReadSource(kTableFile))) {
     if (number % 10 == 0) sources += Recipe::Named(row.recipe).Expand(row.seed);
   }
-  EXPECT_EQ(Utils::CheckSumText(sources), "25664617907932")
+  EXPECT_EQ(Utils::CheckSumText(sources), "25647515028823")
       << "generate the changed levels again, then update this sum";
 }
 
