@@ -104,6 +104,41 @@ TEST(Campaign, VarietyRefusesTwinsAndLookAlikeNeighbours) {
   EXPECT_EQ(variety.Admit(3, level("glass", ". G .")), std::nullopt);
 }
 
+// A band's mean is that of all its levels, however many of its peaks the levels played hold.
+TEST(Campaign, ABandIsJudgedForAllItsLevelsWhicheverArePlayed) {
+  std::vector<Entry> band;
+  for (int number = 101; number <= 200; ++number)
+    band.push_back({.set = std::string(kCampaign), .number = number});
+  double mean_aim = 0;
+  for (const Entry& level : band) mean_aim += Aims::For(level) / static_cast<double>(band.size());
+  struct Case {
+    const char* name;
+    bool (*played)(int number);
+    double off;
+  };
+  for (const auto& [name, played, off] :
+       std::initializer_list<Case>{{"every level", [](int) { return true; }, 0.03},
+                                   {"every peak and the fourth of each wave",
+                                    [](int number) { return number % 7 == 0 || number % 7 == 4; }, 0},
+                                   {"every peak and every other level",
+                                    [](int number) { return number % 7 == 0 || number % 2 == 0; }, -0.02}}) {
+    std::vector<const Entry*> levels;
+    std::vector<double> rates;
+    double sum = 0;
+    for (const Entry& level : band) {
+      if (!played(level.number)) continue;
+      levels.push_back(&level);
+      rates.push_back(Aims::For(level) + off);
+      sum += rates.back();
+    }
+    const std::vector<double> means = BandWinRates(levels, rates);
+    ASSERT_EQ(means.size(), 1u) << name;
+    EXPECT_NEAR(means.front(), mean_aim + off, 1e-9) << name;
+    if (levels.size() == band.size())
+      EXPECT_NEAR(means.front(), sum / static_cast<double>(levels.size()), 1e-9);
+  }
+}
+
 class CampaignGamesLongRun : public BoardTest {
  protected:
   // Some tests work on a copy of the sources.

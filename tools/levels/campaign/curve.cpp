@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include "base/saves/game_constants.h"
 #include "bot/trials.h"
 #include "levels/campaign/aims.h"
 #include "levels/campaign/curve_picture.h"
@@ -139,21 +140,53 @@ double AllowedMisses(const Measured& measured) {
   return expected + kMostSurplus * std::sqrt(expected);
 }
 
+/// The mean of the band's aims, and the share of its levels that are peaks.
+std::pair<double, double> AimsOf(const Band& band) {
+  const int last =
+      band.set == kCampaign ? std::min(band.last, GameConstants::maxNumberOfMatch3Levels) : band.last;
+  double aims = 0;
+  int peaks = 0;
+  for (int number = band.first; number <= last; ++number) {
+    const Entry level{.set = band.set, .number = number};
+    aims += Aims::For(level);
+    peaks += Aims::IsPeak(level);
+  }
+  const int levels = last - band.first + 1;
+  return {aims / levels, static_cast<double>(peaks) / levels};
+}
+
+/// A band's mean for the casual player is told by the levels played: the mean of all its levels' aims, and
+/// how far those played lie off theirs, the peaks' and the others' each for their share of the band. Where
+/// every level was played it is their mean; a sample with more peaks in it than the band has, such as one
+/// that plays every peak, is not taken for a harder band. The bot's is the mean of what it played.
 std::vector<Band> Bands(const Measured& measured) {
   std::vector<Band> bands;
+  // For each band, the sum of the played peaks' and the others' distances from their aims, and their counts.
+  std::vector<std::array<double, 4>> offs;
   for (std::size_t index = 0; index < measured.levels.size(); ++index) {
-    const Band band = BandOf(*measured.levels[index]);
+    const Entry& level = *measured.levels[index];
+    const Band band = BandOf(level);
     if (bands.empty() || bands.back().set != band.set || bands.back().first != band.first) {
       bands.push_back(band);
       bands.back().last = 0;
+      offs.emplace_back();
     }
-    bands.back().winRate += measured.casual[index];
+    const std::size_t kind = Aims::IsPeak(level) ? 0 : 2;
+    offs.back()[kind] += measured.casual[index] - Aims::For(level);
+    ++offs.back()[kind + 1];
     if (!measured.bot.empty()) bands.back().botWinRate += measured.bot[index];
-    bands.back().last = std::max(bands.back().last, measured.levels[index]->number);
+    bands.back().last = std::max(bands.back().last, level.number);
     ++bands.back().count;
   }
-  for (Band& band : bands) {
-    band.winRate /= band.count;
+  for (std::size_t index = 0; index < bands.size(); ++index) {
+    Band& band = bands[index];
+    const auto& [peaks_off, peaks, others_off, others] = offs[index];
+    Band whole = BandOf(Entry{.set = band.set, .number = band.first});
+    const auto [aim, peak_share] = AimsOf(whole);
+    const double all_off = (peaks_off + others_off) / (peaks + others);
+    const double peak_off = peaks > 0 ? peaks_off / peaks : all_off;
+    const double other_off = others > 0 ? others_off / others : all_off;
+    band.winRate = aim + peak_share * peak_off + (1 - peak_share) * other_off;
     band.botWinRate /= band.count;
   }
   return bands;
@@ -197,6 +230,13 @@ bool Plot(const std::vector<Entry>& levels, const std::filesystem::path& lines) 
   if (measured.levels.empty())
     return Report(lines.string(), {"it has no games of both players on these levels"});
   return Draw(measured, Bands(measured));
+}
+
+std::vector<double> BandWinRates(const std::vector<const Entry*>& levels, const std::vector<double>& rates) {
+  Measured measured{.levels = levels, .casual = rates};
+  std::vector<double> means;
+  for (const Band& band : Bands(measured)) means.push_back(band.winRate);
+  return means;
 }
 
 bool Curve(const std::vector<Entry>& levels, const Options& options) {

@@ -14,4 +14,8 @@ bool Curve(const std::vector<Entry>& levels, const Options& options);
 /// those given that both the casual player and the bot played.
 bool Plot(const std::vector<Entry>& levels, const std::filesystem::path& lines);
 
+/// For each band that the levels lie in, in their order, the casual player's mean over all the band's levels,
+/// as `Curve` tells it from those played, with these win rates.
+std::vector<double> BandWinRates(const std::vector<const Entry*>& levels, const std::vector<double>& rates);
+
 }  // namespace nestwell::Levels
