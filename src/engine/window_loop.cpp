@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <thread>
 
 #include "engine/core/time.h"
@@ -97,11 +98,14 @@ void RunInWindow(Window& window, double seconds) {
   auto began = Steady::now();
   const auto end = began + std::chrono::duration_cast<Steady::duration>(Duration(std::min(seconds, 1e9)));
   int unexplained = 0;
-  // Whether something had said that it changes the frame about to run: a tween, input held, a clip, or a
-  // motion that only decorates, on a step of its pace.
-  bool foretold = true;
+  // When something had said that it changes the screen: a tween, input held, a clip, or a motion that only
+  // decorates, on a step of its pace. The first frame is always foretold.
+  std::optional<Steady::time_point> due = began;
   while (!Engine::IsQuitting() && began < end) {
     const auto previous = std::exchange(began, Steady::now());
+    // By when the frame runs, not when the loop last looked: a step that fell a little after the frame the
+    // loop had in mind, as after a slow frame, is still foretold, and does not start the settling again.
+    const bool foretold = due && *due <= began + period / 2;
     const auto events = window.PollEvents();
     const FrameOutcome outcome = RunFrameWith(window, Duration(began - previous).count(), events);
     // A frame that failed is painted again whole with the next, which the loop does not sleep before.
@@ -115,17 +119,14 @@ void RunInWindow(Window& window, double seconds) {
         began + std::chrono::duration_cast<Steady::duration>(
                     period - (outcome == FrameOutcome::Paced ? kPacingSlack.Value() : Duration()));
     const auto now = Steady::now();
-    const auto due = DueAt(now);
-    foretold = due && *due <= next + period / 2;
+    due = DueAt(now);
     const auto wake = std::min({due.value_or(Steady::time_point::max()), NextPoll(now), end});
-    if (foretold || unexplained < kSettlingFrames || wake <= next) {
+    if ((due && *due <= next + period / 2) || unexplained < kSettlingFrames || wake <= next) {
       std::this_thread::sleep_until(next);
       continue;
     }
     window.WaitForEvent(Duration(wake - now).count());
-    const auto woke = Steady::now();
-    foretold = due && *due <= woke + period / 2;
-    Time::PassIdle(std::max(Duration(woke - next).count(), 0.0));
+    Time::PassIdle(std::max(Duration(Steady::now() - next).count(), 0.0));
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,6 +49,10 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   /// Enabled, on a node that is active in its scene.
   bool IsLive() const { return live_; }
+
+  /// A byte that the view keeps of what it makes of the component's class, found on its first walk over
+  /// it: none until then.
+  std::uint8_t& ViewRoles() const { return view_roles_; }
 
   /// For a window that sleeps while nothing moves: real seconds until this component next changes the
   /// screen of its own accord, 0 while it does so on every frame. None, as for most, when it only changes it
@@ -147,6 +152,7 @@ class Component : public Object {
   bool torn_down_ = false;
   bool updates_ = true;
   bool updates_late_ = true;
+  mutable std::uint8_t view_roles_ = 0;
 };
 
 }  // namespace nestwell

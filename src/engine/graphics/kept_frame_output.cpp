@@ -49,7 +49,8 @@ FrameOutcome ScreenRenderer::ShowKeptFrame(const DrawList& list, std::span<const
   }
   if (new_frame) kept_plan_.Forget();
   const Repaint kept = kept_plan_.Next(list, runs);
-  if ((new_frame && !SdlDrawing::ClearToBlack(renderer_.get())) || !Paint(list, kept, fit)) {
+  if ((new_frame && !SdlDrawing::ClearToBlack(renderer_.get())) ||
+      !(PaintOverKeptUnder(list, runs, kept, fit) || Paint(list, kept, fit))) {
     kept_size_ = {};
     DriverFailed();
     return FrameOutcome::Failed;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/graphics/digest.h"
 #include "engine/graphics/frame_tunables.h"
@@ -28,6 +29,11 @@ bool StartsWithQuad(std::span<const int> indices) {
 }
 
 bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
+
+Rect Union(const Rect& rect, Vec2 point) {
+  return {{std::min(rect.min.x, point.x), std::min(rect.min.y, point.y)},
+          {std::max(rect.max.x, point.x), std::max(rect.max.y, point.y)}};
+}
 
 /// The pixels of a quad square to the canvas, as `FillSquareQuad` counts them: those whose middles lie
 /// within its snapped edges, or on its lower or left edge. None for any other shape.
@@ -112,21 +118,18 @@ void LayeredTiles::AddJobs(Tile& tile, const DrawList& list, const Repaint& repa
                        static_cast<float>(pixels.y + pixels.h) - point.y};
     return vertex;
   };
-  std::uint64_t digest = 1;
-  StirBytes(digest, background_);
-  StirBytes(digest, pixels);
   for (std::size_t number = 0; number < repaint.strokes.size(); ++number) {
     const Repaint::Stroke& stroke = repaint.strokes[number];
     const PixelRect clip = clips_[number].Intersection(pixels);
     if (clip.IsEmpty()) continue;
     const auto& picture = stroke.paint.sprite.GetPicture();
-    Job job{{Rect{Vec2(clip.x - pixels.x, pixels.y + pixels.h - (clip.y + clip.h)),
-                  Vec2(clip.x + clip.w - pixels.x, pixels.y + pixels.h - clip.y)},
-             stroke.paint.blend, nullptr, picture && picture->IsOpaque()},
-            picture,
-            stroke.rendition,
-            {}};
+    Job job{.brush = {Rect{Vec2(clip.x - pixels.x, pixels.y + pixels.h - (clip.y + clip.h)),
+                           Vec2(clip.x + clip.w - pixels.x, pixels.y + pixels.h - clip.y)},
+                      stroke.paint.blend, nullptr, picture && picture->IsOpaque()},
+            .picture = picture,
+            .rendition = stroke.rendition};
     const Rect reach{job.brush.clip.min - kReach, job.brush.clip.max + kReach};
+    Rect reached{Vec2(INFINITY), Vec2(-INFINITY)};
     for (std::span<const int> rest = stroke.indices; !rest.empty();) {
       const auto shape =
           rest.first(StartsWithQuad(rest) ? kQuadCorners : std::min(kTriangleCorners, rest.size()));
@@ -135,25 +138,56 @@ void LayeredTiles::AddJobs(Tile& tile, const DrawList& list, const Repaint& repa
       Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
       for (const int index : shape) {
         job.corners.push_back(to_canvas(list.Vertices()[index]));
-        const Vec2 point = job.corners.back().position;
-        bounds = {{std::min(bounds.min.x, point.x), std::min(bounds.min.y, point.y)},
-                  {std::max(bounds.max.x, point.x), std::max(bounds.max.y, point.y)}};
+        bounds = Union(bounds, job.corners.back().position);
       }
-      if (!Overlap(bounds, reach)) job.corners.resize(from);
+      if (Overlap(bounds, reach)) {
+        reached = Union(Union(reached, bounds.min - kReach), bounds.max + kReach);
+      } else {
+        job.corners.resize(from);
+      }
     }
     if (job.corners.empty()) continue;
     job.opaque = job.brush.opaque && stroke.paint.blend == Blend::Normal &&
                  std::ranges::all_of(job.corners, [](const Vertex& corner) { return corner.color.a >= 1; });
-    std::uint64_t own = picture ? picture->Serial() : 0;
-    Stir(own, static_cast<std::uint64_t>(stroke.rendition.halvings) << 2 | (stroke.rendition.grey ? 2 : 0) |
-                  (stroke.paint.blend == Blend::Add ? 1 : 0));
-    StirBytes(own, clip);
-    for (const Vertex& corner : job.corners) StirBytes(own, corner);
-    Stir(digest, own);
-    tile.chain.push_back(digest);
+    job.reach = reached.Intersection(reach);
+    job.own = picture ? picture->Serial() : 0;
+    Stir(job.own, static_cast<std::uint64_t>(stroke.rendition.halvings) << 2 |
+                      (stroke.rendition.grey ? 2 : 0) | (stroke.paint.blend == Blend::Add ? 1 : 0));
+    StirBytes(job.own, clip);
+    for (const Vertex& corner : job.corners) StirBytes(job.own, corner);
     tile.jobs.push_back(std::move(job));
   }
+  if (const auto kept = kept_.find(tile.index); kept != kept_.end()) {
+    for (Job& job : tile.jobs)
+      job.held = std::ranges::find(kept->second.owns, job.own) != kept->second.owns.end();
+  }
+  PutLastingFirst(tile.jobs);
+  std::uint64_t digest = 1;
+  StirBytes(digest, background_);
+  StirBytes(digest, pixels);
+  for (const Job& job : tile.jobs) {
+    Stir(digest, job.own);
+    tile.chain.push_back(digest);
+  }
   DropHidden(tile);
+}
+
+/// The frame's strokes come in an order that its changes help to set: pieces of one picture are gathered
+/// wherever nothing lies between, so that a piece which grows for a moment, as a hint does, can move one
+/// neighbour's stroke before another's. Strokes that share no pixel of the tile are put in an order that
+/// paints the same pixels: those that the tile held in the frame before first, then those that are new
+/// or have moved, each in the order of their pictures; so that what lies under a change is kept, whatever
+/// order the frame gave them.
+void LayeredTiles::PutLastingFirst(std::vector<Job>& jobs) {
+  const auto key = [](const Job& job) {
+    return std::tuple(!job.held, job.picture ? job.picture->Serial() : 0, job.rendition);
+  };
+  for (std::size_t job = 1; job < jobs.size(); ++job) {
+    for (std::size_t at = job;
+         at > 0 && !Overlap(jobs[at - 1].reach, jobs[at].reach) && key(jobs[at]) < key(jobs[at - 1]); --at) {
+      std::swap(jobs[at], jobs[at - 1]);
+    }
+  }
 }
 
 /// Strokes that opaque quads above them hide in the whole tile, as board cells hide the backdrop, are left
@@ -212,8 +246,7 @@ bool LayeredTiles::Paint(const Plan& plan, const std::function<bool(const PixelR
       kept.key = tile.chain[lasting - 1];
     }
     paint(lasting, tile.jobs.size());
-    kept.chain = tile.chain;
-    kept.used = now;
+    kept.Hold(tile, now);
     if (!show(tile.pixels, canvas)) return false;
   }
   DropUnused(now);
@@ -223,11 +256,16 @@ bool LayeredTiles::Paint(const Plan& plan, const std::function<bool(const PixelR
 void LayeredTiles::Remember(const Plan& plan) {
   const auto now = Clock::now();
   for (const Tile& tile : plan.tiles) {
-    Kept& kept = kept_[tile.index];
-    kept.chain = tile.chain;
-    kept.used = now;
+    kept_[tile.index].Hold(tile, now);
   }
   DropUnused(now);
+}
+
+void LayeredTiles::Kept::Hold(const Tile& tile, Clock::time_point now) {
+  chain = tile.chain;
+  owns.clear();
+  for (const Job& job : tile.jobs) owns.push_back(job.own);
+  used = now;
 }
 
 /// What has not changed for a while is likely not to change again soon, and memory is kept in bounds.

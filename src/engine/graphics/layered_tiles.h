@@ -54,6 +54,11 @@ class LayeredTiles {
     std::vector<Vertex> corners;
     /// Its picture, colours and blending leave nothing of what is under it to show.
     bool opaque = false;
+    /// A digest of the stroke alone, and the pixels of the tile that it may reach.
+    std::uint64_t own = 0;
+    Rect reach;
+    /// The tile held the same stroke in the frame before.
+    bool held = false;
   };
   struct Tile {
     int index = 0;
@@ -72,14 +77,20 @@ class LayeredTiles {
 
   struct Kept {
     std::vector<std::uint64_t> chain;
+    /// The strokes' own digests.
+    std::vector<std::uint64_t> owns;
     /// The pixels of the first `depth` strokes, whose digest was `key`.
     std::size_t depth = 0;
     std::uint64_t key = 0;
     Texels under;
     Clock::time_point used;
+
+    /// What the tile was made of in the frame just painted.
+    void Hold(const Tile& tile, Clock::time_point now);
   };
 
   void AddJobs(Tile& tile, const DrawList& list, const Repaint& repaint, const Letterbox& fit) const;
+  static void PutLastingFirst(std::vector<Job>& jobs);
   static void DropHidden(Tile& tile);
   void DropUnused(Clock::time_point now);
 

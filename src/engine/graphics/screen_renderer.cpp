@@ -120,6 +120,7 @@ FrameOutcome ScreenRenderer::Present(const DrawList& list) {
     shown_plan_.Forget();
     kept_plan_.Forget();
     layered_.Forget();
+    under_.reset();
     stale_ = true;
   }
   if (!resized) DropUnusedSince(began - FrameTunables::kKeptFor);
@@ -146,6 +147,7 @@ bool ScreenRenderer::HasVsync() const {
 }
 
 void ScreenRenderer::ForgetTextures() {
+  under_.reset();
   textures_.clear();
   kept_size_ = painted_size_ = {};
   stale_ = true;
@@ -209,6 +211,7 @@ void ScreenRenderer::KeepInUse(std::span<const DrawRun> runs, Picture::CacheCloc
 }
 
 void ScreenRenderer::DropUnusedSince(Picture::CacheClock::time_point oldest) {
+  if (under_ && under_->used < oldest) under_.reset();
   Picture::DropUnusedSince(oldest);
   std::erase_if(textures_, [oldest](const auto& entry) {
     return entry.second.picture.expired() || entry.second.lastUse < oldest;

@@ -43,12 +43,15 @@ FramePath ParseFramePath(std::string_view name);
 /// milliseconds. Who paints it is chosen for each frame by its cost: our own painter for a small change,
 /// straight into the surface, over what it keeps of the layers under a change that goes on, and the driver,
 /// with all its threads, into a kept frame of its own for a large one, which is read straight into the
-/// surface. A frame that fails to paint or show is not shown, and the next is painted whole; a driver that
-/// fails frame after frame is left for our own painter, with one line in the log. What is kept follows the
-/// window's size: a frame, textures and texels made for a size the window has left go with it.
+/// surface; where such a change goes on over a still screen, as a fade does, the layers under it are kept
+/// in a picture of the driver's. A frame that fails to paint or show is not shown, and the next is painted
+/// whole; a driver that fails frame after frame is left for our own painter, with one line in the log. What
+/// is kept follows the window's size: a frame, textures and texels made for a size the window has left go
+/// with it.
 ///
 /// The source is split by output: `screen_renderer.cpp` chooses, `renderer_output.cpp` presents through the
-/// renderer, `kept_frame_output.cpp` copies the driver's kept frame into the surface, and
+/// renderer, `kept_frame_output.cpp` copies the driver's kept frame into the surface, `kept_under.cpp` keeps
+/// the layers under a change that goes on, and
 /// `surface_painting.cpp` paints into the surface with our own painter, with `LayeredTiles` for small
 /// changes; `driver_strokes.cpp` is the driver's painting and its textures.
 class ScreenRenderer {
@@ -121,6 +124,20 @@ class ScreenRenderer {
   bool ReadStraight(std::span<const SDL_Rect> areas, SDL_Surface* surface);
   bool ShowPaintedAhead(const DrawList& list);
 
+  // kept_under.cpp: the layers under a change that goes on over a still screen, kept by the driver.
+  /// For each of a list's batches, a digest of it and of all under it, the area that they cover, and the
+  /// end of their vertices.
+  struct Layers {
+    std::vector<std::uint64_t> chain;
+    std::vector<double> area;
+    std::vector<int> verticesEnd;
+  };
+  static Layers LayersOf(const DrawList& list);
+  bool PaintOverKeptUnder(const DrawList& list, std::span<const DrawRun> runs, const Repaint& kept,
+                          const Letterbox& fit);
+  bool KeepUnder(const DrawList& list, std::span<const DrawRun> runs, std::size_t batches,
+                 const Letterbox& fit);
+
   // surface_painting.cpp: our own painter, straight into the window's surface.
   FrameOutcome PaintIntoSurface(const DrawList& list, const Repaint& repaint, const Letterbox& fit,
                                 bool whole);
@@ -172,6 +189,18 @@ class ScreenRenderer {
   std::map<std::pair<std::uint64_t, Rendition>, CachedTexture> textures_;
   std::vector<SDL_Vertex> vertices_;
   std::optional<PaintedFrame> ahead_;
+  /// The first `batches` batches of a frame, painted whole at the frame's size, whose digest was `key`.
+  struct KeptUnder {
+    Texture texture;
+    glm::ivec2 size{};
+    std::size_t batches = 0;
+    std::uint64_t key = 0;
+    Picture::CacheClock::time_point used;
+  };
+  std::optional<KeptUnder> under_;
+  /// Of the last frame that the driver painted, and how many of its batches had lasted from the one before.
+  Layers last_layers_;
+  std::size_t last_lasting_ = 0;
 };
 
 }  // namespace nestwell

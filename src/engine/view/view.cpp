@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <limits>
 #include <tuple>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/core/world.h"
@@ -44,63 +43,17 @@ struct Roles {
   bool hit = false;
 };
 
-/// Found by casting once for each class and thread: casting every component on every frame cost more than
-/// the rest of the walk over a board. Looked up by the address of the class's own record, in a table open to
-/// its next slots: a `std::type_index` hashes the class's name, and a map's buckets are reached by a
-/// division, twice for every component of every frame. A class with two records, from two libraries, is
-/// only cast twice.
-class RoleTable {
- public:
-  Roles Of(const Component& component) {
-    const std::type_info* type = &typeid(component);
-    for (std::size_t slot = SlotOf(type);; slot = (slot + 1) & (slots_.size() - 1)) {
-      Slot& entry = slots_[slot];
-      if (entry.type == type) return entry.roles;
-      if (entry.type != nullptr) continue;
-      if (2 * (used_ + 1) > slots_.size()) {
-        Grow();
-        return Of(component);
-      }
-      ++used_;
-      entry = {type,
-               {.drawn = dynamic_cast<const Drawable*>(&component) != nullptr,
-                .modifies = dynamic_cast<const ViewModifier*>(&component) != nullptr,
-                .hit = dynamic_cast<const HitArea*>(&component) != nullptr}};
-      return entry.roles;
-    }
-  }
-
- private:
-  struct Slot {
-    const std::type_info* type = nullptr;
-    Roles roles;
-  };
-  static constexpr std::size_t kFirstSlots = 512;
-
-  std::size_t SlotOf(const std::type_info* type) const {
-    constexpr std::uint64_t kGoldenRatio = 0x9e3779b97f4a7c15;
-    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(type) * kGoldenRatio) >> 32) &
-           (slots_.size() - 1);
-  }
-
-  void Grow() {
-    std::vector<Slot> old(slots_.size() * 2);
-    old.swap(slots_);
-    for (const Slot& entry : old) {
-      if (entry.type == nullptr) continue;
-      std::size_t slot = SlotOf(entry.type);
-      while (slots_[slot].type != nullptr) slot = (slot + 1) & (slots_.size() - 1);
-      slots_[slot] = entry;
-    }
-  }
-
-  std::vector<Slot> slots_ = std::vector<Slot>(kFirstSlots);
-  std::size_t used_ = 0;
-};
-
+/// Found by casting once for each component, and kept in it: casting every component on every frame cost
+/// more than the rest of the walk over a board, and looking its class up in a table, a third of it.
 Roles RolesOf(const Component& component) {
-  thread_local RoleTable known;
-  return known.Of(component);
+  enum : std::uint8_t { kKnown = 1, kDrawn = 2, kModifies = 4, kHit = 8 };
+  std::uint8_t& roles = component.ViewRoles();
+  if (roles == 0) {
+    roles = kKnown | (dynamic_cast<const Drawable*>(&component) != nullptr ? kDrawn : 0) |
+            (dynamic_cast<const ViewModifier*>(&component) != nullptr ? kModifies : 0) |
+            (dynamic_cast<const HitArea*>(&component) != nullptr ? kHit : 0);
+  }
+  return {.drawn = (roles & kDrawn) != 0, .modifies = (roles & kModifies) != 0, .hit = (roles & kHit) != 0};
 }
 
 void Enter(const Node& node, ViewState& state) {

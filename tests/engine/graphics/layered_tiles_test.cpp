@@ -94,5 +94,58 @@ TEST(LayeredTiles, AChangeThatGoesOnShowsAsTheWholeFrameWould) {
   }
 }
 
+// Two chips of a tile that share no pixel come in either order, as the strokes of a frame do when a hint
+// swells beside them, while a third chip of the tile turns: what lies under the turning one is kept all the
+// same, and the tile shows what painting the whole frame would.
+TEST(LayeredTiles, StrokesThatShareNoPixelKeepTheirLayersInEitherOrder) {
+  const Sprite backdrop = Plain(8, 8, {90, 140, 60, 255});
+  const Sprite red = Plain(4, 4, {200, 0, 0, 200});
+  const Sprite blue = Plain(4, 4, {0, 0, 200, 200});
+  const Sprite green = Plain(4, 4, {0, 200, 0, 200});
+  const Letterbox fit(kScreen, kScreen);
+  const PixelRect all{0, 0, static_cast<int>(kScreen.x), static_cast<int>(kScreen.y)};
+  RepaintPlan shown(kScreen);
+  LayeredTiles layered(kScreen);
+  Texels window;
+  for (int frame = 0; frame < 5; ++frame) {
+    DrawList list;
+    list.Clear(kBlack);
+    list.AddQuad({}, {backdrop}, {{0, 0}, kScreen});
+    const Rect left{{2, 2}, {12, 12}}, right{{26, 2}, {36, 12}};
+    list.AddQuad({}, {frame % 2 == 0 ? red : blue}, frame % 2 == 0 ? left : right);
+    list.AddQuad({}, {frame % 2 == 0 ? blue : red}, frame % 2 == 0 ? right : left);
+    const float turn = 10.0f * static_cast<float>(frame);
+    list.AddQuad({.toScreen = {Direction(turn), -Direction(turn + 90), {19, 28}}}, {green},
+                 {{-6, -6}, {6, 6}});
+    const auto runs = SplitIntoRuns(list, 1);
+    const Repaint repaint = shown.Next(list, runs);
+    if (frame == 0) {
+      window = PaintArea(list, repaint.strokes, fit, all, 1);
+      continue;
+    }
+    const LayeredTiles::Plan plan = layered.Prepare(list, repaint, fit, all);
+    ASSERT_EQ(plan.tiles.size(), 1u) << frame;
+    const LayeredTiles::Tile& tile = plan.tiles.front();
+    ASSERT_EQ(tile.jobs.size(), 4u);
+    // The first frame after the whole one tells what lasts, the next keeps it.
+    if (frame > 1) {
+      EXPECT_EQ(tile.jobs.back().picture, green.GetPicture()) << frame;
+      EXPECT_EQ(tile.lasting, 3u) << frame;
+    }
+    if (frame > 2) {
+      EXPECT_EQ(tile.start, 3u) << frame;
+      EXPECT_EQ(plan.pixels, static_cast<long>(RepaintPlan::kTileSide * RepaintPlan::kTileSide)) << frame;
+    }
+    ASSERT_TRUE(layered.Paint(plan, [&](const PixelRect& pixels, const Texels& painted) {
+      for (int y = 0; y < pixels.h; ++y) {
+        for (int x = 0; x < pixels.w; ++x) window.At(pixels.x + x, pixels.y + y) = painted.At(x, y);
+      }
+      return true;
+    }));
+    const Texels whole = PaintArea(list, RepaintPlan(kScreen).Next(list, runs).strokes, fit, all, 1);
+    EXPECT_EQ(whole.values, window.values) << frame;
+  }
+}
+
 }  // namespace
 }  // namespace nestwell
