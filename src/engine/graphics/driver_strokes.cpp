@@ -29,6 +29,7 @@ void ScreenRenderer::PrepareTextures(const Repaint& repaint) {
   }
   // A large picture means a new screen, and what the old one leaves goes first.
   if (std::ranges::any_of(lacking, [](const auto& entry) { return entry.first->IsLarge(); })) {
+    under_.reset();
     DropUnusedSince(Picture::CacheClock::now() - FrameTunables::kGlimpse);
     malloc_trim(0);
   }

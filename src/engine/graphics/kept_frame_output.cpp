@@ -50,7 +50,7 @@ FrameOutcome ScreenRenderer::ShowKeptFrame(const DrawList& list, std::span<const
   if (new_frame) kept_plan_.Forget();
   const Repaint kept = kept_plan_.Next(list, runs);
   if ((new_frame && !SdlDrawing::ClearToBlack(renderer_.get())) ||
-      !(PaintOverKeptUnder(list, runs, kept, fit) || Paint(list, kept, fit))) {
+      !(PaintOverKeptUnder(list, runs, kept, fit, whole || new_frame) || Paint(list, kept, fit))) {
     kept_size_ = {};
     DriverFailed();
     return FrameOutcome::Failed;

@@ -26,11 +26,20 @@ bool StartsWithQuad(std::span<const int> indices) {
   return indices.size() >= kQuadIndices && indices[3] == indices[0] && indices[4] == indices[2];
 }
 
-float TriangleArea(Vec2 a, Vec2 b, Vec2 c) { return std::abs(Transform{b - a, c - a}.Determinant()) / 2; }
+/// About how much of the screen the triangle covers: its area, by the share of its bounds that the screen
+/// holds, so that a backdrop larger than the screen counts as one layer.
+double OnScreen(Vec2 a, Vec2 b, Vec2 c, const Rect& screen) {
+  const Rect bounds{{std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y})},
+                    {std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y})}};
+  const Rect seen = bounds.Intersection(screen);
+  const double whole = static_cast<double>(bounds.Size().x) * bounds.Size().y;
+  if (seen.IsEmpty() || whole <= 0) return 0;
+  return std::abs(Transform{b - a, c - a}.Determinant()) / 2 * (seen.Size().x * seen.Size().y / whole);
+}
 
 }  // namespace
 
-ScreenRenderer::Layers ScreenRenderer::LayersOf(const DrawList& list) {
+ScreenRenderer::Layers ScreenRenderer::LayersOf(const DrawList& list, const Rect& screen) {
   Layers layers;
   std::uint64_t digest = 1;
   StirBytes(digest, list.Background());
@@ -48,7 +57,7 @@ ScreenRenderer::Layers ScreenRenderer::LayersOf(const DrawList& list) {
         StirBytes(digest, at(corner));
         vertices_end = std::max(vertices_end, indices[i + corner] + 1);
       }
-      area += TriangleArea(at(0).position, at(1).position, at(2).position);
+      area += OnScreen(at(0).position, at(1).position, at(2).position, screen);
     }
     layers.chain.push_back(digest);
     layers.area.push_back(area);
@@ -60,8 +69,8 @@ ScreenRenderer::Layers ScreenRenderer::LayersOf(const DrawList& list) {
 /// Paints the kept frame's change over the kept layers where they hold, or keeps them now where the frame's
 /// first batches lasted through this frame and the one before; false where neither is worth it.
 bool ScreenRenderer::PaintOverKeptUnder(const DrawList& list, std::span<const DrawRun> runs,
-                                        const Repaint& kept, const Letterbox& fit) {
-  Layers layers = LayersOf(list);
+                                        const Repaint& kept, const Letterbox& fit, bool anew) {
+  Layers layers = LayersOf(list, screen_);
   std::size_t lasting = 0;
   while (lasting < std::min(layers.chain.size(), last_layers_.chain.size()) &&
          layers.chain[lasting] == last_layers_.chain[lasting]) {
@@ -72,12 +81,15 @@ bool ScreenRenderer::PaintOverKeptUnder(const DrawList& list, std::span<const Dr
   last_layers_ = std::move(layers);
   const Layers& now = last_layers_;
 
-  const bool holds = under_ && under_->size == painted_size_ && under_->batches <= now.chain.size() &&
+  if (under_ && under_->size != painted_size_) under_.reset();
+  const bool holds = under_ && under_->batches > 0 && under_->batches <= now.chain.size() &&
                      now.chain[under_->batches - 1] == under_->key;
   if (!holds) {
-    under_.reset();
+    if (under_) under_->batches = 0;
+    // A frame painted again for its size, or for a window that lost its picture, has nothing that goes on.
     const double screen = static_cast<double>(screen_.Size().x) * screen_.Size().y;
-    if (lasted_twice == 0 || now.area[lasted_twice - 1] < kLeastScreensKept * screen ||
+    if (anew || lasted_twice == 0 || lasting == now.chain.size() ||
+        now.area[lasted_twice - 1] < kLeastScreensKept * screen ||
         !KeepUnder(list, runs, lasted_twice, fit)) {
       return false;
     }
@@ -109,20 +121,31 @@ bool ScreenRenderer::PaintOverKeptUnder(const DrawList& list, std::span<const Dr
   return true;
 }
 
-/// The first `batches` of the list, painted whole into a picture of the frame's size.
+/// The first `batches` of the list, painted whole into a picture of the frame's size: the one kept before,
+/// where there is one, as making one for each fade left memory behind.
 bool ScreenRenderer::KeepUnder(const DrawList& list, std::span<const DrawRun> runs, std::size_t batches,
                                const Letterbox& fit) {
-  SDL_Renderer* renderer = renderer_.get();
-  Texture texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                    painted_size_.x, painted_size_.y));
-  if (!texture || SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest) != 0) return false;
   const DrawList::Batch* first_over = &list.Batches()[batches - 1] + 1;
   const auto under = std::ranges::find_if(runs, [&](const DrawRun& run) { return &run.batch >= first_over; });
+  // Layers whose pictures the driver lacks belong to a screen that is coming, which is not still.
+  const bool held = std::all_of(runs.begin(), under, [&](const DrawRun& run) {
+    const auto& picture = run.batch.paint.sprite.GetPicture();
+    return !picture || textures_.contains({picture->Serial(), run.rendition});
+  });
+  if (!held) return false;
+  SDL_Renderer* renderer = renderer_.get();
+  if (!under_) {
+    Texture texture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      painted_size_.x, painted_size_.y));
+    if (!texture || SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest) != 0) return false;
+    under_ = KeptUnder{.texture = std::move(texture), .size = painted_size_};
+  }
   const Repaint whole = RepaintPlan(screen_.Size()).Next(list, {runs.begin(), under});
-  const bool painted = SDL_SetRenderTarget(renderer, texture.get()) == 0 &&
+  const bool painted = SDL_SetRenderTarget(renderer, under_->texture.get()) == 0 &&
                        SdlDrawing::ClearToBlack(renderer) && Paint(list, whole, fit);
   if (SDL_SetRenderTarget(renderer, nullptr) != 0 || !painted) return false;
-  under_ = KeptUnder{std::move(texture), painted_size_, batches, last_layers_.chain[batches - 1], {}};
+  under_->batches = batches;
+  under_->key = last_layers_.chain[batches - 1];
   return true;
 }
 

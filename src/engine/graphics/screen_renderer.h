@@ -125,16 +125,17 @@ class ScreenRenderer {
   bool ShowPaintedAhead(const DrawList& list);
 
   // kept_under.cpp: the layers under a change that goes on over a still screen, kept by the driver.
-  /// For each of a list's batches, a digest of it and of all under it, the area that they cover, and the
-  /// end of their vertices.
+  /// For each of a list's batches, a digest of it and of all under it, the area of the screen that they
+  /// cover, and the end of their vertices.
   struct Layers {
     std::vector<std::uint64_t> chain;
     std::vector<double> area;
     std::vector<int> verticesEnd;
   };
-  static Layers LayersOf(const DrawList& list);
+  static Layers LayersOf(const DrawList& list, const Rect& screen);
+  /// `anew` where the frame is painted whole for its size or for the window, and not for what changed.
   bool PaintOverKeptUnder(const DrawList& list, std::span<const DrawRun> runs, const Repaint& kept,
-                          const Letterbox& fit);
+                          const Letterbox& fit, bool anew);
   bool KeepUnder(const DrawList& list, std::span<const DrawRun> runs, std::size_t batches,
                  const Letterbox& fit);
 

@@ -163,6 +163,7 @@ std::vector<Band> Bands(const Measured& measured) {
   std::vector<Band> bands;
   // For each band, the sum of the played peaks' and the others' distances from their aims, and their counts.
   std::vector<std::array<double, 4>> offs;
+  std::vector<int> bot_counts;
   for (std::size_t index = 0; index < measured.levels.size(); ++index) {
     const Entry& level = *measured.levels[index];
     const Band band = BandOf(level);
@@ -170,11 +171,15 @@ std::vector<Band> Bands(const Measured& measured) {
       bands.push_back(band);
       bands.back().last = 0;
       offs.emplace_back();
+      bot_counts.push_back(0);
     }
     const std::size_t kind = Aims::IsPeak(level) ? 0 : 2;
     offs.back()[kind] += measured.casual[index] - Aims::For(level);
     ++offs.back()[kind + 1];
-    if (!measured.bot.empty()) bands.back().botWinRate += measured.bot[index];
+    if (!measured.bot.empty() && !std::isnan(measured.bot[index])) {
+      bands.back().botWinRate += measured.bot[index];
+      ++bot_counts.back();
+    }
     bands.back().last = std::max(bands.back().last, level.number);
     ++bands.back().count;
   }
@@ -187,7 +192,7 @@ std::vector<Band> Bands(const Measured& measured) {
     const double peak_off = peaks > 0 ? peaks_off / peaks : all_off;
     const double other_off = others > 0 ? others_off / others : all_off;
     band.winRate = aim + peak_share * peak_off + (1 - peak_share) * other_off;
-    band.botWinRate /= band.count;
+    band.botWinRate = bot_counts[index] > 0 ? band.botWinRate / bot_counts[index] : kNotPlayed;
   }
   return bands;
 }
@@ -196,7 +201,7 @@ bool Draw(const Measured& measured, const std::vector<Band>& bands) {
   std::vector<LevelRates> rates;
   for (std::size_t index = 0; index < measured.levels.size(); ++index)
     rates.push_back({*measured.levels[index], Aims::For(*measured.levels[index]), measured.casual[index],
-                     measured.bot.empty() ? 0 : measured.bot[index]});
+                     measured.bot.empty() ? kNotPlayed : measured.bot[index]});
   return Update(SourceFolder() / "../../docs/win_rates.svg", Picture(rates, bands));
 }
 
@@ -221,14 +226,14 @@ bool Plot(const std::vector<Entry>& levels, const std::filesystem::path& lines) 
   Measured measured;
   for (const Entry& level : levels) {
     const auto counts = tally.find(level.name);
-    if (counts == tally.end() || counts->second[1] == 0 || counts->second[3] == 0) continue;
+    if (counts == tally.end() || counts->second[1] == 0) continue;
     measured.levels.push_back(&level);
     measured.casual.push_back(static_cast<double>(counts->second[0]) / counts->second[1]);
-    measured.bot.push_back(static_cast<double>(counts->second[2]) / counts->second[3]);
+    measured.bot.push_back(counts->second[3] > 0 ? static_cast<double>(counts->second[2]) / counts->second[3]
+                                                 : kNotPlayed);
     measured.games.push_back(counts->second[1]);
   }
-  if (measured.levels.empty())
-    return Report(lines.string(), {"it has no games of both players on these levels"});
+  if (measured.levels.empty()) return Report(lines.string(), {"it has no casual games on these levels"});
   return Draw(measured, Bands(measured));
 }
 

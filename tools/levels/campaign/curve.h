@@ -10,8 +10,8 @@ namespace nestwell::Levels {
 /// on the same seeds, and both are drawn into `docs/win_rates.svg`.
 bool Curve(const std::vector<Entry>& levels, const Options& options);
 
-/// Draws `docs/win_rates.svg` from the per-game lines that `curve --write --lines` wrote: the levels among
-/// those given that both the casual player and the bot played.
+/// Draws `docs/win_rates.svg` from the per-game lines that `curve --lines` wrote: the levels among those
+/// given that the casual player played, and the bot's rates where it played too (`curve --write`).
 bool Plot(const std::vector<Entry>& levels, const std::filesystem::path& lines);
 
 /// For each band that the levels lie in, in their order, the casual player's mean over all the band's levels,

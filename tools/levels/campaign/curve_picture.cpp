@@ -1,6 +1,7 @@
 #include "levels/campaign/curve_picture.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/core.h>
 
@@ -46,6 +47,7 @@ class Chart {
         Y(band.most), width, Y(band.least) - Y(band.most));
     for (const auto& [rate, colour] :
          {std::pair{band.winRate, kCasualColour}, {band.botWinRate, kBotColour}}) {
+      if (std::isnan(rate)) continue;
       svg_ += fmt::format("<path d='M{:.1f} {:.1f}h{:.1f}' stroke='{}' stroke-width='2.5'/>\n", left, Y(rate),
                           width, colour);
     }
@@ -56,7 +58,8 @@ class Chart {
     svg_ += fmt::format("<polyline fill='none' stroke='{}'{} points='", colour,
                         dashed ? " stroke-dasharray='4 3'" : "");
     for (const auto& [level, rate] : points) {
-      if (level <= levels_) svg_ += fmt::format("{:.0f},{:.0f} ", X(level - 0.5), Y(rate));
+      if (level <= levels_ && !std::isnan(rate))
+        svg_ += fmt::format("{:.0f},{:.0f} ", X(level - 0.5), Y(rate));
     }
     svg_ += "'/>\n";
   }

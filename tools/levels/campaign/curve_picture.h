@@ -1,11 +1,15 @@
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "levels/catalogue.h"
 
 namespace nestwell::Levels {
+
+/// A rate of a player that played none of the games.
+inline constexpr double kNotPlayed = std::numeric_limits<double>::quiet_NaN();
 
 /// A run of levels whose mean win rate has bounds.
 struct Band {
@@ -16,7 +20,7 @@ struct Band {
   double most = 1;
   /// Of its levels, how many were played.
   int count = 0;
-  /// The casual player's mean, and the bot's.
+  /// The casual player's mean, and the bot's: `kNotPlayed` where it played none.
   double winRate = 0;
   double botWinRate = 0;
 };
