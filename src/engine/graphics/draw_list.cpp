@@ -1,5 +1,6 @@
 #include "engine/graphics/draw_list.h"
 
+#include <algorithm>
 #include <array>
 
 namespace nestwell {
@@ -37,6 +38,13 @@ void DrawList::AddQuad(const Placement& placement, const Paint& paint, const Rec
                                        {rect.max, uv.max, color},
                                        {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}, color}}};
   AddTriangles(placement, paint, corners, kIndices);
+}
+
+std::span<const int> FirstShape(std::span<const int> indices) {
+  constexpr std::size_t kTriangle = 3;
+  constexpr std::size_t kQuad = 6;
+  const bool quad = indices.size() >= kQuad && indices[3] == indices[0] && indices[4] == indices[2];
+  return indices.first(quad ? kQuad : std::min(kTriangle, indices.size()));
 }
 
 }  // namespace nestwell

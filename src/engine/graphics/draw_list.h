@@ -69,4 +69,7 @@ class DrawList {
   std::vector<Batch> batches_;
 };
 
+/// The first shape of a run of indices: two triangles as `DrawList::AddQuad` makes them, or one triangle.
+std::span<const int> FirstShape(std::span<const int> indices);
+
 }  // namespace nestwell

@@ -16,15 +16,9 @@ using Digest::Stir;
 using Digest::StirBytes;
 
 constexpr std::size_t kTriangleIndices = 3;
-constexpr std::size_t kQuadIndices = 6;
 /// Copying the kept layers costs about as much as painting one layer over the whole screen: layers that
 /// cover less than this many screens are painted again.
 constexpr double kLeastScreensKept = 2;
-
-/// Two triangles as `DrawList::AddQuad` makes them.
-bool StartsWithQuad(std::span<const int> indices) {
-  return indices.size() >= kQuadIndices && indices[3] == indices[0] && indices[4] == indices[2];
-}
 
 /// About how much of the screen the triangle covers: its area, by the share of its bounds that the screen
 /// holds, so that a backdrop larger than the screen counts as one layer.
@@ -95,7 +89,13 @@ bool ScreenRenderer::PaintOverKeptUnder(const DrawList& list, std::span<const Dr
     }
   }
   under_->used = Picture::CacheClock::now();
+  return PaintOverKept(list, kept, fit, now.verticesEnd[under_->batches - 1]);
+}
 
+/// Copies the kept layers into the kept frame's changed areas, and paints the shapes of the batches over
+/// them, whose vertices begin at `first_over`.
+bool ScreenRenderer::PaintOverKept(const DrawList& list, const Repaint& kept, const Letterbox& fit,
+                                   int first_over) {
   SDL_Renderer* renderer = renderer_.get();
   SDL_Texture* texture = under_->texture.get();
   if (SDL_RenderSetClipRect(renderer, nullptr) != 0 ||
@@ -106,13 +106,13 @@ bool ScreenRenderer::PaintOverKeptUnder(const DrawList& list, std::span<const Dr
     const SDL_Rect pixels = SdlDrawing::ToArea(area, fit);
     if (SDL_RenderCopy(renderer, texture, &pixels, &pixels) != 0) return false;
   }
-  // Only the shapes of the batches over the kept layers, whose vertices come after theirs.
-  const int first_over = now.verticesEnd[under_->batches - 1];
+  // Only the shapes of the batches over the kept layers. Their new pictures may let the kept layers go, which
+  // have been copied by now: taken before, they had the old screen's pictures kept past its end.
   PrepareTextures(kept);
   for (const Repaint::Stroke& stroke : kept.strokes) {
     Repaint::Stroke over{stroke.paint, stroke.rendition, stroke.clip, {}};
     for (std::span<const int> rest = stroke.indices; !rest.empty();) {
-      const auto shape = rest.first(StartsWithQuad(rest) ? kQuadIndices : kTriangleIndices);
+      const auto shape = FirstShape(rest);
       rest = rest.subspan(shape.size());
       if (shape.front() >= first_over) over.indices.insert(over.indices.end(), shape.begin(), shape.end());
     }

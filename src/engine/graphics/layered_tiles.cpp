@@ -13,7 +13,6 @@ namespace {
 
 using TrianglePainting::FillShapes;
 
-constexpr std::size_t kTriangleCorners = 3;
 constexpr std::size_t kQuadCorners = 6;
 /// A shape that ends this near a tile may still reach the centre of one of its pixels.
 constexpr float kReach = 1;
@@ -22,11 +21,6 @@ constexpr std::size_t kMostKept = 600;
 
 using Digest::Stir;
 using Digest::StirBytes;
-
-/// Two triangles as `DrawList::AddQuad` makes them.
-bool StartsWithQuad(std::span<const int> indices) {
-  return indices.size() >= kQuadCorners && indices[3] == indices[0] && indices[4] == indices[2];
-}
 
 bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
 
@@ -131,8 +125,7 @@ void LayeredTiles::AddJobs(Tile& tile, const DrawList& list, const Repaint& repa
     const Rect reach{job.brush.clip.min - kReach, job.brush.clip.max + kReach};
     Rect reached{Vec2(INFINITY), Vec2(-INFINITY)};
     for (std::span<const int> rest = stroke.indices; !rest.empty();) {
-      const auto shape =
-          rest.first(StartsWithQuad(rest) ? kQuadCorners : std::min(kTriangleCorners, rest.size()));
+      const auto shape = FirstShape(rest);
       rest = rest.subspan(shape.size());
       const std::size_t from = job.corners.size();
       Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};

@@ -13,7 +13,6 @@ constexpr float kTileSide = RepaintPlan::kTileSide;
 constexpr float kRoundingMargin = 2;
 /// Skipping what lies behind a smaller shape saves less than it costs to paint round it.
 constexpr float kLeastCoverArea = 12 * kTileSide * kTileSide;
-constexpr std::size_t kTriangleIndices = 3;
 constexpr std::size_t kQuadIndices = 6;
 
 using Digest::Stir;
@@ -30,11 +29,6 @@ std::uint64_t DigestOf(const DrawRun& run, const Rect& clip) {
 
 bool IsOpaque(const Paint& paint) {
   return paint.blend == Blend::Normal && (!paint.sprite || paint.sprite.GetPicture()->IsOpaque());
-}
-
-/// Two triangles as `DrawList::AddQuad` makes them.
-bool StartsWithQuad(std::span<const int> indices) {
-  return indices.size() >= kQuadIndices && indices[3] == indices[0] && indices[4] == indices[2];
 }
 
 /// Whether the shape is a rectangle, square to the screen, that is nowhere faded.
@@ -99,7 +93,7 @@ void RepaintPlan::AddShapes(const DrawList& list, const DrawRun& run) {
   const Rect clip = screen_.Intersection(run.batch.clip.value_or(screen_));
   const std::uint64_t run_digest = DigestOf(run, clip);
   for (auto rest = run.indices; !rest.empty();) {
-    const auto indices = rest.first(StartsWithQuad(rest) ? kQuadIndices : kTriangleIndices);
+    const auto indices = FirstShape(rest);
     rest = rest.subspan(indices.size());
 
     std::uint64_t digest = run_digest;

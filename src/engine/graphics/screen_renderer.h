@@ -138,6 +138,7 @@ class ScreenRenderer {
                           const Letterbox& fit, bool anew);
   bool KeepUnder(const DrawList& list, std::span<const DrawRun> runs, std::size_t batches,
                  const Letterbox& fit);
+  bool PaintOverKept(const DrawList& list, const Repaint& kept, const Letterbox& fit, int first_over);
 
   // surface_painting.cpp: our own painter, straight into the window's surface.
   FrameOutcome PaintIntoSurface(const DrawList& list, const Repaint& repaint, const Letterbox& fit,

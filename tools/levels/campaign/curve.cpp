@@ -161,38 +161,48 @@ std::pair<double, double> AimsOf(const Band& band) {
 /// that plays every peak, is not taken for a harder band. The bot's is the mean of what it played.
 std::vector<Band> Bands(const Measured& measured) {
   std::vector<Band> bands;
-  // For each band, the sum of the played peaks' and the others' distances from their aims, and their counts.
-  std::vector<std::array<double, 4>> offs;
-  std::vector<int> bot_counts;
+  // For each band: how far its played peaks and its other played levels lie off their aims, summed, and how
+  // many levels the bot played.
+  struct Played {
+    double peaksOff = 0;
+    int peaks = 0;
+    double othersOff = 0;
+    int others = 0;
+    int bots = 0;
+  };
+  std::vector<Played> played;
   for (std::size_t index = 0; index < measured.levels.size(); ++index) {
     const Entry& level = *measured.levels[index];
     const Band band = BandOf(level);
     if (bands.empty() || bands.back().set != band.set || bands.back().first != band.first) {
       bands.push_back(band);
       bands.back().last = 0;
-      offs.emplace_back();
-      bot_counts.push_back(0);
+      played.emplace_back();
     }
-    const std::size_t kind = Aims::IsPeak(level) ? 0 : 2;
-    offs.back()[kind] += measured.casual[index] - Aims::For(level);
-    ++offs.back()[kind + 1];
+    const double off = measured.casual[index] - Aims::For(level);
+    if (Aims::IsPeak(level)) {
+      played.back().peaksOff += off;
+      ++played.back().peaks;
+    } else {
+      played.back().othersOff += off;
+      ++played.back().others;
+    }
     if (!measured.bot.empty() && !std::isnan(measured.bot[index])) {
       bands.back().botWinRate += measured.bot[index];
-      ++bot_counts.back();
+      ++played.back().bots;
     }
     bands.back().last = std::max(bands.back().last, level.number);
     ++bands.back().count;
   }
   for (std::size_t index = 0; index < bands.size(); ++index) {
     Band& band = bands[index];
-    const auto& [peaks_off, peaks, others_off, others] = offs[index];
-    Band whole = BandOf(Entry{.set = band.set, .number = band.first});
-    const auto [aim, peak_share] = AimsOf(whole);
-    const double all_off = (peaks_off + others_off) / (peaks + others);
-    const double peak_off = peaks > 0 ? peaks_off / peaks : all_off;
-    const double other_off = others > 0 ? others_off / others : all_off;
+    const Played& of = played[index];
+    const auto [aim, peak_share] = AimsOf(BandOf(Entry{.set = band.set, .number = band.first}));
+    const double all_off = (of.peaksOff + of.othersOff) / (of.peaks + of.others);
+    const double peak_off = of.peaks > 0 ? of.peaksOff / of.peaks : all_off;
+    const double other_off = of.others > 0 ? of.othersOff / of.others : all_off;
     band.winRate = aim + peak_share * peak_off + (1 - peak_share) * other_off;
-    band.botWinRate = bot_counts[index] > 0 ? band.botWinRate / bot_counts[index] : kNotPlayed;
+    band.botWinRate = of.bots > 0 ? band.botWinRate / of.bots : kNotPlayed;
   }
   return bands;
 }
